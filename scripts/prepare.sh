@@ -1,0 +1,31 @@
+# Shared by ./play and ./test: installs the Debian packages that are missing, then configures
+# and builds in build/. Sourced, with the extra packages the caller needs in $extra_packages.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+packages=(cmake g++ qt6-base-dev fonts-thai-tlwg fonts-liberation ${extra_packages:-})
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+done
+
+if ((${#missing[@]})); then
+    if ! command -v apt-get >/dev/null; then
+        echo "My Pabu needs these packages, and this system has no apt-get to install them:" >&2
+        echo "  ${missing[*]}" >&2
+        echo "Install them with your system's package manager, then run this again." >&2
+        exit 1
+    fi
+    sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release ${cmake_options:-}
+cmake --build build --parallel "$(nproc)"

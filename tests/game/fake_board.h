@@ -1,0 +1,62 @@
+// A board that keeps each control's state and logs every control operation, and a random
+// source that plays back a script of draws.
+#pragma once
+
+#include "game/controls.h"
+#include "game/random_source.h"
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct ControlState {
+    std::string caption;
+    bool visible = true;
+    bool enabled = true;
+    std::string picture;
+};
+
+class FakeBoard : public game::Controls {
+public:
+    // Starts as the window does: the starting captions, tiles disabled, pictures hidden.
+    FakeBoard();
+
+    ControlState& at(game::ControlRef control);
+
+    void setCaption(game::ControlRef control, std::string_view text) override;
+    std::string caption(game::ControlRef control) const override;
+    void setVisible(game::ControlRef control, bool visible) override;
+    void setEnabled(game::ControlRef control, bool enabled) override;
+    bool setPicture(game::ControlRef image, std::string_view path) override;
+    void beginDrag(game::ControlRef control) override;
+    void endDrag(game::ControlRef control) override;
+    void endProgram() override;
+
+    // Pictures shown at once, and whether the board is in its waiting state.
+    int shownPictures() const;
+    bool waiting() const;
+
+    std::vector<std::string> log;
+    // Loads that fail once this many pictures have loaded.
+    int failAfterLoads = -1;
+    int loads = 0;
+    bool ended = false;
+
+private:
+    std::map<std::pair<std::string, int>, ControlState> controls;
+};
+
+// "Im1(3)" for an array member, "LB6" for a single control.
+std::string nameOf(game::ControlRef control);
+
+class ScriptedRandom : public game::RandomSource {
+public:
+    void randomize() override { ++seeds; }
+    // Plays the script; an exhausted script fails the test.
+    float rnd() override;
+
+    std::deque<float> draws;
+    int seeds = 0;
+};

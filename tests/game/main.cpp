@@ -1,0 +1,5 @@
+#include "game_test.h"
+
+#include <QTest>
+
+QTEST_GUILESS_MAIN(GameTest)
