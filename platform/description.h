@@ -1,0 +1,63 @@
+// The stored description a window is built from: places and sizes in twips, colours as
+// 32-bit colour values (&H00BBGGRR& fixed, &H800000nn& system colour nn).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+enum class Kind { Frame, Label, Image };
+enum class Border { None, Flat, Sunken };
+
+struct Font {
+    std::string_view face;
+    int points = 0;
+    int weight = 400;  // 700 is bold
+    int charset = 0;   // 222 Thai, 0 Western
+};
+
+// One member of a control array: its place and, for labels, its caption.
+struct Member {
+    int left = 0;
+    int top = 0;
+    std::string_view caption = {};
+};
+
+struct ControlDescription {
+    std::string_view name;
+    Kind kind = Kind::Label;
+    std::string_view container = "Form1";
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::string_view caption = {};
+    std::uint32_t background = 0;
+    bool transparent = false;
+    std::uint32_t foreground = 0;
+    Font font = {};
+    bool visible = true;
+    bool enabled = true;
+    Border border = Border::None;
+    std::string_view picture = {};      // a stored picture, by resource path
+    std::span<const Member> members = {}; // a control array, member i at members[i]
+};
+
+struct FormDescription {
+    std::string_view name;
+    std::string_view caption;
+    std::uint32_t background = 0;
+    int clientWidth = 0;  // twips, when restored
+    int clientHeight = 0;
+    std::string_view icon = {};
+    std::span<const ControlDescription> controls;
+};
+
+// 15 twips are one logical pixel (96 dots per inch).
+constexpr int pixels(int twips) { return twips / 15; }
+// A font of p points is p * 96 / 72 logical pixels, whatever the desktop's font settings.
+constexpr int fontPixels(int points) { return points * 96 / 72; }
+
+} // namespace platform

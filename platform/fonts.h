@@ -1,0 +1,14 @@
+// Fonts as a window description names them.
+#pragma once
+
+#include "description.h"
+
+#include <QFont>
+
+namespace platform {
+
+// The face is asked for by name, and fontconfig stands in a metric-compatible or, for the
+// Thai character set, a Thai-capable face where the named one is not installed.
+QFont qfont(const Font& font);
+
+} // namespace platform

@@ -1,0 +1,160 @@
+#include "form.h"
+
+#include "colours.h"
+#include "frame.h"
+#include "pictures.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace platform {
+
+static QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+Form::Form(const FormDescription& description) {
+    setObjectName(text(description.name));
+    setWindowTitle(text(description.caption));
+    if (!description.icon.empty())
+        setWindowIcon(QIcon(text(description.icon)));
+    QPalette palette;
+    palette.setColor(QPalette::Window, colour(description.background));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    resize(pixels(description.clientWidth), pixels(description.clientHeight));
+    for (const ControlDescription& row : description.controls) {
+        QWidget* container = row.container == description.name ? this
+                                                                : control({row.container});
+        if (row.members.empty()) {
+            build(row, -1, container);
+            continue;
+        }
+        for (int i = 0; i < int(row.members.size()); ++i)
+            build(row, i, container);
+    }
+}
+
+QWidget* Form::build(const ControlDescription& row, int index, QWidget* container) {
+    const Member place = index < 0 ? Member{row.left, row.top, row.caption} : row.members[index];
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+    case Kind::Frame:
+        widget = new Frame(row, container);
+        break;
+    case Kind::Label: {
+        auto* label = new Label(row, container);
+        label->setCaption(text(place.caption));
+        widget = label;
+        break;
+    }
+    case Kind::Image:
+        widget = new Image(row, container);
+        break;
+    }
+    const QString name = text(row.name);
+    widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
+    widget->setGeometry(pixels(place.left), pixels(place.top), pixels(row.width),
+                        pixels(row.height));
+    if (auto* image = qobject_cast<Image*>(widget); image && !row.picture.empty())
+        image->setPicture(QPixmap(text(row.picture)));
+    widget->setVisible(row.visible);
+    widget->setEnabled(row.enabled);
+    controls_[{std::string(row.name), index}] = widget;
+    return widget;
+}
+
+void Form::start() {
+    emit load();
+    showMaximized();
+}
+
+QWidget* Form::control(game::ControlRef control) const {
+    const auto found = controls_.find({std::string(control.name), control.index});
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+Label* Form::label(game::ControlRef control) const {
+    return qobject_cast<Label*>(this->control(control));
+}
+
+Image* Form::image(game::ControlRef control) const {
+    return qobject_cast<Image*>(this->control(control));
+}
+
+void Form::setCaption(game::ControlRef control, std::string_view caption) {
+    label(control)->setCaption(text(caption));
+}
+
+std::string Form::caption(game::ControlRef control) const {
+    return label(control)->caption().toStdString();
+}
+
+void Form::setVisible(game::ControlRef control, bool visible) {
+    this->control(control)->setVisible(visible);
+}
+
+void Form::setEnabled(game::ControlRef control, bool enabled) {
+    this->control(control)->setEnabled(enabled);
+}
+
+bool Form::setPicture(game::ControlRef control, std::string_view path) {
+    const QString file = AppPath() + text(path);
+    LoadedPicture loaded = LoadPicture(file);
+    if (!loaded.error.isEmpty()) {
+        reportProblem(QStringLiteral("The picture %1 could not be loaded: %2.")
+                          .arg(QString(file).replace(u'\\', u'/'), loaded.error));
+        return false;
+    }
+    image(control)->setPicture(loaded.picture);
+    return true;
+}
+
+// The adult is told without blocking the game: one box, kept up to date, and a line on
+// standard error.
+void Form::reportProblem(const QString& problem) {
+    std::fprintf(stderr, "mypabu: %s\n", qPrintable(problem));
+    if (!problem_) {
+        problem_ = new QMessageBox(QMessageBox::Warning, windowTitle(), {}, QMessageBox::Ok, this);
+        problem_->setAttribute(Qt::WA_DeleteOnClose);
+        problem_->setWindowModality(Qt::NonModal);
+    }
+    problem_->setText(problem + QStringLiteral("\n\nPress Start to try again."));
+    problem_->show();
+}
+
+void Form::beginDrag(game::ControlRef control) {
+    dragged_ = label(control);
+    dragged_->setCursor(Qt::DragMoveCursor);
+}
+
+// The drop goes to the control under the pointer where the button came up; it arrives as
+// an event of its own, once the handler that ended the drag has returned.
+void Form::endDrag(game::ControlRef control) {
+    Label* source = label(control);
+    if (source != dragged_)
+        return;
+    dragged_ = nullptr;
+    source->unsetCursor();
+    const QPoint at = mapFromGlobal(source->releasePosition()).toPoint();
+    auto* target = rect().contains(at) ? qobject_cast<Label*>(childAt(at)) : nullptr;
+    if (!target)
+        return;
+    QMetaObject::invokeMethod(
+        target,
+        [this, target, source] {
+            if (!ended_)
+                emit target->dragDrop(source);
+        },
+        Qt::QueuedConnection);
+}
+
+void Form::endProgram() {
+    ended_ = true;
+    hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+// A window built from its stored description, and the control operations on it.
+#pragma once
+
+#include "description.h"
+#include "image.h"
+#include "label.h"
+
+#include "game/controls.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+class QMessageBox;
+
+namespace platform {
+
+class Form : public QWidget, public game::Controls {
+    Q_OBJECT
+
+public:
+    explicit Form(const FormDescription& description);
+
+    // Raises Load, then shows the window maximized.
+    void start();
+
+    // A control by name, and for an array member by index; null for a name not in the window.
+    QWidget* control(game::ControlRef control) const;
+    Label* label(game::ControlRef control) const;
+    Image* image(game::ControlRef control) const;
+
+    void setCaption(game::ControlRef control, std::string_view text) override;
+    std::string caption(game::ControlRef control) const override;
+    void setVisible(game::ControlRef control, bool visible) override;
+    void setEnabled(game::ControlRef control, bool enabled) override;
+    bool setPicture(game::ControlRef image, std::string_view path) override;
+    void beginDrag(game::ControlRef control) override;
+    void endDrag(game::ControlRef control) override;
+    void endProgram() override;
+
+signals:
+    void load();
+
+private:
+    QWidget* build(const ControlDescription& description, int index, QWidget* container);
+    void reportProblem(const QString& text);
+
+    std::map<std::pair<std::string, int>, QWidget*> controls_;
+    Label* dragged_ = nullptr;
+    bool ended_ = false;
+    QPointer<QMessageBox> problem_;
+};
+
+} // namespace platform

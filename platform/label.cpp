@@ -1,0 +1,99 @@
+#include "label.h"
+
+#include "colours.h"
+#include "fonts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Label::Label(const ControlDescription& description, QWidget* parent)
+    : QFrame(parent), transparent_(description.transparent),
+      flatBorder_(description.border == Border::Flat) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, colour(description.background));
+    palette.setColor(QPalette::WindowText, colour(description.foreground));
+    setPalette(palette);
+    setFont(qfont(description.font));
+    if (description.border == Border::Sunken) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    } else if (description.border == Border::Flat) {
+        setContentsMargins(1, 1, 1, 1);
+    }
+}
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+// Greedy wrapping at spaces only: Thai has no spaces inside a phrase, and a break inside
+// one would split its words.
+QList<Label::Line> Label::lines() const {
+    const QRect area = contentsRect();
+    const QFontMetrics metrics(font());
+    QList<Line> lines;
+    QString line;
+    auto close = [&] {
+        const int width = metrics.horizontalAdvance(line);
+        const int top = area.top() + static_cast<int>(lines.size()) * metrics.height();
+        lines.append({line, QRect(area.left() + (area.width() - width) / 2, top, width,
+                                  metrics.height())});
+    };
+    for (const QString& word : caption_.split(u' ')) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > area.width()) {
+            close();
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    close();
+    return lines;
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (!transparent_)
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setClipRect(contentsRect());
+    const QFontMetrics metrics(font());
+    for (const Line& line : lines()) {
+        const QPoint baseline(line.rect.left(), line.rect.top() + metrics.ascent());
+        if (isEnabled()) {
+            painter.setPen(palette().color(QPalette::WindowText));
+        } else {
+            // Embossed, as disabled text is drawn on the classic desktop.
+            painter.setPen(Qt::white);
+            painter.drawText(baseline + QPoint(1, 1), line.text);
+            painter.setPen(QColor(128, 128, 128));
+        }
+        painter.drawText(baseline, line.text);
+    }
+    painter.setClipping(false);
+    if (flatBorder_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    painter.end();
+    QFrame::paintEvent(event);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseDown();
+}
+
+// The release goes to the label the button went down on, wherever the pointer is.
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    releasePosition_ = event->globalPosition();
+    emit mouseUp();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit click();
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+// A label: its caption centred left to right, laid out from the top edge down, wrapped
+// between words and cut off at its edges; it never changes its size to fit.
+#pragma once
+
+#include "description.h"
+
+#include <QFrame>
+#include <QPointF>
+
+namespace platform {
+
+class Label : public QFrame {
+    Q_OBJECT
+
+public:
+    struct Line {
+        QString text;
+        QRect rect;
+    };
+
+    Label(const ControlDescription& description, QWidget* parent);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+    // The caption's lines as they are drawn, in the label's coordinates.
+    QList<Line> lines() const;
+    // Where the button last came up, in global coordinates.
+    QPointF releasePosition() const { return releasePosition_; }
+
+signals:
+    void mouseDown();
+    void mouseUp();
+    void click();
+    void dragDrop(QWidget* source);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    bool transparent_;
+    bool flatBorder_;
+    QPointF releasePosition_;
+};
+
+} // namespace platform
