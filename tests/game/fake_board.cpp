@@ -2,8 +2,6 @@
 
 #include "game/messages.h"
 
-#include <QTest>
-
 using namespace game;
 
 std::string nameOf(ControlRef control) {
@@ -83,14 +81,4 @@ bool FakeBoard::waiting() const {
     return board.at({"LB2", -1}).enabled && tilesDisabled && shownPictures() == 0 &&
            board.at({"LB4", -1}).caption == Placeholder &&
            board.at({"LB1", -1}).caption == Placeholder;
-}
-
-float ScriptedRandom::rnd() {
-    if (draws.empty()) {
-        QTest::qFail("the rules drew more values than the test scripted", __FILE__, __LINE__);
-        return 0;
-    }
-    const float r = draws.front();
-    draws.pop_front();
-    return r;
 }

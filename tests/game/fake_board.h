@@ -1,11 +1,9 @@
-// A board that keeps each control's state and logs every control operation, and a random
-// source that plays back a script of draws.
+// A board that keeps each control's state and logs every control operation.
 #pragma once
 
 #include "game/controls.h"
-#include "game/random_source.h"
+#include "scripted_random.h"
 
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -50,13 +48,3 @@ private:
 
 // "Im1(3)" for an array member, "LB6" for a single control.
 std::string nameOf(game::ControlRef control);
-
-class ScriptedRandom : public game::RandomSource {
-public:
-    void randomize() override { ++seeds; }
-    // Plays the script; an exhausted script fails the test.
-    float rnd() override;
-
-    std::deque<float> draws;
-    int seeds = 0;
-};

@@ -14,9 +14,6 @@ namespace {
 
 const float LargestBelowOne = std::nextafter(1.0f, 0.0f);
 
-// Draws that give the number of pictures shown: floor(r * 9 + 1) + 1.
-float drawForPictures(int pictures) { return (pictures - 1.5f) / 9; }
-
 struct Game {
     FakeBoard board;
     ScriptedRandom random;

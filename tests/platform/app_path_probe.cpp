@@ -1,0 +1,11 @@
+// Prints the program's folder as the game sees it.
+#include "platform/pictures.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    std::fputs(qPrintable(platform::AppPath()), stdout);
+}

@@ -1,0 +1,133 @@
+#include "platform_test.h"
+
+#include "platform/clock_random.h"
+#include "platform/colours.h"
+#include "platform/image.h"
+#include "platform/label.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+using namespace platform;
+
+void PlatformTest::drawsStayBelowOne_data() {
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<float>("r");
+    QTest::newRow("no bits") << 0u << 0.0f;
+    QTest::newRow("top bit") << 0x80000000u << 0.5f;
+    QTest::newRow("every bit") << 0xFFFFFFFFu << std::nextafter(1.0f, 0.0f);
+}
+
+// Guards against a draw of exactly 1, which would push every scaled draw out of its range.
+void PlatformTest::drawsStayBelowOne() {
+    QFETCH(quint32, bits);
+    QFETCH(float, r);
+    QCOMPARE(unitInterval(bits), r);
+}
+
+void PlatformTest::colourValues_data() {
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("lavender, red in the low byte") << 0x00FFC0C0u << QColor(192, 192, 255);
+    QTest::newRow("orange") << 0x000080FFu << QColor(255, 128, 0);
+    QTest::newRow("system desktop") << 0x80000001u << QColor(0, 128, 128);
+    QTest::newRow("system active title") << 0x80000002u << QColor(0, 0, 128);
+    QTest::newRow("system window") << 0x80000005u << QColor(255, 255, 255);
+    QTest::newRow("system window frame") << 0x80000006u << QColor(0, 0, 0);
+    QTest::newRow("system menu text") << 0x80000007u << QColor(0, 0, 0);
+}
+
+void PlatformTest::colourValues() {
+    QFETCH(quint32, value);
+    QFETCH(QColor, expected);
+    QCOMPARE(colour(value), expected);
+}
+
+namespace {
+
+ControlDescription labelOf(int width, int height, Border border = Border::Flat) {
+    return {.name = "Test", .width = width * 15, .height = height * 15, .background = 0,
+            .foreground = 0x00FFFFFF, .font = {"Times New Roman", 24, 700, 0},
+            .border = border};
+}
+
+} // namespace
+
+void PlatformTest::captionWrapsAtSpacesCentredFromTheTop_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("fits on one line") << "one two" << 400 << 1;
+    QTest::newRow("a word a line") << "one two three" << 90 << 3;
+    QTest::newRow("a word wider than the label") << "unbreakable words" << 60 << 2;
+    QTest::newRow("several words a line")
+        << "the quick brown fox jumps over the lazy dog" << 200 << 4;
+}
+
+// Guards against breaks inside words, lines not centred, or lines not stacked from the top.
+void PlatformTest::captionWrapsAtSpacesCentredFromTheTop() {
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QFETCH(int, lines);
+    Label label(labelOf(width, 100), nullptr);
+    label.resize(width, 100);
+    label.setCaption(caption);
+    const QList<Label::Line> laidOut = label.lines();
+    QCOMPARE(laidOut.size(), lines);
+    QStringList texts;
+    int top = label.contentsRect().top();
+    for (const Label::Line& line : laidOut) {
+        texts << line.text;
+        QCOMPARE(line.rect.top(), top);
+        top = line.rect.bottom() + 1;
+        const int left = line.rect.left() - label.contentsRect().left();
+        const int right = label.contentsRect().right() - line.rect.right();
+        QVERIFY2(std::abs(left - right) <= 1, qPrintable(line.text));
+        if (line.text.contains(u' '))
+            QVERIFY(line.rect.width() <= label.contentsRect().width());
+    }
+    QCOMPARE(texts.join(u' '), caption);
+}
+
+// Guards against text spilling over a label's edges into its neighbours.
+void PlatformTest::captionIsNeverDrawnOutsideItsLabel() {
+    QWidget container;
+    container.resize(300, 300);
+    container.setAutoFillBackground(true);
+    container.setPalette(QPalette(Qt::white));
+    ControlDescription description = labelOf(80, 40, Border::None);
+    description.transparent = true;
+    description.foreground = 0;
+    Label label(description, &container);
+    label.setGeometry(100, 100, 80, 40);
+    label.setCaption("WWWWWWWW WWWWWWWWWWWW WWWWWWWWW WWWWWWWW");
+    const QImage shot = container.grab().toImage();
+    bool inked = false;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const bool white = shot.pixelColor(x, y) == QColor(Qt::white);
+            if (label.geometry().contains(x, y))
+                inked = inked || !white;
+            else
+                QVERIFY2(white, qPrintable(QString("ink at %1, %2").arg(x).arg(y)));
+        }
+    QVERIFY(inked);
+}
+
+// Guards against a picture scaled to its box, or a box that grows from its centre.
+void PlatformTest::imageTakesItsPictureSizeFromItsCorner() {
+    QWidget container;
+    Image image({.name = "Test", .kind = Kind::Image, .border = Border::Flat}, &container);
+    image.setGeometry(20, 30, 34, 34);
+    QPixmap picture(48, 40);
+    picture.fill(Qt::red);
+    image.setPicture(picture);
+    QCOMPARE(image.geometry(), QRect(20, 30, 50, 42));
+    const QImage shot = image.grab().toImage();
+    QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(1, 1), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(48, 40), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(49, 41), QColor(Qt::black));
+}

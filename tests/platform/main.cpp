@@ -1,0 +1,5 @@
+#include "platform_test.h"
+
+#include <QTest>
+
+QTEST_MAIN(PlatformTest)

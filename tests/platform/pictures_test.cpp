@@ -1,0 +1,107 @@
+#include "platform_test.h"
+
+#include "platform/pictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray iconBytes(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "ico").write(image);
+    return buffer.data();
+}
+
+// An icon file holding square images of these sizes, in this order.
+QByteArray multiIcon(std::initializer_list<int> sizes) {
+    QByteArray header, images;
+    header.append("\0\0\1\0", 4).append(char(sizes.size())).append('\0');
+    const int dataStart = 6 + 16 * int(sizes.size());
+    for (int size : sizes) {
+        // Each single-image file is a 6-byte header, one 16-byte entry, then the image data.
+        const QByteArray single = iconBytes(QSize(size, size));
+        QByteArray entry = single.mid(6, 16);
+        const quint32 offset = quint32(dataStart + images.size());
+        entry.replace(12, 4, QByteArray(reinterpret_cast<const char*>(&offset), 4));
+        header.append(entry);
+        images.append(single.mid(22));
+    }
+    return header + images;
+}
+
+} // namespace
+
+void PlatformTest::unloadablePictureSaysWhy_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("why");
+    const QByteArray icon = iconBytes(QSize(32, 32));
+    QTest::newRow("missing folder") << "nowhere\\1.ico" << QByteArray() << "does not exist";
+    QTest::newRow("missing file") << "2.ico" << QByteArray() << "does not exist";
+    QTest::newRow("empty file") << "3.ico" << QByteArray("") << "is empty";
+    QTest::newRow("truncated icon") << "4.ico" << icon.left(100) << "not a picture";
+    QTest::newRow("not a picture") << "5.ico" << QByteArray("just some text\n") << "not a picture";
+    QTest::newRow("folder in its place") << "6.ico" << QByteArray("/") << "is a folder";
+    QTest::newRow("unreadable") << "7.ico" << icon << "cannot be read";
+}
+
+// Guards against a failed load that goes unexplained, or that passes for a picture.
+void PlatformTest::unloadablePictureSaysWhy() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    if (content == "/") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (!content.isNull()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    if (why == "cannot be read") {
+        if (geteuid() == 0)
+            QSKIP("every file is readable to root");
+        QFile::setPermissions(file, QFileDevice::Permissions{});
+    }
+    const LoadedPicture loaded = LoadPicture(QDir::toNativeSeparators(folder.path()) + '\\' + name);
+    QVERIFY(loaded.picture.isNull());
+    QVERIFY2(loaded.error.contains(why), qPrintable(loaded.error));
+}
+
+// Guards against showing whichever image comes first in a file that holds several.
+void PlatformTest::iconFileGivesIts32PixelImage() {
+    QTemporaryDir folder;
+    QFile out(folder.filePath("several.ico"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(multiIcon({16, 48, 32, 24}));
+    out.close();
+    const LoadedPicture loaded = LoadPicture(folder.path() + "\\several.ico");
+    QVERIFY2(loaded.error.isEmpty(), qPrintable(loaded.error));
+    QCOMPARE(loaded.picture.size(), QSize(32, 32));
+}
+
+// Guards against looking for the pictures beside a link to the program instead of the program.
+void PlatformTest::appPathResolvesLinks() {
+    QTemporaryDir folder;
+    const QString link = folder.filePath("linked_probe");
+    QVERIFY(QFile::link(APP_PATH_PROBE, link));
+    QProcess probe;
+    probe.start(link);
+    QVERIFY(probe.waitForFinished());
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()),
+             QFileInfo(APP_PATH_PROBE).canonicalPath());
+}

@@ -1,0 +1,23 @@
+// The forms layer: values, the controls' drawing, and picture files.
+#pragma once
+
+#include <QObject>
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsStayBelowOne_data();
+    void drawsStayBelowOne();
+    void colourValues_data();
+    void colourValues();
+    void captionWrapsAtSpacesCentredFromTheTop_data();
+    void captionWrapsAtSpacesCentredFromTheTop();
+    void captionIsNeverDrawnOutsideItsLabel();
+    void imageTakesItsPictureSizeFromItsCorner();
+
+    void unloadablePictureSaysWhy_data();
+    void unloadablePictureSaysWhy();
+    void iconFileGivesIts32PixelImage();
+    void appPathResolvesLinks();
+};
