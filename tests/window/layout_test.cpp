@@ -1,0 +1,223 @@
+#include "open_window.h"
+#include "window_test.h"
+
+#include "game/messages.h"
+
+#include <QFontInfo>
+
+using namespace game;
+
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+const QColor Lavender(192, 192, 255), Teal(0, 128, 128), Navy(0, 0, 128), Black(0, 0, 0),
+    White(255, 255, 255), NoColour;
+
+// Every control by the name a test finds it with.
+QList<QWidget*> controlsOf(QWidget& form) {
+    QList<QWidget*> controls;
+    for (QWidget* child : form.findChildren<QWidget*>())
+        if (!child->objectName().isEmpty() && !child->isWindow())
+            controls.append(child);
+    return controls;
+}
+
+QRect inForm(const QWidget* control, const QWidget& form) {
+    return QRect(control->mapTo(&form, QPoint(0, 0)), control->size());
+}
+
+} // namespace
+
+void WindowTest::controlsStandWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    auto row = [](const char* name, const char* container, QRect place, QString caption = {},
+                  int fontPixels = 0, bool bold = true, bool visible = true, bool enabled = true) {
+        QTest::newRow(name) << name << container << place << caption << fontPixels << bold
+                            << visible << enabled;
+    };
+    row("Frame2", "Form1", {568, 0, 225, 489});
+    row("Label3", "Frame2", {8, 72, 209, 409}, text(OpenDescriptionCaption), 16, true, false);
+    row("Label1", "Frame2", {8, 16, 209, 41}, text(OpenDescriptionCaption), 32, false);
+    row("Frame1", "Form1", {80, 72, 409, 73});
+    for (int i = 0; i <= 9; ++i)
+        row(qPrintable(QString("Im1(%1)").arg(i)), "Frame1", {8 + 40 * i, 24, 34, 34}, {}, 0,
+            true, false);
+    row("LB6", "Form1", {8, 152, 553, 177}, text(WelcomeText), 32);
+    row("LB3", "Form1", {456, 8, 105, 57}, "?", 48);
+    row("Label2", "Form1", {368, 416, 193, 73}, "Exit", 64);
+    const QPoint tiles[] = {{296, 416}, {8, 336},   {80, 336},  {152, 336}, {224, 336},
+                            {296, 336}, {8, 416},   {80, 416},  {152, 416}, {224, 416}};
+    for (int k = 0; k <= 9; ++k)
+        row(qPrintable(QString("LB(%1)").arg(k)), "Form1", {tiles[k], QSize(65, 73)},
+            QString::number(k == 0 ? 10 : k), 64, true, true, false);
+    row("LB4", "Form1", {8, 72, 65, 73}, "?", 64);
+    row("LB2", "Form1", {368, 336, 193, 73}, "Start", 64);
+    row("LB1", "Form1", {496, 72, 65, 73}, "?", 64);
+    row("Image1", "Form1", {8, 8, 443, 59});
+}
+
+// Guards against a control out of place, in the wrong container, or starting in the wrong
+// state: the figures here are written out, not read back from the window's own table.
+void WindowTest::controlsStandWhereTheLayoutPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(int, fontPixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    OpenWindow window;
+    const QWidget* control = window.game.form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->isVisible(), visible);
+    QCOMPARE(control->isEnabled(), enabled);
+    if (auto* label = qobject_cast<const platform::Label*>(control)) {
+        QCOMPARE(label->caption(), caption);
+        QCOMPARE(label->font().pixelSize(), fontPixels);
+        QCOMPARE(label->font().bold(), bold);
+    }
+}
+
+void WindowTest::windowOpensMaximizedWithItsTitle() {
+    ScriptedRandom random;
+    window::GameWindow game(random);
+    QCOMPARE(game.form.size(), QSize(792, 573));
+    game.form.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.form));
+    QVERIFY(game.form.isMaximized());
+    QCOMPARE(game.form.windowTitle(), "::: My Pabu :::");
+    QCOMPARE(game.form.palette().color(QPalette::Window), Lavender);
+}
+
+void WindowTest::noTwoControlsOverlap() {
+    OpenWindow window;
+    const QList<QWidget*> controls = controlsOf(window.game.form);
+    QCOMPARE(controls.size(), 31);
+    for (const QWidget* a : controls)
+        for (const QWidget* b : controls)
+            if (a != b && !a->isAncestorOf(b) && !b->isAncestorOf(a))
+                QVERIFY2(!inForm(a, window.game.form).intersects(inForm(b, window.game.form)),
+                         qPrintable(a->objectName() + " overlaps " + b->objectName()));
+}
+
+// The restored window is one pixel narrower than the right column's edge.
+void WindowTest::controlsReachTheEdgesOfTheRightColumn() {
+    OpenWindow window;
+    QRect extent;
+    for (const QWidget* control : controlsOf(window.game.form))
+        extent |= inForm(control, window.game.form);
+    QCOMPARE(extent.top(), 0);
+    QCOMPARE(extent.right() + 1, 793);
+    QCOMPARE(extent.bottom() + 1, 489);
+}
+
+void WindowTest::controlsShowTheirColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("border");
+    QTest::newRow("Frame2") << "Frame2" << Lavender << NoColour << NoColour;
+    QTest::newRow("Label1, transparent") << "Label1" << Lavender << QColor(0, 0, 255)
+                                         << NoColour;
+    QTest::newRow("Frame1") << "Frame1" << Lavender << NoColour << NoColour;
+    QTest::newRow("LB6") << "LB6" << Black << QColor(0, 255, 0) << Black;
+    QTest::newRow("LB3") << "LB3" << White << QColor(255, 128, 0) << Black;
+    QTest::newRow("Label2") << "Label2" << QColor(128, 128, 255) << Lavender << Black;
+    QTest::newRow("LB(1)") << "LB(1)" << Teal << NoColour << Black;
+    QTest::newRow("LB4") << "LB4" << Black << QColor(255, 255, 0) << Black;
+    QTest::newRow("LB2") << "LB2" << Lavender << Navy << Black;
+    QTest::newRow("LB1") << "LB1" << Black << QColor(255, 0, 0) << Black;
+}
+
+// Sampled from a grab of the window: the background near the bottom-left corner, the border
+// at the corner, and the text colour somewhere in the caption.
+void WindowTest::controlsShowTheirColours() {
+    QFETCH(QString, name);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    QFETCH(QColor, border);
+    OpenWindow window;
+    const QImage shot = window.game.form.grab().toImage();
+    const QWidget* control = window.game.form.findChild<QWidget*>(name);
+    const QRect place = inForm(control, window.game.form);
+    QCOMPARE(shot.pixelColor(place.left() + 4, place.bottom() - 4), background);
+    if (border.isValid())
+        QCOMPARE(shot.pixelColor(place.topLeft()), border);
+    if (text.isValid()) {
+        bool found = false;
+        for (int y = place.top(); y <= place.bottom() && !found; ++y)
+            for (int x = place.left(); x <= place.right() && !found; ++x)
+                found = shot.pixelColor(x, y) == text;
+        QVERIFY2(found, "no pixel of the text colour");
+    }
+    QCOMPARE(shot.pixelColor(10, 560), Lavender);
+}
+
+// Guards against a message that runs off its panel, breaks inside a Thai phrase, or hugs
+// the left edge.
+void WindowTest::welcomeTextWrapsIntoCentredLines() {
+    OpenWindow window;
+    const auto* panel = window.game.form.label(LB6);
+    const QList<platform::Label::Line> lines = panel->lines();
+    QVERIFY(lines.size() >= 2);
+    QStringList texts;
+    for (const auto& line : lines) {
+        texts << line.text;
+        QVERIFY(panel->contentsRect().contains(line.rect));
+        QVERIFY(std::abs((line.rect.left() - panel->contentsRect().left()) -
+                         (panel->contentsRect().right() - line.rect.right())) <= 1);
+    }
+    QCOMPARE(texts.join(u' '), text(WelcomeText));
+    const QImage shot = window.game.form.grab().toImage();
+    const QRect place = inForm(panel, window.game.form);
+    const QColor green(0, 255, 0);
+    for (const auto& line : lines) {
+        const QRect drawn = line.rect.translated(place.topLeft());
+        bool inked = false;
+        for (int x = drawn.left(); x <= drawn.right() && !inked; ++x)
+            for (int y = drawn.top(); y <= drawn.bottom() && !inked; ++y)
+                inked = shot.pixelColor(x, y) == green;
+        QVERIFY2(inked, qPrintable(line.text));
+    }
+}
+
+// Guards against empty boxes in place of letters on a machine without a Thai font.
+void WindowTest::fontsCoverEveryTextTheyShow() {
+    OpenWindow window;
+    QStringList panelTexts = {text(WelcomeText), text(InstructionText)};
+    for (int i = 0; i <= 9; ++i)
+        panelTexts << text(PraiseMessages[i]) << text(EncourageMessages[i]);
+    const QList<QPair<ControlRef, QStringList>> shown = {
+        {LB6, panelTexts},
+        {Label1, {text(OpenDescriptionCaption), text(CloseDescriptionCaption)}},
+        {Label3, {text(OpenDescriptionCaption)}},
+        {LB3, {"?-0123456789"}},
+        {LB4, {"?0123456789"}},
+        {LB1, {"?0123456789"}},
+        {LB(0), {"10"}},
+        {LB2, {"Start"}},
+        {ControlRef{"Label2"}, {"Exit"}},
+    };
+    for (const auto& [control, texts] : shown) {
+        const QFontMetrics metrics(window.game.form.label(control)->font());
+        for (const QString& shownText : texts)
+            for (char32_t codePoint : shownText.toUcs4())
+                QVERIFY2(codePoint == U' ' || metrics.inFontUcs4(codePoint),
+                         qPrintable(QString("U+%1 in %2").arg(uint(codePoint), 4, 16, QChar('0'))
+                                        .arg(shownText)));
+    }
+    const QFontInfo serif(window.game.form.label(LB2)->font());
+    QVERIFY2(QStringList({"Times New Roman", "Liberation Serif"}).contains(serif.family()),
+             qPrintable(serif.family()));
+}

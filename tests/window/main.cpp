@@ -1,0 +1,5 @@
+#include "window_test.h"
+
+#include <QTest>
+
+QTEST_MAIN(WindowTest)

@@ -1,0 +1,31 @@
+// The game's window, shown, with scripted draws and mouse input in window coordinates.
+#pragma once
+
+#include "scripted_random.h"
+
+#include "window/game_window.h"
+
+#include <QTest>
+
+struct OpenWindow {
+    OpenWindow();
+
+    QWindow* handle() const { return game.form.windowHandle(); }
+    QWidget* widget(game::ControlRef control) const { return game.form.control(control); }
+    QString caption(game::ControlRef control) const;
+    // The centre of a control, in the window's coordinates.
+    QPoint centre(game::ControlRef control) const;
+
+    void click(game::ControlRef control);
+    // Starts a question showing this many pictures.
+    void start(int pictures);
+    // Presses on a tile, moves to a point and releases there; the answer draws both messages
+    // at their index 5.
+    void drag(int tile, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+    // Whether the board waits for "Start": tiles off, pictures hidden, boxes showing "?".
+    bool waiting() const;
+    int shownPictures() const;
+
+    ScriptedRandom random;
+    window::GameWindow game{random};
+};

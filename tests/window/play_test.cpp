@@ -1,0 +1,178 @@
+#include "open_window.h"
+#include "window_test.h"
+
+#include "game/messages.h"
+
+#include <QEventLoop>
+#include <QPointingDevice>
+#include <QTimer>
+
+using namespace game;
+
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+} // namespace
+
+void WindowTest::wholeQuestion_data() {
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("right") << 6 << "1" << text(PraiseMessages[5]);
+    QTest::newRow("wrong") << 5 << "-1" << text(EncourageMessages[5]);
+}
+
+// Start, count two pictures, drag a tile onto the answer box: the verdict, and a clear board.
+void WindowTest::wholeQuestion() {
+    QFETCH(int, tile);
+    QFETCH(QString, score);
+    QFETCH(QString, message);
+    OpenWindow window;
+    window.start(6);
+    QCOMPARE(window.shownPictures(), 6);
+    QVERIFY(!window.widget(LB2)->isEnabled());
+    QVERIFY(window.widget(LB(tile))->isEnabled());
+    QCOMPARE(window.caption(LB6), text(InstructionText));
+    window.click(Im1(0));
+    window.click(Im1(3));
+    QCOMPARE(window.caption(LB1), "2");
+    QCOMPARE(window.shownPictures(), 4);
+    window.drag(tile, window.centre(LB4));
+    QCOMPARE(window.caption(LB3), score);
+    QCOMPARE(window.caption(LB6), message);
+    QVERIFY(window.waiting());
+}
+
+void WindowTest::dropsElsewhereChangeOnlyTheGrabbedValue_data() {
+    QTest::addColumn<ControlRef>("over");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("the tile itself") << LB(4) << QPoint();
+    QTest::newRow("another tile") << LB(7) << QPoint();
+    QTest::newRow("a picture") << Im1(1) << QPoint();
+    QTest::newRow("Start") << LB2 << QPoint();
+    QTest::newRow("the picture frame, between pictures") << Im1(1) << QPoint(20, 0);
+    QTest::newRow("the empty window") << LB1 << QPoint(0, 200);
+    QTest::newRow("outside the window") << LB4 << QPoint(-100, -100);
+}
+
+// A tile released anywhere but on the answer box leaves the question as it was; the next
+// tile dropped on the box is judged by its own value.
+void WindowTest::dropsElsewhereChangeOnlyTheGrabbedValue() {
+    QFETCH(ControlRef, over);
+    QFETCH(QPoint, offset);
+    OpenWindow window;
+    window.start(3);
+    window.click(Im1(0));
+    window.drag(4, window.centre(over) + offset);
+    QCOMPARE(window.game.rules.GrabbedValue, 4);
+    QCOMPARE(window.caption(LB3), "?");
+    QCOMPARE(window.caption(LB1), "1");
+    QCOMPARE(window.caption(LB6), text(InstructionText));
+    QCOMPARE(window.shownPictures(), 2);
+    QVERIFY(window.widget(LB(4))->isEnabled());
+    window.drag(3, window.centre(LB4));
+    QCOMPARE(window.caption(LB3), "1");
+}
+
+void WindowTest::anyButtonDrags_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void WindowTest::anyButtonDrags() {
+    QFETCH(Qt::MouseButton, button);
+    OpenWindow window;
+    window.start(2);
+    window.drag(2, window.centre(LB4), button);
+    QCOMPARE(window.caption(LB3), "1");
+    QVERIFY(window.waiting());
+}
+
+// Guards against a tile that can be grabbed while the board waits for "Start".
+void WindowTest::disabledTilesGetNoMouseEvents() {
+    OpenWindow window;
+    for (int k = 0; k <= 9; ++k) {
+        window.drag(k, window.centre(LB4));
+        QCOMPARE(window.game.rules.GrabbedValue, 0);
+        QCOMPARE(window.widget(LB(k))->cursor().shape(), Qt::ArrowCursor);
+    }
+    QCOMPARE(window.caption(LB3), "?");
+    QCOMPARE(window.caption(LB6), text(WelcomeText));
+    QVERIFY(window.waiting());
+}
+
+// Guards against a drop judged inside the release handler, or a drag that runs an event
+// loop of its own: the release returns with the answer still to come, as an event of its own.
+void WindowTest::dropArrivesAfterTheReleaseHandlerReturns() {
+    OpenWindow window;
+    window.start(2);
+    window.random.draws = {0.5f, 0.5f};
+    QWidget* tile = window.widget(LB(2));
+    QTest::mousePress(tile, Qt::LeftButton);
+    QCOMPARE(window.game.rules.GrabbedValue, 2);
+    QCOMPARE(tile->cursor().shape(), Qt::DragMoveCursor);
+    QTest::mouseRelease(tile, Qt::LeftButton, {}, tile->mapFrom(&window.game.form, window.centre(LB4)));
+    QCOMPARE(window.caption(LB3), "?");
+    QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.caption(LB3), "1");
+    QCoreApplication::processEvents();
+    QCOMPARE(window.caption(LB3), "1");
+}
+
+void WindowTest::touchPlaysLikeTheMouse() {
+    OpenWindow window;
+    QPointingDevice* screen = QTest::createTouchDevice();
+    window.random.draws = {drawForPictures(4), drawForIcon(3)};
+    QTest::touchEvent(window.handle(), screen).press(0, window.centre(LB2));
+    QTest::touchEvent(window.handle(), screen).release(0, window.centre(LB2));
+    QCOMPARE(window.shownPictures(), 4);
+    window.random.draws = {0.5f, 0.5f};
+    QTest::touchEvent(window.handle(), screen).press(0, window.centre(LB(4)));
+    QTest::touchEvent(window.handle(), screen).move(0, window.centre(LB4) + QPoint(0, 40));
+    QTest::touchEvent(window.handle(), screen).move(0, window.centre(LB4));
+    QTest::touchEvent(window.handle(), screen).release(0, window.centre(LB4));
+    QCOMPARE(window.caption(LB3), "1");
+    QVERIFY(window.waiting());
+}
+
+void WindowTest::descriptionToggleWorksInBothStates() {
+    OpenWindow window;
+    for (bool asking : {false, true}) {
+        if (asking)
+            window.start(5);
+        window.click(Label1);
+        QCOMPARE(window.caption(Label1), text(CloseDescriptionCaption));
+        QVERIFY(window.widget(Label3)->isVisible());
+        QCOMPARE(window.caption(Label3), text(OpenDescriptionCaption));
+        window.click(Label1);
+        QCOMPARE(window.caption(Label1), text(OpenDescriptionCaption));
+        QVERIFY(!window.widget(Label3)->isVisible());
+        QCOMPARE(window.waiting(), !asking);
+    }
+}
+
+void WindowTest::keysDoNothing() {
+    OpenWindow window;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_1, Qt::Key_Tab})
+        QTest::keyClick(window.handle(), key);
+    QVERIFY(window.waiting());
+    QCOMPARE(window.caption(LB6), text(WelcomeText));
+    QVERIFY(window.game.form.isVisible());
+}
+
+// Guards against an "Exit" that asks, waits, or lets a further event of the game run.
+void WindowTest::exitEndsTheProgram() {
+    OpenWindow window;
+    window.start(3);
+    QTimer::singleShot(0, [&] {
+        QTest::mousePress(window.handle(), Qt::LeftButton, {}, window.centre({"Label2"}));
+        QTest::mouseRelease(window.handle(), Qt::LeftButton, {}, window.centre({"Label2"}));
+    });
+    QEventLoop loop;
+    QCOMPARE(loop.exec(), 0);
+    QVERIFY(!window.game.form.isVisible());
+}

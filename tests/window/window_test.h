@@ -1,0 +1,35 @@
+// The game's window: its layout, and whole questions played with the mouse.
+#pragma once
+
+#include <QObject>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The window as it opens.
+    void controlsStandWhereTheLayoutPutsThem_data();
+    void controlsStandWhereTheLayoutPutsThem();
+    void windowOpensMaximizedWithItsTitle();
+    void noTwoControlsOverlap();
+    void controlsReachTheEdgesOfTheRightColumn();
+    void controlsShowTheirColours_data();
+    void controlsShowTheirColours();
+    void welcomeTextWrapsIntoCentredLines();
+    void fontsCoverEveryTextTheyShow();
+
+    // Playing.
+    void wholeQuestion_data();
+    void wholeQuestion();
+    void dropsElsewhereChangeOnlyTheGrabbedValue_data();
+    void dropsElsewhereChangeOnlyTheGrabbedValue();
+    void anyButtonDrags_data();
+    void anyButtonDrags();
+    void disabledTilesGetNoMouseEvents();
+    void dropArrivesAfterTheReleaseHandlerReturns();
+    void touchPlaysLikeTheMouse();
+    void descriptionToggleWorksInBothStates();
+    void keysDoNothing();
+    // Last: ending the program ends every event loop of the test too.
+    void exitEndsTheProgram();
+};
