@@ -2,12 +2,10 @@
 
 #include "colours.h"
 #include "frame.h"
-#include "pictures.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMessageBox>
-
-#include <cstdio>
 
 namespace platform {
 
@@ -15,7 +13,7 @@ static QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-Form::Form(const FormDescription& description) {
+Form::Form(const FormDescription& description, QString folder) : folder_(std::move(folder)) {
     setObjectName(text(description.name));
     setWindowTitle(text(description.caption));
     if (!description.icon.empty())
@@ -101,7 +99,7 @@ void Form::setEnabled(game::ControlRef control, bool enabled) {
 }
 
 bool Form::setPicture(game::ControlRef control, std::string_view path) {
-    const QString file = AppPath() + text(path);
+    const QString file = folder_ + text(path);
     LoadedPicture loaded = LoadPicture(file);
     if (!loaded.error.isEmpty()) {
         reportProblem(QStringLiteral("The picture %1 could not be loaded: %2.")
@@ -115,7 +113,7 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
 // The adult is told without blocking the game: one box, kept up to date, and a line on
 // standard error.
 void Form::reportProblem(const QString& problem) {
-    std::fprintf(stderr, "mypabu: %s\n", qPrintable(problem));
+    qWarning().noquote() << "mypabu:" << problem;
     if (!problem_) {
         problem_ = new QMessageBox(QMessageBox::Warning, windowTitle(), {}, QMessageBox::Ok, this);
         problem_->setAttribute(Qt::WA_DeleteOnClose);

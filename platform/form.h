@@ -4,6 +4,7 @@
 #include "description.h"
 #include "image.h"
 #include "label.h"
+#include "pictures.h"
 
 #include "game/controls.h"
 
@@ -21,7 +22,8 @@ class Form : public QWidget, public game::Controls {
     Q_OBJECT
 
 public:
-    explicit Form(const FormDescription& description);
+    // Picture files are read from the given folder, the program's own unless told otherwise.
+    explicit Form(const FormDescription& description, QString folder = AppPath());
 
     // Raises Load, then shows the window maximized.
     void start();
@@ -47,6 +49,7 @@ private:
     QWidget* build(const ControlDescription& description, int index, QWidget* container);
     void reportProblem(const QString& text);
 
+    QString folder_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     Label* dragged_ = nullptr;
     bool ended_ = false;

@@ -7,9 +7,13 @@
 namespace window {
 
 struct GameWindow {
-    explicit GameWindow(game::RandomSource& random) : rules(form, random) { bind(form, rules); }
+    // The question pictures come from the folder icons in the given folder.
+    explicit GameWindow(game::RandomSource& random, QString folder = platform::AppPath())
+        : form(Layout, std::move(folder)), rules(form, random) {
+        bind(form, rules);
+    }
 
-    platform::Form form{Layout};
+    platform::Form form;
     game::Form1 rules;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays one question in the built program under a real X server and window manager, with
-# real pointer input: Start, a tile pressed, carried and released over the answer box, Exit.
+# Plays one question in the built program in a real window (run it under scripts/with-xvfb),
+# with real pointer input: Start, a tile pressed, carried and released over the answer box, Exit.
 # Then starts it again and closes the window from its frame. Each run must end with status 0.
 set -euo pipefail
 program=$1
@@ -23,16 +23,6 @@ wait_for() {
     done
     return 1
 }
-
-for n in $(seq 70 130); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || { export DISPLAY=:$n; break; }
-done
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-unset QT_QPA_PLATFORM
 
 # The client area's top-left corner on the screen, once the window is up and maximized.
 window_id=""

@@ -4,7 +4,7 @@
 
 using namespace game;
 
-OpenWindow::OpenWindow() {
+OpenWindow::OpenWindow(const QString& folder) : game(random, folder) {
     game.form.start();
     if (!QTest::qWaitForWindowExposed(&game.form))
         QTest::qFail("the window was never shown", __FILE__, __LINE__);
@@ -23,8 +23,8 @@ void OpenWindow::click(ControlRef control) {
     QTest::mouseClick(handle(), Qt::LeftButton, {}, centre(control));
 }
 
-void OpenWindow::start(int pictures) {
-    random.draws = {drawForPictures(pictures), drawForIcon(7)};
+void OpenWindow::start(int pictures, int icon) {
+    random.draws = {drawForPictures(pictures), drawForIcon(icon)};
     click(LB2);
 }
 

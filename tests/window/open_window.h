@@ -8,7 +8,8 @@
 #include <QTest>
 
 struct OpenWindow {
-    OpenWindow();
+    // Pictures come from the folder icons in the given folder.
+    explicit OpenWindow(const QString& folder = platform::AppPath());
 
     QWindow* handle() const { return game.form.windowHandle(); }
     QWidget* widget(game::ControlRef control) const { return game.form.control(control); }
@@ -17,8 +18,8 @@ struct OpenWindow {
     QPoint centre(game::ControlRef control) const;
 
     void click(game::ControlRef control);
-    // Starts a question showing this many pictures.
-    void start(int pictures);
+    // Starts a question showing this many pictures from this picture file.
+    void start(int pictures, int icon = 7);
     // Presses on a tile, moves to a point and releases there; the answer draws both messages
     // at their index 5.
     void drag(int tile, QPoint to, Qt::MouseButton button = Qt::LeftButton);
@@ -27,5 +28,5 @@ struct OpenWindow {
     int shownPictures() const;
 
     ScriptedRandom random;
-    window::GameWindow game{random};
+    window::GameWindow game;
 };

@@ -30,6 +30,14 @@ private slots:
     void touchPlaysLikeTheMouse();
     void descriptionToggleWorksInBothStates();
     void keysDoNothing();
+    // Pictures.
+    void questionShowsItsPictureInEveryMember();
+    void pictureIsReadAgainForEveryQuestion();
+    void largerPictureIsShownUnscaledFromItsCorner();
+    void storedPicturesAreInPlace();
+    void unloadablePictureLeavesAPlayableBoard_data();
+    void unloadablePictureLeavesAPlayableBoard();
+
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();
 };

@@ -1,0 +1,134 @@
+// Start-up: the time from process start to the first painted frame of the maximized window,
+// and the resident memory at idle, side by side with a floor: a bare window holding as many
+// plain QLabels. Run under a real X server: scripts/with-xvfb build/bench/startup_bench
+#include "platform/clock_random.h"
+#include "window/game_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Rounds = 15;
+
+qint64 nowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+double residentMegabytes() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// The floor: 21 captions and 10 pictures in plain labels, like the game's 31 controls.
+std::unique_ptr<QWidget> floorWindow() {
+    auto window = std::make_unique<QWidget>();
+    for (int i = 0; i < 31; ++i) {
+        auto* label = new QLabel(window.get());
+        label->setGeometry(8 + (i % 8) * 70, 8 + (i / 8) * 80, 65, 73);
+        if (i < 21)
+            label->setText(QString::number(i));
+        else
+            label->setPixmap(QPixmap(32, 32));
+    }
+    window->showMaximized();
+    return window;
+}
+
+// Reports on standard output, once the first frame is painted and again after idling.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QWidget* window, qint64 startNs) : startNs(startNs) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            // The frame reaches the screen once the paint event has been handled.
+            QTimer::singleShot(0, [this] { firstFrameMs = (nowNs() - startNs) / 1e6; });
+            QTimer::singleShot(500, [this] {
+                std::printf("%.2f %.2f\n", firstFrameMs, residentMegabytes());
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    qint64 startNs;
+    bool painted = false;
+    double firstFrameMs = 0;
+};
+
+int child(int argc, char** argv) {
+    const qint64 startNs = QByteArray(argv[3]).toLongLong();
+    QApplication application(argc, argv);
+    platform::ClockRandom random;
+    std::unique_ptr<window::GameWindow> game;
+    std::unique_ptr<QWidget> floor;
+    QWidget* shown = nullptr;
+    if (QByteArray(argv[2]) == "game") {
+        game = std::make_unique<window::GameWindow>(random);
+        game->form.start();
+        shown = &game->form;
+    } else {
+        floor = floorWindow();
+        shown = floor.get();
+    }
+    FirstFrame report(shown, startNs);
+    return application.exec();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "child")
+        return child(argc, argv);
+    QCoreApplication application(argc, argv);
+    std::vector<double> times[2], memory[2];
+    const char* modes[] = {"floor", "game"};
+    for (int round = 0; round < Rounds; ++round)
+        for (int mode = 0; mode < 2; ++mode) {
+            QProcess run;
+            const qint64 start = nowNs();
+            run.start(QCoreApplication::applicationFilePath(),
+                      {"child", modes[mode], QString::number(start)});
+            if (!run.waitForFinished(20000) || run.exitCode() != 0) {
+                std::fprintf(stderr, "the %s window did not start\n", modes[mode]);
+                return 1;
+            }
+            const QList<QByteArray> figures = run.readAllStandardOutput().trimmed().split(' ');
+            times[mode].push_back(figures.value(0).toDouble());
+            memory[mode].push_back(figures.value(1).toDouble());
+        }
+    const double floorMs = median(times[0]), gameMs = median(times[1]);
+    const double floorMb = median(memory[0]), gameMb = median(memory[1]);
+    std::printf("start-up to first frame, median of %d runs each, alternating:\n", Rounds);
+    std::printf("  floor %.1f ms   game %.1f ms   ratio %.2f (target at most 1.2)\n", floorMs,
+                gameMs, gameMs / floorMs);
+    std::printf("resident memory at idle:\n");
+    std::printf("  floor %.1f MB   game %.1f MB   difference %+.1f MB (target at most +8)\n",
+                floorMb, gameMb, gameMb - floorMb);
+}
