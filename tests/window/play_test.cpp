@@ -7,6 +7,8 @@
 #include <QPointingDevice>
 #include <QTimer>
 
+#include <memory>
+
 using namespace game;
 
 namespace {
@@ -125,7 +127,8 @@ void WindowTest::dropArrivesAfterTheReleaseHandlerReturns() {
 
 void WindowTest::touchPlaysLikeTheMouse() {
     OpenWindow window;
-    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    QPointingDevice* screen = touchScreen.get();
     window.random.draws = {drawForPictures(4), drawForIcon(3)};
     QTest::touchEvent(window.handle(), screen).press(0, window.centre(LB2));
     QTest::touchEvent(window.handle(), screen).release(0, window.centre(LB2));
