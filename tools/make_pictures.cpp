@@ -2,6 +2,7 @@
 //   icons/1.ico .. icons/30.ico  question pictures, one 32x32 image with alpha each
 //   assets/window.ico            window icon, 32x32 and 16x16 in 16 colours
 //   assets/placeholder.ico       placeholder of the picture row, same format
+//   assets/mypabu-16.png, -32.png the window icon for the desktop's icon theme
 //   assets/banner.gif            decorative title strip
 // Everything is drawn from code (no fonts), so every run writes the same bytes.
 
@@ -541,7 +542,7 @@ struct Picture {
 };
 
 // The question pictures, in the order of their file numbers.
-constexpr std::array<Picture, 30> Pictures{{
+constexpr Picture Pictures[] = {
     {"apple", apple},       {"banana", banana},
     {"cherries", cherries}, {"strawberry", strawberry},
     {"orange", orange},     {"grapes", grapes},
@@ -557,7 +558,8 @@ constexpr std::array<Picture, 30> Pictures{{
     {"umbrella", umbrella}, {"cup", cup},
     {"kite", kite},         {"bell", bell},
     {"mushroom", mushroom}, {"ice cream", iceCream},
-}};
+};
+static_assert(std::size(Pictures) == 30, "the game asks for icons/1.ico to icons/30.ico");
 
 // The 16-colour icons are drawn without outlines or antialiasing, on even coordinates, so that
 // both sizes come out as clean VGA colours with no blended edges to round off.
@@ -630,12 +632,12 @@ QImage drawBanner() {
         string.quadTo(x + 20, 9, x + 40, 3);
     p.drawPath(string);
     // The flags hang a quarter and three quarters of the way between pins, where the string
-    // sags to y = 5.25.
+    // has sagged to the same height.
+    const qreal flagTop = 5.25;
     for (int i = 0; i * 20 + 10 < image.width(); ++i) {
         const qreal x = i * 20 + 10;
-        const qreal y = 5.25;
         ink(p, bright[i % bright.size()]);
-        p.drawPolygon(QPolygonF{{x - 6, y}, {x + 6, y}, {x, y + 11}});
+        p.drawPolygon(QPolygonF{{x - 6, flagTop}, {x + 6, flagTop}, {x, flagTop + 11}});
     }
 
     // One decoration every 37 pixels, cycling through balloon, star and dot.
@@ -948,8 +950,8 @@ QByteArray bannerFile(const QImage& banner) {
     head.u16(banner.width());
     head.u16(banner.height());
     head.u8(0xf6); // global table, 8-bit colour resolution, 2^(6+1) entries
-    head.u8(0);
-    head.u8(0);
+    head.u8(0);    // background colour
+    head.u8(0);    // square pixels
     for (QRgb colour : palette)
         for (int c = 0; c < 3; ++c)
             head.u8(channel(colour, c));
@@ -966,11 +968,11 @@ QByteArray bannerFile(const QImage& banner) {
     image.u8(0x21);
     image.u8(0xf9);
     image.u8(4);
-    image.u8(0x01); // transparent colour given
-    image.u16(0);
+    image.u8(0x01); // no disposal, transparent colour given
+    image.u16(0);   // no delay
+    image.u8(0);    // the transparent colour
     image.u8(0);
-    image.u8(0);
-    image.u8(0x2c);
+    image.u8(0x2c); // the image: the whole screen, no local table, not interlaced
     image.u16(0);
     image.u16(0);
     image.u16(banner.width());
@@ -1003,7 +1005,7 @@ int main(int argc, char** argv) {
         for (const char* folder : {"icons", "assets"})
             if (!root.mkpath(folder))
                 throw std::runtime_error(std::string("cannot make ") + folder);
-        for (std::size_t i = 0; i < Pictures.size(); ++i) {
+        for (std::size_t i = 0; i < std::size(Pictures); ++i) {
             const QString path = QString("icons/%1.ico").arg(i + 1);
             write(root.filePath(path), iconFile({render(Pictures[i].draw, 32, true)}, 32));
             std::printf("%s: %s\n", qPrintable(path), Pictures[i].name);
@@ -1012,6 +1014,12 @@ int main(int argc, char** argv) {
             const QString path = QString("assets/%1.ico").arg(name);
             write(root.filePath(path),
                   iconFile({render(draw, 32, false), render(draw, 16, false)}, 4));
+            std::printf("%s\n", qPrintable(path));
+        }
+        for (int size : {16, 32}) {
+            const QString path = QString("assets/mypabu-%1.png").arg(size);
+            if (!render(abacus, size, false).save(root.filePath(path), "PNG"))
+                throw std::runtime_error("cannot write " + path.toStdString());
             std::printf("%s\n", qPrintable(path));
         }
         write(root.filePath("assets/banner.gif"), bannerFile(drawBanner()));
