@@ -1,6 +1,8 @@
 // Start-up: the time from process start to the first painted frame of the maximized window,
 // and the resident memory at idle, side by side with a floor: a bare window holding as many
 // plain QLabels. Run under a real X server: scripts/with-xvfb build/bench/startup_bench
+#include "measure.h"
+
 #include "platform/clock_random.h"
 #include "window/game_window.h"
 
@@ -24,15 +26,6 @@ qint64 nowNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-double residentMegabytes() {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
 }
 
 // The floor: 21 captions and 10 pictures in plain labels, like the game's 31 controls.
@@ -96,11 +89,6 @@ int child(int argc, char** argv) {
     return application.exec();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -123,8 +111,8 @@ int main(int argc, char** argv) {
             times[mode].push_back(figures.value(0).toDouble());
             memory[mode].push_back(figures.value(1).toDouble());
         }
-    const double floorMs = median(times[0]), gameMs = median(times[1]);
-    const double floorMb = median(memory[0]), gameMb = median(memory[1]);
+    const double floorMs = percentile(times[0], 0.5), gameMs = percentile(times[1], 0.5);
+    const double floorMb = percentile(memory[0], 0.5), gameMb = percentile(memory[1], 0.5);
     std::printf("start-up to first frame, median of %d runs each, alternating:\n", Rounds);
     std::printf("  floor %.1f ms   game %.1f ms   ratio %.2f (target at most 1.2)\n", floorMs,
                 gameMs, gameMs / floorMs);

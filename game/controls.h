@@ -16,8 +16,12 @@ struct ControlRef {
 
 inline constexpr ControlRef LB1{"LB1"}, LB2{"LB2"}, LB3{"LB3"}, LB4{"LB4"}, LB6{"LB6"};
 inline constexpr ControlRef Label1{"Label1"}, Label3{"Label3"};
-constexpr ControlRef LB(int k) { return {"LB", k}; }
-constexpr ControlRef Im1(int i) { return {"Im1", i}; }
+constexpr ControlRef LB(int k) {
+    return {"LB", k};
+}
+constexpr ControlRef Im1(int i) {
+    return {"Im1", i};
+}
 
 class Controls {
 public:

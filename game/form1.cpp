@@ -4,7 +4,9 @@
 
 namespace game {
 
-void Form1::windowLoad() { random.randomize(); }
+void Form1::windowLoad() {
+    random.randomize();
+}
 
 void Form1::start() {
     controls.setEnabled(LB2, false);
@@ -41,7 +43,9 @@ void Form1::grabTile(Integer k) {
     GrabbedValue = readInteger(controls.caption(LB(k)));
 }
 
-void Form1::releaseTile(Integer k) { controls.endDrag(LB(k)); }
+void Form1::releaseTile(Integer k) {
+    controls.endDrag(LB(k));
+}
 
 // At either end of the score's range the score keeps its value and the answer completes.
 void Form1::answer() {
@@ -92,6 +96,8 @@ void Form1::toggleDescription() {
     }
 }
 
-void Form1::exit() { controls.endProgram(); }
+void Form1::exit() {
+    controls.endProgram();
+}
 
 } // namespace game

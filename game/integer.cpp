@@ -14,7 +14,9 @@ bool add(Integer& value, int delta) {
     return true;
 }
 
-std::string decimal(Integer value) { return std::to_string(value); }
+std::string decimal(Integer value) {
+    return std::to_string(value);
+}
 
 template <typename Number> static Number read(std::string_view text) {
     Number number{};
@@ -22,9 +24,13 @@ template <typename Number> static Number read(std::string_view text) {
     return number;
 }
 
-Integer readInteger(std::string_view text) { return read<Integer>(text); }
+Integer readInteger(std::string_view text) {
+    return read<Integer>(text);
+}
 
-double readDouble(std::string_view text) { return read<double>(text); }
+double readDouble(std::string_view text) {
+    return read<double>(text);
+}
 
 Integer scaled(float r, int count, int offset) {
     return static_cast<Integer>(std::floor(static_cast<double>(r) * count + offset));

@@ -14,8 +14,8 @@ enum class Border { None, Flat, Sunken };
 struct Font {
     std::string_view face;
     int points = 0;
-    int weight = 400;  // 700 is bold
-    int charset = 0;   // 222 Thai, 0 Western
+    int weight = 400; // 700 is bold
+    int charset = 0;  // 222 Thai, 0 Western
 };
 
 // One member of a control array: its place and, for labels, its caption.
@@ -41,7 +41,7 @@ struct ControlDescription {
     bool visible = true;
     bool enabled = true;
     Border border = Border::None;
-    std::string_view picture = {};      // a stored picture, by resource path
+    std::string_view picture = {};        // a stored picture, by resource path
     std::span<const Member> members = {}; // a control array, member i at members[i]
 };
 
@@ -49,15 +49,19 @@ struct FormDescription {
     std::string_view name;
     std::string_view caption;
     std::uint32_t background = 0;
-    int clientWidth = 0;  // twips, when restored
+    int clientWidth = 0; // twips, when restored
     int clientHeight = 0;
     std::string_view icon = {};
     std::span<const ControlDescription> controls;
 };
 
 // 15 twips are one logical pixel (96 dots per inch).
-constexpr int pixels(int twips) { return twips / 15; }
+constexpr int pixels(int twips) {
+    return twips / 15;
+}
 // A font of p points is p * 96 / 72 logical pixels, whatever the desktop's font settings.
-constexpr int fontPixels(int points) { return points * 96 / 72; }
+constexpr int fontPixels(int points) {
+    return points * 96 / 72;
+}
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "frame.h"
+#include "text.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -9,23 +10,18 @@
 
 namespace platform {
 
-static QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 Form::Form(const FormDescription& description, QString folder) : folder_(std::move(folder)) {
-    setObjectName(text(description.name));
-    setWindowTitle(text(description.caption));
+    setObjectName(qtext(description.name));
+    setWindowTitle(qtext(description.caption));
     if (!description.icon.empty())
-        setWindowIcon(QIcon(text(description.icon)));
+        setWindowIcon(QIcon(qtext(description.icon)));
     QPalette palette;
     palette.setColor(QPalette::Window, colour(description.background));
     setPalette(palette);
     setAutoFillBackground(true);
     resize(pixels(description.clientWidth), pixels(description.clientHeight));
     for (const ControlDescription& row : description.controls) {
-        QWidget* container = row.container == description.name ? this
-                                                                : control({row.container});
+        QWidget* container = row.container == description.name ? this : control({row.container});
         if (row.members.empty()) {
             build(row, -1, container);
             continue;
@@ -44,7 +40,7 @@ QWidget* Form::build(const ControlDescription& row, int index, QWidget* containe
         break;
     case Kind::Label: {
         auto* label = new Label(row, container);
-        label->setCaption(text(place.caption));
+        label->setCaption(qtext(place.caption));
         widget = label;
         break;
     }
@@ -52,12 +48,12 @@ QWidget* Form::build(const ControlDescription& row, int index, QWidget* containe
         widget = new Image(row, container);
         break;
     }
-    const QString name = text(row.name);
+    const QString name = qtext(row.name);
     widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
     widget->setGeometry(pixels(place.left), pixels(place.top), pixels(row.width),
                         pixels(row.height));
     if (auto* image = qobject_cast<Image*>(widget); image && !row.picture.empty())
-        image->setPicture(QPixmap(text(row.picture)));
+        image->setPicture(QPixmap(qtext(row.picture)));
     widget->setVisible(row.visible);
     widget->setEnabled(row.enabled);
     controls_[{std::string(row.name), index}] = widget;
@@ -83,7 +79,7 @@ Image* Form::image(game::ControlRef control) const {
 }
 
 void Form::setCaption(game::ControlRef control, std::string_view caption) {
-    label(control)->setCaption(text(caption));
+    label(control)->setCaption(qtext(caption));
 }
 
 std::string Form::caption(game::ControlRef control) const {
@@ -99,7 +95,7 @@ void Form::setEnabled(game::ControlRef control, bool enabled) {
 }
 
 bool Form::setPicture(game::ControlRef control, std::string_view path) {
-    const QString file = folder_ + text(path);
+    const QString file = folder_ + qtext(path);
     LoadedPicture loaded = LoadPicture(file);
     if (!loaded.error.isEmpty()) {
         reportProblem(QStringLiteral("The picture %1 could not be loaded: %2.")

@@ -23,7 +23,9 @@ void Image::paintEvent(QPaintEvent*) {
     }
 }
 
-void Image::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Image::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();

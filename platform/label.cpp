@@ -29,9 +29,18 @@ void Label::setCaption(const QString& caption) {
     update();
 }
 
+QList<Label::Line> Label::lines() const {
+    auto wanted = std::make_tuple(caption_, contentsRect(), font());
+    if (wanted != laidOutFor_) {
+        lines_ = layOut();
+        laidOutFor_ = std::move(wanted);
+    }
+    return lines_;
+}
+
 // Greedy wrapping at spaces only: Thai has no spaces inside a phrase, and a break inside
 // one would split its words.
-QList<Label::Line> Label::lines() const {
+QList<Label::Line> Label::layOut() const {
     const QRect area = contentsRect();
     const QFontMetrics metrics(font());
     QList<Line> lines;
@@ -39,8 +48,8 @@ QList<Label::Line> Label::lines() const {
     auto close = [&] {
         const int width = metrics.horizontalAdvance(line);
         const int top = area.top() + static_cast<int>(lines.size()) * metrics.height();
-        lines.append({line, QRect(area.left() + (area.width() - width) / 2, top, width,
-                                  metrics.height())});
+        lines.append(
+            {line, QRect(area.left() + (area.width() - width) / 2, top, width, metrics.height())});
     };
     for (const QString& word : caption_.split(u' ')) {
         const QString longer = line.isEmpty() ? word : line + u' ' + word;

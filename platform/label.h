@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QPointF>
 
+#include <tuple>
+
 namespace platform {
 
 class Label : public QFrame {
@@ -39,7 +41,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QList<Line> layOut() const;
+
     QString caption_;
+    // The lines as last laid out, and what they were laid out for: wrapping shapes the text,
+    // which costs as much as drawing it.
+    mutable QList<Line> lines_;
+    mutable std::tuple<QString, QRect, QFont> laidOutFor_;
     bool transparent_;
     bool flatBorder_;
     QPointF releasePosition_;

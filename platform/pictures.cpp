@@ -18,10 +18,10 @@ static QString fileProblem(const QFileInfo& file) {
     return {};
 }
 
+// The file is looked at only when it could not be read, so that a good one costs no more
+// than its reading.
 LoadedPicture LoadPicture(const QString& fileName) {
     const QString name = QString(fileName).replace(u'\\', u'/');
-    if (QString problem = fileProblem(QFileInfo(name)); !problem.isEmpty())
-        return {{}, problem};
     QImageReader reader(name);
     QImage chosen;
     for (int i = 0; i < std::max(reader.imageCount(), 1); ++i) {
@@ -35,12 +35,18 @@ LoadedPicture LoadPicture(const QString& fileName) {
         if (chosen.size() == QSize(32, 32))
             break;
     }
-    if (chosen.isNull())
-        return {{}, QStringLiteral("it is not a picture this program can read (%1)")
-                        .arg(reader.errorString())};
+    if (chosen.isNull()) {
+        QString problem = fileProblem(QFileInfo(name));
+        if (problem.isEmpty())
+            problem = QStringLiteral("it is not a picture this program can read (%1)")
+                          .arg(reader.errorString());
+        return {{}, problem};
+    }
     return {QPixmap::fromImage(chosen), {}};
 }
 
-QString AppPath() { return QCoreApplication::applicationDirPath(); }
+QString AppPath() {
+    return QCoreApplication::applicationDirPath();
+}
 
 } // namespace platform

@@ -57,9 +57,13 @@ bool FakeBoard::setPicture(ControlRef image, std::string_view path) {
     return true;
 }
 
-void FakeBoard::beginDrag(ControlRef control) { log.push_back(nameOf(control) + ".drag=begin"); }
+void FakeBoard::beginDrag(ControlRef control) {
+    log.push_back(nameOf(control) + ".drag=begin");
+}
 
-void FakeBoard::endDrag(ControlRef control) { log.push_back(nameOf(control) + ".drag=end"); }
+void FakeBoard::endDrag(ControlRef control) {
+    log.push_back(nameOf(control) + ".drag=end");
+}
 
 void FakeBoard::endProgram() {
     ended = true;

@@ -33,8 +33,7 @@ void GameTest::textLengths_data() {
     const int encourage[] = {58, 29, 28, 26, 33, 29, 39, 41, 34, 24};
     for (int i = 0; i < 10; ++i) {
         addTextRows(qPrintable(QString("praise %1").arg(i)), PraiseMessages[i], praise[i]);
-        addTextRows(qPrintable(QString("encourage %1").arg(i)), EncourageMessages[i],
-                    encourage[i]);
+        addTextRows(qPrintable(QString("encourage %1").arg(i)), EncourageMessages[i], encourage[i]);
     }
 }
 
@@ -57,8 +56,8 @@ void GameTest::textsKeepTheirPunctuation_data() {
     QTest::newRow("three dots, no space") << text(EncourageMessages[1]) << text("ค่ะ...ถูก");
     QTest::newRow("three dots, a space") << text(EncourageMessages[7]) << text("แล้ว... ก็");
     QTest::newRow("Start named in Latin letters") << text(WelcomeText) << text(" Start ");
-    QTest::newRow("SARA AM as one code point") << text(CloseDescriptionCaption)
-                                               << QString::fromUcs4(U"\u0E04\u0E33");
+    QTest::newRow("SARA AM as one code point")
+        << text(CloseDescriptionCaption) << QString::fromUcs4(U"\u0E04\u0E33");
 }
 
 void GameTest::textsKeepTheirPunctuation() {

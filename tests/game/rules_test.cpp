@@ -116,9 +116,9 @@ void GameTest::windowLoadSeedsOnce() {
 void GameTest::startShowsPicturesThenTilesThenInstructions() {
     Game game;
     const Steps steps = game.logOf([&] { game.start(drawForPictures(3), 0.5f); });
-    const Steps expected = concat(Steps{"LB2.disable"}, pictureSteps(3, "\\icons\\16.ico"),
-                                  tileSteps(".enable"),
-                                  Steps{"LB6.caption=" + std::string(InstructionText)});
+    const Steps expected =
+        concat(Steps{"LB2.disable"}, pictureSteps(3, "\\icons\\16.ico"), tileSteps(".enable"),
+               Steps{"LB6.caption=" + std::string(InstructionText)});
     QCOMPARE(steps, expected);
     QVERIFY(!game.board.waiting());
 }
@@ -170,9 +170,11 @@ void GameTest::answerClosesJudgesThenClears_data() {
     QTest::addColumn<int>("tile");
     QTest::addColumn<Steps>("verdict");
     QTest::newRow("right") << 3
-                           << Steps{"LB6.caption=" + std::string(PraiseMessages[5]), "LB3.caption=1"};
-    QTest::newRow("wrong") << 4 << Steps{"LB3.caption=-1",
-                                         "LB6.caption=" + std::string(EncourageMessages[5])};
+                           << Steps{"LB6.caption=" + std::string(PraiseMessages[5]),
+                                    "LB3.caption=1"};
+    QTest::newRow("wrong") << 4
+                           << Steps{"LB3.caption=-1",
+                                    "LB6.caption=" + std::string(EncourageMessages[5])};
 }
 
 // Guards against steps out of order: the box is written, the question closed and both texts
@@ -283,11 +285,11 @@ void GameTest::descriptionToggleAlternatesInBothStates() {
         if (asking)
             game.start(0.5f);
         const Steps open = game.logOf([&] { game.form.toggleDescription(); });
-        QCOMPARE(open, (Steps{"Label1.caption=" + std::string(CloseDescriptionCaption),
-                              "Label3.show"}));
+        QCOMPARE(open,
+                 (Steps{"Label1.caption=" + std::string(CloseDescriptionCaption), "Label3.show"}));
         const Steps close = game.logOf([&] { game.form.toggleDescription(); });
-        QCOMPARE(close, (Steps{"Label1.caption=" + std::string(OpenDescriptionCaption),
-                               "Label3.hide"}));
+        QCOMPARE(close,
+                 (Steps{"Label1.caption=" + std::string(OpenDescriptionCaption), "Label3.hide"}));
         QCOMPARE(game.form.DescriptionClicks, 0);
         QCOMPARE(game.board.at(Label3).caption, OpenDescriptionCaption);
     }

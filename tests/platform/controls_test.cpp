@@ -48,8 +48,12 @@ void PlatformTest::colourValues() {
 namespace {
 
 ControlDescription labelOf(int width, int height, Border border = Border::Flat) {
-    return {.name = "Test", .width = width * 15, .height = height * 15, .background = 0,
-            .foreground = 0x00FFFFFF, .font = {"Times New Roman", 24, 700, 0},
+    return {.name = "Test",
+            .width = width * 15,
+            .height = height * 15,
+            .background = 0,
+            .foreground = 0x00FFFFFF,
+            .font = {"Times New Roman", 24, 700, 0},
             .border = border};
 }
 

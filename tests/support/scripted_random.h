@@ -16,6 +16,10 @@ public:
 };
 
 // A draw that makes a question show this many pictures (2 to 10).
-constexpr float drawForPictures(int pictures) { return (pictures - 1.5f) / 9; }
+constexpr float drawForPictures(int pictures) {
+    return (pictures - 1.5f) / 9;
+}
 // A draw that picks this picture file (1 to 30).
-constexpr float drawForIcon(int number) { return (number - 0.5f) / 30; }
+constexpr float drawForIcon(int number) {
+    return (number - 0.5f) / 30;
+}

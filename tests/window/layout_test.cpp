@@ -2,6 +2,7 @@
 #include "window_test.h"
 
 #include "game/messages.h"
+#include "platform/text.h"
 
 #include <QFontInfo>
 
@@ -9,7 +10,7 @@ using namespace game;
 
 namespace {
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+const auto text = platform::qtext;
 
 const QColor Lavender(192, 192, 255), Teal(0, 128, 128), Navy(0, 0, 128), Black(0, 0, 0),
     White(255, 255, 255), NoColour;
@@ -48,13 +49,13 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem_data() {
     row("Label1", "Frame2", {8, 16, 209, 41}, text(OpenDescriptionCaption), 32, false);
     row("Frame1", "Form1", {80, 72, 409, 73});
     for (int i = 0; i <= 9; ++i)
-        row(qPrintable(QString("Im1(%1)").arg(i)), "Frame1", {8 + 40 * i, 24, 34, 34}, {}, 0,
-            true, false);
+        row(qPrintable(QString("Im1(%1)").arg(i)), "Frame1", {8 + 40 * i, 24, 34, 34}, {}, 0, true,
+            false);
     row("LB6", "Form1", {8, 152, 553, 177}, text(WelcomeText), 32);
     row("LB3", "Form1", {456, 8, 105, 57}, "?", 48);
     row("Label2", "Form1", {368, 416, 193, 73}, "Exit", 64);
-    const QPoint tiles[] = {{296, 416}, {8, 336},   {80, 336},  {152, 336}, {224, 336},
-                            {296, 336}, {8, 416},   {80, 416},  {152, 416}, {224, 416}};
+    const QPoint tiles[] = {{296, 416}, {8, 336}, {80, 336}, {152, 336}, {224, 336},
+                            {296, 336}, {8, 416}, {80, 416}, {152, 416}, {224, 416}};
     for (int k = 0; k <= 9; ++k)
         row(qPrintable(QString("LB(%1)").arg(k)), "Form1", {tiles[k], QSize(65, 73)},
             QString::number(k == 0 ? 10 : k), 64, true, true, false);
@@ -128,8 +129,7 @@ void WindowTest::controlsShowTheirColours_data() {
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("border");
     QTest::newRow("Frame2") << "Frame2" << Lavender << NoColour << NoColour;
-    QTest::newRow("Label1, transparent") << "Label1" << Lavender << QColor(0, 0, 255)
-                                         << NoColour;
+    QTest::newRow("Label1, transparent") << "Label1" << Lavender << QColor(0, 0, 255) << NoColour;
     QTest::newRow("Frame1") << "Frame1" << Lavender << NoColour << NoColour;
     QTest::newRow("LB6") << "LB6" << Black << QColor(0, 255, 0) << Black;
     QTest::newRow("LB3") << "LB3" << White << QColor(255, 128, 0) << Black;
@@ -214,7 +214,8 @@ void WindowTest::fontsCoverEveryTextTheyShow() {
         for (const QString& shownText : texts)
             for (char32_t codePoint : shownText.toUcs4())
                 QVERIFY2(codePoint == U' ' || metrics.inFontUcs4(codePoint),
-                         qPrintable(QString("U+%1 in %2").arg(uint(codePoint), 4, 16, QChar('0'))
+                         qPrintable(QString("U+%1 in %2")
+                                        .arg(uint(codePoint), 4, 16, QChar('0'))
                                         .arg(shownText)));
     }
     const QFontInfo serif(window.game.form.label(LB2)->font());

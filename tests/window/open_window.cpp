@@ -39,8 +39,8 @@ bool OpenWindow::waiting() const {
     bool tilesOff = true;
     for (int k = 0; k <= 9; ++k)
         tilesOff = tilesOff && !widget(LB(k))->isEnabled();
-    return tilesOff && widget(LB2)->isEnabled() && shownPictures() == 0 &&
-           caption(LB4) == "?" && caption(LB1) == "?";
+    return tilesOff && widget(LB2)->isEnabled() && shownPictures() == 0 && caption(LB4) == "?" &&
+           caption(LB1) == "?";
 }
 
 int OpenWindow::shownPictures() const {

@@ -79,12 +79,18 @@ void WindowTest::storedPicturesAreInPlace() {
 void WindowTest::unloadablePictureLeavesAPlayableBoard_data() {
     QTest::addColumn<QString>("broken");
     QTest::addColumn<QString>("why");
-    QTest::newRow("no icons folder") << "no folder" << "does not exist";
-    QTest::newRow("file missing") << "missing" << "does not exist";
-    QTest::newRow("empty file") << "empty" << "is empty";
-    QTest::newRow("truncated file") << "truncated" << "not a picture";
-    QTest::newRow("not a picture") << "text" << "not a picture";
-    QTest::newRow("a folder in its place") << "folder" << "is a folder";
+    QTest::newRow("no icons folder") << "no folder"
+                                     << "does not exist";
+    QTest::newRow("file missing") << "missing"
+                                  << "does not exist";
+    QTest::newRow("empty file") << "empty"
+                                << "is empty";
+    QTest::newRow("truncated file") << "truncated"
+                                    << "not a picture";
+    QTest::newRow("not a picture") << "text"
+                                   << "not a picture";
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "is a folder";
 }
 
 // Guards against a board stranded with neither "Start" nor the tiles, or a failure that
@@ -106,7 +112,10 @@ void WindowTest::unloadablePictureLeavesAPlayableBoard() {
         QFile::remove(file);
         QDir().mkdir(file);
     } else {
-        const QByteArray whole = [&] { content.open(QIODevice::ReadOnly); return content.readAll(); }();
+        const QByteArray whole = [&] {
+            content.open(QIODevice::ReadOnly);
+            return content.readAll();
+        }();
         content.close();
         QFile::remove(file);
         if (broken != "missing") {
@@ -119,7 +128,8 @@ void WindowTest::unloadablePictureLeavesAPlayableBoard() {
     }
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^mypabu: The picture .*/icons/7\\.ico could not be "
-                                            "loaded: .*" + why));
+                                            "loaded: .*" +
+                                            why));
     window.start(5, 7);
     QVERIFY(window.waiting());
     QCOMPARE(window.caption(LB3), "1");

@@ -2,6 +2,7 @@
 #include "window_test.h"
 
 #include "game/messages.h"
+#include "platform/text.h"
 
 #include <QEventLoop>
 #include <QPointingDevice>
@@ -13,7 +14,7 @@ using namespace game;
 
 namespace {
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+const auto text = platform::qtext;
 
 } // namespace
 
@@ -116,7 +117,8 @@ void WindowTest::dropArrivesAfterTheReleaseHandlerReturns() {
     QTest::mousePress(tile, Qt::LeftButton);
     QCOMPARE(window.game.rules.GrabbedValue, 2);
     QCOMPARE(tile->cursor().shape(), Qt::DragMoveCursor);
-    QTest::mouseRelease(tile, Qt::LeftButton, {}, tile->mapFrom(&window.game.form, window.centre(LB4)));
+    QTest::mouseRelease(tile, Qt::LeftButton, {},
+                        tile->mapFrom(&window.game.form, window.centre(LB4)));
     QCOMPARE(window.caption(LB3), "?");
     QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
     QCoreApplication::processEvents();
