@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace platform {
 
 Form::Form(const FormDescription& description, QString folder) : folder_(std::move(folder)) {
@@ -41,6 +43,7 @@ QWidget* Form::build(const ControlDescription& row, int index, QWidget* containe
     case Kind::Label: {
         auto* label = new Label(row, container);
         label->setCaption(qtext(place.caption));
+        connect(label, &Label::mouseUpHandled, this, &Form::deliverDrop);
         widget = label;
         break;
     }
@@ -120,12 +123,13 @@ void Form::reportProblem(const QString& problem) {
 }
 
 void Form::beginDrag(game::ControlRef control) {
+    if (dragged_)
+        dragged_->unsetCursor();
     dragged_ = label(control);
     dragged_->setCursor(Qt::DragMoveCursor);
 }
 
-// The drop goes to the control under the pointer where the button came up; it arrives as
-// an event of its own, once the handler that ended the drag has returned.
+// The drop goes to the control under the pointer where the button came up.
 void Form::endDrag(game::ControlRef control) {
     Label* source = label(control);
     if (source != dragged_)
@@ -134,19 +138,20 @@ void Form::endDrag(game::ControlRef control) {
     source->unsetCursor();
     const QPoint at = mapFromGlobal(source->releasePosition()).toPoint();
     auto* target = rect().contains(at) ? qobject_cast<Label*>(childAt(at)) : nullptr;
-    if (!target)
-        return;
-    QMetaObject::invokeMethod(
-        target,
-        [this, target, source] {
-            if (!ended_)
-                emit target->dragDrop(source);
-        },
-        Qt::QueuedConnection);
+    if (target)
+        drop_ = {target, source};
 }
 
+// The drop is an event of its own: it runs once the handlers of the release have returned,
+// and before any later input, which could otherwise press another tile first or drop twice.
+void Form::deliverDrop() {
+    if (const Drop drop = std::exchange(drop_, {}); drop.target)
+        emit drop.target->dragDrop(drop.source);
+}
+
+// Disabled and hidden, the window passes no further input to the game.
 void Form::endProgram() {
-    ended_ = true;
+    QWidget::setEnabled(false);
     hide();
     QCoreApplication::exit(0);
 }

@@ -48,11 +48,16 @@ signals:
 private:
     QWidget* build(const ControlDescription& description, int index, QWidget* container);
     void reportProblem(const QString& text);
+    void deliverDrop();
 
     QString folder_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     Label* dragged_ = nullptr;
-    bool ended_ = false;
+    struct Drop {
+        Label* target = nullptr;
+        Label* source = nullptr;
+    };
+    Drop drop_;
     QPointer<QMessageBox> problem_;
 };
 

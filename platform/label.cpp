@@ -101,6 +101,7 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     releasePosition_ = event->globalPosition();
     emit mouseUp();
+    emit mouseUpHandled();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit click();
 }

@@ -32,6 +32,8 @@ public:
 signals:
     void mouseDown();
     void mouseUp();
+    // Once every handler of mouseUp has returned.
+    void mouseUpHandled();
     void click();
     void dragDrop(QWidget* source);
 

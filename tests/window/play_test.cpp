@@ -108,23 +108,51 @@ void WindowTest::disabledTilesGetNoMouseEvents() {
 }
 
 // Guards against a drop judged inside the release handler, or a drag that runs an event
-// loop of its own: the release returns with the answer still to come, as an event of its own.
-void WindowTest::dropArrivesAfterTheReleaseHandlerReturns() {
+// loop of its own: the press returns with the drag begun, the release handlers return with
+// the answer still to come, and the drop is judged once, before the release event is over.
+void WindowTest::dropRunsOnceAfterTheReleaseHandlers() {
     OpenWindow window;
     window.start(2);
     window.random.draws = {0.5f, 0.5f};
-    QWidget* tile = window.widget(LB(2));
+    auto* tile = window.game.form.label(LB(2));
     QTest::mousePress(tile, Qt::LeftButton);
     QCOMPARE(window.game.rules.GrabbedValue, 2);
     QCOMPARE(tile->cursor().shape(), Qt::DragMoveCursor);
+    QString scoreDuringRelease;
+    connect(tile, &platform::Label::mouseUp, this,
+            [&] { scoreDuringRelease = window.caption(LB3); });
     QTest::mouseRelease(tile, Qt::LeftButton, {},
                         tile->mapFrom(&window.game.form, window.centre(LB4)));
-    QCOMPARE(window.caption(LB3), "?");
+    QCOMPARE(scoreDuringRelease, "?");
+    QCOMPARE(window.caption(LB3), "1");
     QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
     QCoreApplication::processEvents();
     QCOMPARE(window.caption(LB3), "1");
+}
+
+void WindowTest::inputRightAfterADropCannotChangeItsVerdict_data() {
+    QTest::addColumn<int>("next");
+    QTest::newRow("another tile pressed") << 3;
+    QTest::newRow("the same tile dropped again") << 2;
+}
+
+// Guards against a drop overtaken by input that arrives in the same batch: the verdict is
+// the dropped tile's, and a question is answered once.
+void WindowTest::inputRightAfterADropCannotChangeItsVerdict() {
+    QFETCH(int, next);
+    OpenWindow window;
+    window.start(2);
+    window.random.draws = {0.5f, 0.5f, 0.5f, 0.5f};
+    const auto over = [&](int tile) {
+        return window.widget(LB(tile))->mapFrom(&window.game.form, window.centre(LB4));
+    };
+    QTest::mousePress(window.widget(LB(2)), Qt::LeftButton);
+    QTest::mouseRelease(window.widget(LB(2)), Qt::LeftButton, {}, over(2));
+    QTest::mousePress(window.widget(LB(next)), Qt::LeftButton);
+    QTest::mouseRelease(window.widget(LB(next)), Qt::LeftButton, {}, over(next));
     QCoreApplication::processEvents();
     QCOMPARE(window.caption(LB3), "1");
+    QVERIFY(window.waiting());
 }
 
 void WindowTest::touchPlaysLikeTheMouse() {

@@ -26,7 +26,9 @@ private slots:
     void anyButtonDrags_data();
     void anyButtonDrags();
     void disabledTilesGetNoMouseEvents();
-    void dropArrivesAfterTheReleaseHandlerReturns();
+    void dropRunsOnceAfterTheReleaseHandlers();
+    void inputRightAfterADropCannotChangeItsVerdict_data();
+    void inputRightAfterADropCannotChangeItsVerdict();
     void touchPlaysLikeTheMouse();
     void descriptionToggleWorksInBothStates();
     void keysDoNothing();
