@@ -33,7 +33,7 @@ Form::Form(const FormDescription& description, QString folder) : folder_(std::mo
     }
 }
 
-QWidget* Form::build(const ControlDescription& row, int index, QWidget* container) {
+void Form::build(const ControlDescription& row, int index, QWidget* container) {
     const Member place = index < 0 ? Member{row.left, row.top, row.caption} : row.members[index];
     QWidget* widget = nullptr;
     switch (row.kind) {
@@ -60,7 +60,6 @@ QWidget* Form::build(const ControlDescription& row, int index, QWidget* containe
     widget->setVisible(row.visible);
     widget->setEnabled(row.enabled);
     controls_[{std::string(row.name), index}] = widget;
-    return widget;
 }
 
 void Form::start() {

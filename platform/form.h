@@ -46,7 +46,7 @@ signals:
     void load();
 
 private:
-    QWidget* build(const ControlDescription& description, int index, QWidget* container);
+    void build(const ControlDescription& description, int index, QWidget* container);
     void reportProblem(const QString& text);
     void deliverDrop();
 
