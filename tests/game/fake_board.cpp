@@ -34,8 +34,12 @@ void FakeBoard::setCaption(ControlRef control, std::string_view text) {
     log.push_back(nameOf(control) + ".caption=" + std::string(text));
 }
 
+const ControlState& FakeBoard::state(ControlRef control) const {
+    return controls.at({std::string(control.name), control.index});
+}
+
 std::string FakeBoard::caption(ControlRef control) const {
-    return controls.at({std::string(control.name), control.index}).caption;
+    return state(control).caption;
 }
 
 void FakeBoard::setVisible(ControlRef control, bool visible) {
@@ -73,16 +77,14 @@ void FakeBoard::endProgram() {
 int FakeBoard::shownPictures() const {
     int shown = 0;
     for (int i = 0; i <= 9; ++i)
-        shown += controls.at({"Im1", i}).visible;
+        shown += state(Im1(i)).visible;
     return shown;
 }
 
 bool FakeBoard::waiting() const {
-    const auto& board = controls;
     bool tilesDisabled = true;
     for (int k = 0; k <= 9; ++k)
-        tilesDisabled = tilesDisabled && !board.at({"LB", k}).enabled;
-    return board.at({"LB2", -1}).enabled && tilesDisabled && shownPictures() == 0 &&
-           board.at({"LB4", -1}).caption == Placeholder &&
-           board.at({"LB1", -1}).caption == Placeholder;
+        tilesDisabled = tilesDisabled && !state(LB(k)).enabled;
+    return state(LB2).enabled && tilesDisabled && shownPictures() == 0 &&
+           state(LB4).caption == Placeholder && state(LB1).caption == Placeholder;
 }

@@ -43,6 +43,8 @@ public:
     bool ended = false;
 
 private:
+    const ControlState& state(game::ControlRef control) const;
+
     std::map<std::pair<std::string, int>, ControlState> controls;
 };
 

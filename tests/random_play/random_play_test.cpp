@@ -4,6 +4,7 @@
 // an answer lost or judged twice, a board half waiting and half asking, a mouse event that
 // reaches a hidden or disabled control.
 #include "game/messages.h"
+#include "platform/text.h"
 #include "window/game_window.h"
 
 #include <QElapsedTimer>
@@ -39,9 +40,7 @@ constexpr std::uint32_t DefaultSeed = 20261222;
 constexpr qint64 ShrinkBudgetMs = 120'000;
 constexpr std::array Buttons = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
+const auto text = platform::qtext;
 
 QString name(ControlRef control) {
     const QString base = text(control.name);

@@ -112,10 +112,8 @@ void WindowTest::unloadablePictureLeavesAPlayableBoard() {
         QFile::remove(file);
         QDir().mkdir(file);
     } else {
-        const QByteArray whole = [&] {
-            content.open(QIODevice::ReadOnly);
-            return content.readAll();
-        }();
+        content.open(QIODevice::ReadOnly);
+        const QByteArray whole = content.readAll();
         content.close();
         QFile::remove(file);
         if (broken != "missing") {
