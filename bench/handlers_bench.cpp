@@ -4,7 +4,7 @@
 #include "measure.h"
 
 #include "platform/clock_random.h"
-#include "window/game_window.h"
+#include "platform/game_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -103,7 +103,7 @@ struct Game {
     }
 
     TenPictures random;
-    window::GameWindow window;
+    platform::GameWindow window;
 };
 
 void printRow(const Samples& samples, const Samples* floor = nullptr) {
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
         const int k = round % 10;
         floor.time([&] { bare.setText(round % 2 ? "1" : "2"); });
         // As Form::start does before showing the window: the rules reseed the draws.
-        load.time([&] { emit game.window.form.load(); });
+        load.time([&] { window::raise(game.window.rules, {"Form1"}, window::Event::Load); });
         start.time([&] { game.click(game::LB2); });
         check(game.shownPictures() == 10, "Start did not show ten pictures");
         picture.time([&] { game.click(Im1(k)); });

@@ -3,7 +3,7 @@
 // offscreen platform unless QT_QPA_PLATFORM names another: build/bench/pictures_bench
 #include "measure.h"
 
-#include "window/game_window.h"
+#include "platform/game_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,7 +35,7 @@ void check(bool holds, const char* problem) {
     std::exit(1);
 }
 
-int shownPictures(const window::GameWindow& game) {
+int shownPictures(const platform::GameWindow& game) {
     int shown = 0;
     for (int i = 0; i <= 9; ++i)
         shown += game.form.control(game::Im1(i))->isVisible();
@@ -63,7 +63,7 @@ struct TenPictureGame {
     }
 
     TenPictures random;
-    window::GameWindow window;
+    platform::GameWindow window;
 };
 
 // The floor: the picture file read and decoded once for each picture the question shows, each

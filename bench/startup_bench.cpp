@@ -4,7 +4,7 @@
 #include "measure.h"
 
 #include "platform/clock_random.h"
-#include "window/game_window.h"
+#include "platform/game_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,11 +74,11 @@ int child(int argc, char** argv) {
     const qint64 startNs = QByteArray(argv[3]).toLongLong();
     QApplication application(argc, argv);
     platform::ClockRandom random;
-    std::unique_ptr<window::GameWindow> game;
+    std::unique_ptr<platform::GameWindow> game;
     std::unique_ptr<QWidget> floor;
     QWidget* shown = nullptr;
     if (QByteArray(argv[2]) == "game") {
-        game = std::make_unique<window::GameWindow>(random);
+        game = std::make_unique<platform::GameWindow>(random);
         game->form.start();
         shown = &game->form;
     } else {

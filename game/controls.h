@@ -1,7 +1,6 @@
 // The control operations the rules drive the window with, and the names of the controls.
 #pragma once
 
-#include <compare>
 #include <string>
 #include <string_view>
 
@@ -11,7 +10,9 @@ namespace game {
 struct ControlRef {
     std::string_view name;
     int index = -1;
-    auto operator<=>(const ControlRef&) const = default;
+    bool operator==(const ControlRef& other) const {
+        return name == other.name && index == other.index;
+    }
 };
 
 inline constexpr ControlRef LB1{"LB1"}, LB2{"LB2"}, LB3{"LB3"}, LB4{"LB4"}, LB6{"LB6"};

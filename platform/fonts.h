@@ -1,7 +1,7 @@
 // Fonts as a window description names them.
 #pragma once
 
-#include "description.h"
+#include "window/description.h"
 
 #include <QFont>
 
@@ -9,6 +9,6 @@ namespace platform {
 
 // The face is asked for by name, and fontconfig stands in a metric-compatible or, for the
 // Thai character set, a Thai-capable face where the named one is not installed.
-QFont qfont(const Font& font);
+QFont qfont(const window::Font& font);
 
 } // namespace platform

@@ -12,7 +12,8 @@
 
 namespace platform {
 
-Form::Form(const FormDescription& description, QString folder) : folder_(std::move(folder)) {
+Form::Form(const window::FormDescription& description, QString folder)
+    : folder_(std::move(folder)), name_(description.name) {
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));
     if (!description.icon.empty())
@@ -21,8 +22,8 @@ Form::Form(const FormDescription& description, QString folder) : folder_(std::mo
     palette.setColor(QPalette::Window, colour(description.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(pixels(description.clientWidth), pixels(description.clientHeight));
-    for (const ControlDescription& row : description.controls) {
+    resize(window::pixels(description.clientWidth), window::pixels(description.clientHeight));
+    for (const window::ControlDescription& row : description.controls) {
         QWidget* container = row.container == description.name ? this : control({row.container});
         if (row.members.empty()) {
             build(row, -1, container);
@@ -33,28 +34,38 @@ Form::Form(const FormDescription& description, QString folder) : folder_(std::mo
     }
 }
 
-void Form::build(const ControlDescription& row, int index, QWidget* container) {
-    const Member place = index < 0 ? Member{row.left, row.top, row.caption} : row.members[index];
+void Form::build(const window::ControlDescription& row, int index, QWidget* container) {
+    const window::Member place =
+        index < 0 ? window::Member{row.left, row.top, row.caption} : row.members[index];
+    const game::ControlRef ref{row.name, index};
+    using window::Event;
     QWidget* widget = nullptr;
     switch (row.kind) {
-    case Kind::Frame:
+    case window::Kind::Frame:
         widget = new Frame(row, container);
         break;
-    case Kind::Label: {
+    case window::Kind::Label: {
         auto* label = new Label(row, container);
         label->setCaption(qtext(place.caption));
+        connect(label, &Label::mouseDown, this, [this, ref] { raise(ref, Event::MouseDown); });
+        connect(label, &Label::mouseUp, this, [this, ref] { raise(ref, Event::MouseUp); });
         connect(label, &Label::mouseUpHandled, this, &Form::deliverDrop);
+        connect(label, &Label::click, this, [this, ref] { raise(ref, Event::Click); });
+        connect(label, &Label::dragDrop, this, [this, ref] { raise(ref, Event::DragDrop); });
         widget = label;
         break;
     }
-    case Kind::Image:
-        widget = new Image(row, container);
+    case window::Kind::Image: {
+        auto* image = new Image(row, container);
+        connect(image, &Image::click, this, [this, ref] { raise(ref, Event::Click); });
+        widget = image;
         break;
+    }
     }
     const QString name = qtext(row.name);
     widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
-    widget->setGeometry(pixels(place.left), pixels(place.top), pixels(row.width),
-                        pixels(row.height));
+    widget->setGeometry(window::pixels(place.left), window::pixels(place.top),
+                        window::pixels(row.width), window::pixels(row.height));
     if (auto* image = qobject_cast<Image*>(widget); image && !row.picture.empty())
         image->setPicture(QPixmap(qtext(row.picture)));
     widget->setVisible(row.visible);
@@ -62,8 +73,13 @@ void Form::build(const ControlDescription& row, int index, QWidget* container) {
     controls_[{std::string(row.name), index}] = widget;
 }
 
+void Form::raise(game::ControlRef control, window::Event event) {
+    if (handler_)
+        handler_(control, event);
+}
+
 void Form::start() {
-    emit load();
+    raise({name_}, window::Event::Load);
     showMaximized();
 }
 

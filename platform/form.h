@@ -1,16 +1,18 @@
 // A window built from its stored description, and the control operations on it.
 #pragma once
 
-#include "description.h"
 #include "image.h"
 #include "label.h"
 #include "pictures.h"
+#include "window/bindings.h"
+#include "window/description.h"
 
 #include "game/controls.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,7 +25,11 @@ class Form : public QWidget, public game::Controls {
 
 public:
     // Picture files are read from the given folder, the program's own unless told otherwise.
-    explicit Form(const FormDescription& description, QString folder = AppPath());
+    explicit Form(const window::FormDescription& description, QString folder = AppPath());
+
+    // Every event of every control goes to the handler, which decides what runs.
+    using Handler = std::function<void(game::ControlRef, window::Event)>;
+    void onEvent(Handler handler) { handler_ = std::move(handler); }
 
     // Raises Load, then shows the window maximized.
     void start();
@@ -42,15 +48,15 @@ public:
     void endDrag(game::ControlRef control) override;
     void endProgram() override;
 
-signals:
-    void load();
-
 private:
-    void build(const ControlDescription& description, int index, QWidget* container);
+    void raise(game::ControlRef control, window::Event event);
+    void build(const window::ControlDescription& description, int index, QWidget* container);
     void reportProblem(const QString& text);
     void deliverDrop();
 
     QString folder_;
+    std::string_view name_;
+    Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     Label* dragged_ = nullptr;
     struct Drop {

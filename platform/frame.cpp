@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Frame::Frame(const ControlDescription& description, QWidget* parent) : QWidget(parent) {
+Frame::Frame(const window::ControlDescription& description, QWidget* parent) : QWidget(parent) {
     QPalette palette;
     palette.setColor(QPalette::Window, colour(description.background));
     setPalette(palette);

@@ -1,7 +1,7 @@
 // A frame: a container drawn as an etched rectangle filled with its own background.
 #pragma once
 
-#include "description.h"
+#include "window/description.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@ class Frame : public QWidget {
     Q_OBJECT
 
 public:
-    Frame(const ControlDescription& description, QWidget* parent);
+    Frame(const window::ControlDescription& description, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-Image::Image(const ControlDescription& description, QWidget* parent)
-    : QWidget(parent), border_(description.border == Border::None ? 0 : 1) {}
+Image::Image(const window::ControlDescription& description, QWidget* parent)
+    : QWidget(parent), border_(description.border == window::Border::None ? 0 : 1) {}
 
 void Image::setPicture(const QPixmap& picture) {
     picture_ = picture;

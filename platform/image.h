@@ -1,7 +1,7 @@
 // An image: its picture at the picture's own size, never scaled, plus its border.
 #pragma once
 
-#include "description.h"
+#include "window/description.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -12,7 +12,7 @@ class Image : public QWidget {
     Q_OBJECT
 
 public:
-    Image(const ControlDescription& description, QWidget* parent);
+    Image(const window::ControlDescription& description, QWidget* parent);
 
     // Replaces the picture; the image takes its size, its top-left corner staying put.
     void setPicture(const QPixmap& picture);

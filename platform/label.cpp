@@ -8,18 +8,18 @@
 
 namespace platform {
 
-Label::Label(const ControlDescription& description, QWidget* parent)
+Label::Label(const window::ControlDescription& description, QWidget* parent)
     : QFrame(parent), transparent_(description.transparent),
-      flatBorder_(description.border == Border::Flat) {
+      flatBorder_(description.border == window::Border::Flat) {
     QPalette palette;
     palette.setColor(QPalette::Window, colour(description.background));
     palette.setColor(QPalette::WindowText, colour(description.foreground));
     setPalette(palette);
     setFont(qfont(description.font));
-    if (description.border == Border::Sunken) {
+    if (description.border == window::Border::Sunken) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(2);
-    } else if (description.border == Border::Flat) {
+    } else if (description.border == window::Border::Flat) {
         setContentsMargins(1, 1, 1, 1);
     }
 }

@@ -2,7 +2,7 @@
 // between words and cut off at its edges; it never changes its size to fit.
 #pragma once
 
-#include "description.h"
+#include "window/description.h"
 
 #include <QFrame>
 #include <QPointF>
@@ -20,7 +20,7 @@ public:
         QRect rect;
     };
 
-    Label(const ControlDescription& description, QWidget* parent);
+    Label(const window::ControlDescription& description, QWidget* parent);
 
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }

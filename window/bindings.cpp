@@ -2,29 +2,35 @@
 
 namespace window {
 
-using game::Im1;
-using game::Integer;
-using game::LB;
-using platform::Image;
-using platform::Label;
+namespace {
 
-void bind(platform::Form& form, game::Form1& rules) {
-    constexpr game::ControlRef Label2{"Label2"};
-    QObject::connect(&form, &platform::Form::load, &form, [&rules] { rules.windowLoad(); });
-    QObject::connect(form.label(game::LB2), &Label::click, &form, [&rules] { rules.start(); });
-    // One binding for each array; the member is told by its index.
-    for (Integer i = 0; i <= 9; ++i) {
-        QObject::connect(form.image(Im1(i)), &Image::click, &form,
-                         [&rules, i] { rules.countPicture(i); });
-        QObject::connect(form.label(LB(i)), &Label::mouseDown, &form,
-                         [&rules, i] { rules.grabTile(i); });
-        QObject::connect(form.label(LB(i)), &Label::mouseUp, &form,
-                         [&rules, i] { rules.releaseTile(i); });
-    }
-    QObject::connect(form.label(game::LB4), &Label::dragDrop, &form, [&rules] { rules.answer(); });
-    QObject::connect(form.label(game::Label1), &Label::click, &form,
-                     [&rules] { rules.toggleDescription(); });
-    QObject::connect(form.label(Label2), &Label::click, &form, [&rules] { rules.exit(); });
+using game::Form1;
+using game::Integer;
+
+struct Binding {
+    std::string_view control;
+    Event event;
+    void (*run)(Form1& rules, Integer index);
+};
+
+// One binding serves all ten members of an array; the member is told by its index.
+constexpr Binding Bindings[] = {
+    {"Form1", Event::Load, [](Form1& rules, Integer) { rules.windowLoad(); }},
+    {"LB2", Event::Click, [](Form1& rules, Integer) { rules.start(); }},
+    {"Im1", Event::Click, [](Form1& rules, Integer i) { rules.countPicture(i); }},
+    {"LB", Event::MouseDown, [](Form1& rules, Integer k) { rules.grabTile(k); }},
+    {"LB", Event::MouseUp, [](Form1& rules, Integer k) { rules.releaseTile(k); }},
+    {"LB4", Event::DragDrop, [](Form1& rules, Integer) { rules.answer(); }},
+    {"Label1", Event::Click, [](Form1& rules, Integer) { rules.toggleDescription(); }},
+    {"Label2", Event::Click, [](Form1& rules, Integer) { rules.exit(); }},
+};
+
+} // namespace
+
+void raise(Form1& rules, game::ControlRef control, Event event) {
+    for (const Binding& binding : Bindings)
+        if (binding.control == control.name && binding.event == event)
+            binding.run(rules, Integer(control.index));
 }
 
 } // namespace window

@@ -1,11 +1,14 @@
-// The events of the window that run the rules: these eight, and no others.
+// Which operation of the rules each event of the window runs: these eight, and no others.
 #pragma once
 
 #include "game/form1.h"
-#include "platform/form.h"
 
 namespace window {
 
-void bind(platform::Form& form, game::Form1& rules);
+enum class Event { Load, Click, MouseDown, MouseUp, DragDrop };
+
+// Runs the operation bound to the event of the control, told its index for an array member;
+// an event that is not bound does nothing.
+void raise(game::Form1& rules, game::ControlRef control, Event event);
 
 } // namespace window

@@ -6,12 +6,6 @@
 
 namespace window {
 
-using platform::Border;
-using platform::ControlDescription;
-using platform::Font;
-using platform::Kind;
-using platform::Member;
-
 namespace {
 
 constexpr std::uint32_t Lavender = 0x00FFC0C0;
@@ -160,12 +154,12 @@ constexpr std::array Controls = {
 
 } // namespace
 
-const platform::FormDescription Layout{.name = "Form1",
-                                       .caption = game::WindowTitle,
-                                       .background = Lavender,
-                                       .clientWidth = 11880,
-                                       .clientHeight = 8595,
-                                       .icon = ":/assets/window.ico",
-                                       .controls = Controls};
+const FormDescription Layout{.name = "Form1",
+                             .caption = game::WindowTitle,
+                             .background = Lavender,
+                             .clientWidth = 11880,
+                             .clientHeight = 8595,
+                             .icon = ":/assets/window.ico",
+                             .controls = Controls};
 
 } // namespace window

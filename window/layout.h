@@ -1,10 +1,10 @@
 // The stored description of the game's window.
 #pragma once
 
-#include "platform/description.h"
+#include "description.h"
 
 namespace window {
 
-extern const platform::FormDescription Layout;
+extern const FormDescription Layout;
 
 } // namespace window

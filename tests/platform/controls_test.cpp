@@ -4,6 +4,7 @@
 #include "platform/colours.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "window/description.h"
 
 #include <QPainter>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <cmath>
 
 using namespace platform;
+using namespace window;
 
 void PlatformTest::drawsStayBelowOne_data() {
     QTest::addColumn<quint32>("bits");

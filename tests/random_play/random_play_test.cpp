@@ -4,8 +4,8 @@
 // an answer lost or judged twice, a board half waiting and half asking, a mouse event that
 // reaches a hidden or disabled control.
 #include "game/messages.h"
+#include "platform/game_window.h"
 #include "platform/text.h"
-#include "window/game_window.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -418,7 +418,7 @@ private:
 
     Tally& tally;
     Draws random;
-    window::GameWindow game;
+    platform::GameWindow game;
 };
 
 // How often each gesture is made up, how often its points are aimed at a control, and how

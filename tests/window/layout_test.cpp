@@ -92,7 +92,7 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem() {
 
 void WindowTest::windowOpensMaximizedWithItsTitle() {
     ScriptedRandom random;
-    window::GameWindow game(random);
+    platform::GameWindow game(random);
     QCOMPARE(game.form.size(), QSize(792, 573));
     game.form.start();
     QVERIFY(QTest::qWaitForWindowExposed(&game.form));

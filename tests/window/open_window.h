@@ -3,7 +3,7 @@
 
 #include "scripted_random.h"
 
-#include "window/game_window.h"
+#include "platform/game_window.h"
 
 #include <QTest>
 
@@ -28,5 +28,5 @@ struct OpenWindow {
     int shownPictures() const;
 
     ScriptedRandom random;
-    window::GameWindow game;
+    platform::GameWindow game;
 };

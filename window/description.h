@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace platform {
+namespace window {
 
 enum class Kind { Frame, Label, Image };
 enum class Border { None, Flat, Sunken };
@@ -64,4 +64,4 @@ constexpr int fontPixels(int points) {
     return points * 96 / 72;
 }
 
-} // namespace platform
+} // namespace window

@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::ClockRandom random;
-    window::GameWindow game(random);
+    platform::GameWindow game(random);
     game.form.start();
     return application.exec();
 }

@@ -1,0 +1,26 @@
+// The game's window: the controls built from the layout, the rules, and their bindings.
+#pragma once
+
+#include "form.h"
+
+#include "window/bindings.h"
+#include "window/layout.h"
+
+namespace platform {
+
+struct GameWindow {
+    // The question pictures come from the folder icons in the given folder.
+    explicit GameWindow(game::RandomSource& random, QString folder = AppPath())
+        : form(window::Layout, std::move(folder)), rules(form, random) {
+        form.onEvent([this](game::ControlRef control, window::Event event) {
+            window::raise(rules, control, event);
+        });
+    }
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    Form form;
+    game::Form1 rules;
+};
+
+} // namespace platform
