@@ -3,7 +3,7 @@
 // QT_QPA_PLATFORM or DISPLAY is set; on X: scripts/with-xvfb build/bench/handlers_bench
 #include "measure.h"
 
-#include "platform/clock_random.h"
+#include "window/clock_random.h"
 #include "platform/game_window.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ public:
     float rnd() override { return 0.999f; }
 
 private:
-    platform::ClockRandom clock;
+    window::ClockRandom clock;
 };
 
 void check(bool holds, const char* problem) {

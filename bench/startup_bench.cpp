@@ -3,7 +3,7 @@
 // plain QLabels. Run under a real X server: scripts/with-xvfb build/bench/startup_bench
 #include "measure.h"
 
-#include "platform/clock_random.h"
+#include "window/clock_random.h"
 #include "platform/game_window.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ private:
 int child(int argc, char** argv) {
     const qint64 startNs = QByteArray(argv[3]).toLongLong();
     QApplication application(argc, argv);
-    platform::ClockRandom random;
+    window::ClockRandom random;
     std::unique_ptr<platform::GameWindow> game;
     std::unique_ptr<QWidget> floor;
     QWidget* shown = nullptr;
