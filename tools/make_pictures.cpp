@@ -993,6 +993,17 @@ void write(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// The window icon for the web app's manifest, at the two sizes browsers ask an installable
+// page for: assets/mypabu-192.png and assets/mypabu-512.png, drawn smooth.
+void writeWebAppIcons(const QDir& root) {
+    for (int size : {192, 512}) {
+        const QString path = QString("assets/mypabu-%1.png").arg(size);
+        if (!render(abacus, size, true).save(root.filePath(path), "PNG"))
+            throw std::runtime_error("cannot write " + path.toStdString());
+        std::printf("%s\n", qPrintable(path));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1010,6 +1021,7 @@ int main(int argc, char** argv) {
             write(root.filePath(path), iconFile({render(Pictures[i].draw, 32, true)}, 32));
             std::printf("%s: %s\n", qPrintable(path), Pictures[i].name);
         }
+        writeWebAppIcons(root);
         for (auto [name, draw] : {Picture{"window", abacus}, Picture{"placeholder", greyTile}}) {
             const QString path = QString("assets/%1.ico").arg(name);
             write(root.filePath(path),

@@ -1,0 +1,208 @@
+"""The game's page in Chromium headless, for the tests of the page on phones and tablets.
+
+A static server for a copy of the site that counts what it is asked for and can go away and
+come back on the same address; a fresh browser; and the page with a player's real input
+through the DevTools protocol: mouse events and touch points, at any screen size.
+"""
+
+import functools
+import http.server
+import os
+import shutil
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+INSTRUCTION = "คลิก ที่รูปเพื่อนับ หรือ ลากตัวเลขข้างล่าง นำไปใส่ที่กรอบด้านซ้ายมือบน เพื่อตอบ"
+PRAISE = [
+    "ถูกต้อง เก่งมากค่ะ ได้อีก 1 คะแนนค่ะ",
+    "เก่งจังเลยค่ะ ได้คะแนนอีกแล้ว",
+    "พยายาม ทำให้ถูกทั้งหมดเลยนะค่ะ",
+    "ถูกอีกแล้วค่ะ ได้อีก 1 คะแนนแล้วนะค่ะ",
+    "เก่งอย่างนี้ ต้องตอบคำถามอีกหลายๆ ข้อนะค่ะ",
+    "ว๊าว....ไม่เคยเห็นใครเก่งอย่างนี้มาก่อนเลย",
+    "ได้อีก 1 คะแนนแล้ว ดีใจจังค่ะ",
+    "ทำคะแนนเพิ่มอีกนะค่ะ คนเก่ง",
+    "ทำต่ออีกนิดหนึ่งนะค่ะ อย่าพึ่งเลิกค่ะ",
+    "เก่งอย่างนี้ น่าให้รางวัลจังเลย..",
+]
+ENCOURAGEMENT = [
+    "ผิดค่ะ ลบ 1 คะแนนนะค่ะ ลองทำข้อต่อไป ดูนะค่ะ ไม่ยากหรอกค่ะ",
+    "พยายามใหม่ค่ะ...ถูกลบ 1 คะแนน",
+    "อย่าใจร้อน นะค่ะ ค่อยๆคิดค่ะ",
+    "ทำข้อสอบอีกหน่อยนะค่ะ คนดี",
+    "สู้เขาได้ค่ะ สบายมาก..สู้ต่อไปค่ะ",
+    "ข้อต่อไป ต้องทำถูกแน่ๆ เลยค่ะ",
+    "ทำอีกนิดหนึ่งนะค่ะ เดี๋ยวมีรางวัลให้ค่ะ",
+    "ผิดแล้ว... ก็ทำใหม่ได้ค่ะ ไม่เป็นอะไรหรอก",
+    "อย่ายอมแพ้ค่ะ สู้ต่อไป อย่าหยุดค่ะ",
+    "พยายามอีกหน่อยซิค่ะ คนดี",
+]
+
+
+class Server:
+    """Serves a folder on the loopback interface, counting requests; stop() takes it off the
+    network and start() brings it back on the same port, so the page keeps its origin."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.requests = []
+        self.port = 0
+        self.start()
+
+    def start(self):
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                server.requests.append(self.path)
+
+        http.server.ThreadingHTTPServer.allow_reuse_address = True
+        self.httpd = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", self.port), functools.partial(Handler, directory=self.folder))
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.port}/"
+
+
+def copy_of_site(site):
+    """A copy of the built site in a temporary folder, which a test may change."""
+    folder = tempfile.mkdtemp(prefix="mypabu-site-")
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    return folder
+
+
+def chromium(width=1024, height=768):
+    """A fresh Chromium headless with its own profile; quit() also removes the profile."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium")
+    profile = tempfile.mkdtemp(prefix="mypabu-chromium-")
+    for argument in ["--headless", "--disable-gpu", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--user-data-dir=" + profile,
+                     "--force-color-profile=srgb", f"--window-size={width},{height}"]:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+    quit_driver = driver.quit
+
+    def quit():
+        quit_driver()
+        shutil.rmtree(profile, ignore_errors=True)
+
+    driver.quit = quit
+    return driver
+
+
+def emulate_screen(driver, width, height, mobile=True):
+    """A phone's or a tablet's screen: its size in CSS pixels, and touch in place of a mouse."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 2 if mobile else 1,
+        "mobile": mobile, "screenOrientation": {
+            "type": "landscapePrimary" if width > height else "portraitPrimary",
+            "angle": 90 if width > height else 0}})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": mobile, "maxTouchPoints": 5})
+
+
+# What the page shows, read in one call: each control's box on the screen, whether it is
+# shown and enabled, and its caption as its lines show it.
+READ_STATE = """
+const state = {};
+for (const element of document.querySelectorAll('[data-control]')) {
+    const box = element.getBoundingClientRect();
+    state[element.id] = {
+        shown: element.getClientRects().length > 0,
+        enabled: !element.classList.contains('disabled'),
+        caption: [...element.querySelectorAll('.line')].map(l => l.textContent).join(' '),
+        box: [box.left, box.top, box.width, box.height],
+    };
+}
+return {controls: state, copies: document.querySelectorAll('.dragged').length,
+        formShown: !!document.getElementById('Form1')};
+"""
+
+
+class Page:
+    """The game's page, played with real input events through the DevTools protocol."""
+
+    def __init__(self, driver):
+        self.driver = driver
+
+    def open(self, url):
+        self.driver.get(url)
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
+        return self
+
+    def state(self):
+        return self.driver.execute_script(READ_STATE)
+
+    def caption(self, name):
+        return self.state()["controls"][name]["caption"]
+
+    def shown_pictures(self):
+        controls = self.state()["controls"]
+        return [i for i in range(10) if controls[f"Im1({i})"]["shown"]]
+
+    def centre(self, name):
+        left, top, width, height = self.state()["controls"][name]["box"]
+        return left + width / 2, top + height / 2
+
+    def cdp(self, command, parameters):
+        self.driver.execute_cdp_cmd(command, parameters)
+
+    # The mouse: the left button unless told.
+
+    def mouse(self, kind, x, y, button="left"):
+        pressed = {"left": 1, "right": 2, "middle": 4}[button]
+        self.cdp("Input.dispatchMouseEvent", {
+            "type": kind, "x": x, "y": y, "button": button if kind != "mouseMoved" else "none",
+            "buttons": pressed if kind != "mouseReleased" else 0, "clickCount": 1})
+
+    # Touch points: each a (x, y, id); an empty list lifts every finger.
+
+    def touch(self, kind, points):
+        self.cdp("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": x, "y": y, "id": id} for x, y, id in points]})
+
+    def click(self, name, by="mouse"):
+        x, y = self.centre(name)
+        self.press_and_release([(x, y)], by)
+
+    def drag(self, tile, to, by="mouse"):
+        """Presses on a tile, carries it in steps to a control or a point, and releases it."""
+        start = self.centre(f"LB({tile})")
+        end = self.centre(to) if isinstance(to, str) else to
+        path = [(start[0] + (end[0] - start[0]) * step / 4,
+                 start[1] + (end[1] - start[1]) * step / 4) for step in range(5)]
+        self.press_and_release(path, by)
+
+    def press_and_release(self, path, by):
+        (x, y), *moves = path
+        if by == "mouse":
+            self.mouse("mouseMoved", x, y)
+            self.mouse("mousePressed", x, y)
+            for x, y in moves:
+                self.mouse("mouseMoved", x, y)
+            self.mouse("mouseReleased", x, y)
+        else:
+            self.touch("touchStart", [(x, y, 1)])
+            for x, y in moves:
+                self.touch("touchMove", [(x, y, 1)])
+            self.touch("touchEnd", [])
+
+    def errors(self):
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]

@@ -1,0 +1,211 @@
+"""The page offline and installable, in Chromium headless.
+
+Run by ctest: offline_test.py --site DIR --worker-script OFFLINE_CMAKE --worker-template JS.
+After one visit the page starts and plays with no network at all: the browser's network
+emulation is offline and the server is gone. A new version of the site replaces the kept
+copy at the next visit. The manifest and the worker meet the browser's installability rules.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import unittest
+
+from selenium.webdriver.support.ui import WebDriverWait
+
+import browser
+
+SITE = None
+WORKER_SCRIPT = None
+WORKER_TEMPLATE = None
+
+# The kept copies the page's origin holds, by name, with the addresses each one keeps.
+KEPT = """
+const done = arguments[arguments.length - 1];
+(async () => {
+    const kept = {};
+    for (const name of await caches.keys())
+        kept[name] = (await (await caches.open(name)).keys()).map(r => r.url);
+    return kept;
+})().then(done, error => done(String(error)));
+"""
+
+KEPT_PAGE = """
+const done = arguments[arguments.length - 1];
+caches.match(arguments[0]).then(r => r.text()).then(done, error => done(String(error)));
+"""
+
+# Resolves once a worker controls the page and is the active one of its registration.
+CONTROLLED = """
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready.then(registration => {
+    const check = () => navigator.serviceWorker.controller &&
+        registration.active && !registration.installing && !registration.waiting
+        ? done(registration.scope) : setTimeout(check, 50);
+    check();
+});
+"""
+
+
+def worker_version(folder):
+    with open(os.path.join(folder, "service-worker.js"), encoding="utf-8") as worker:
+        return re.search(r'const version = "([0-9a-f]{16})";', worker.read()).group(1)
+
+
+def site_files(folder):
+    files = []
+    for root, _, names in os.walk(folder):
+        files += [os.path.relpath(os.path.join(root, name), folder) for name in names]
+    return sorted(path for path in files if path != "service-worker.js")
+
+
+def rebuild_worker(folder):
+    """What the build does once a file of the site has changed."""
+    subprocess.run(["cmake", f"-DSITE={folder}", f"-DTEMPLATE={WORKER_TEMPLATE}",
+                    "-P", WORKER_SCRIPT], check=True)
+
+
+class OfflineTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = browser.copy_of_site(SITE)
+        self.server = browser.Server(self.folder)
+        self.driver = browser.chromium()
+        self.page = browser.Page(self.driver)
+        self.driver.execute_cdp_cmd("Network.enable", {})
+
+    def tearDown(self):
+        self.driver.quit()
+        self.server.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def visit(self, query=""):
+        self.page.open(self.server.url + query)
+        self.driver.set_script_timeout(30)
+        return self.driver.execute_async_script(CONTROLLED)
+
+    def offline(self, offline):
+        """The browser's network emulation, and the server gone along with it."""
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": offline, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        if offline:
+            self.server.stop()
+        else:
+            self.server.start()
+
+    def kept(self):
+        return self.driver.execute_async_script(KEPT)
+
+    def play_question(self, right):
+        page = self.page
+        page.click("LB2")
+        shown = page.shown_pictures()
+        self.assertTrue(2 <= len(shown) <= 10)
+        self.assertEqual(page.caption("LB6"), browser.INSTRUCTION)
+        for counted, picture in enumerate(shown, start=1):
+            page.click(f"Im1({picture})")
+            self.assertEqual(page.caption("LB1"), str(counted))
+        count = len(shown)
+        page.drag(count % 10 if right else count - 1, "LB4")
+        self.assertIn(page.caption("LB6"), browser.PRAISE if right else browser.ENCOURAGEMENT)
+        self.assertEqual(page.caption("LB4"), "?")
+        self.assertEqual(page.shown_pictures(), [])
+
+    def test_after_one_visit_the_page_plays_with_no_network(self):
+        scope = self.visit()
+        self.assertEqual(scope, self.server.url)
+        name = f"mypabu {scope} {worker_version(self.folder)}"
+        kept = self.kept()
+        self.assertEqual(list(kept), [name])
+        self.assertEqual(sorted(kept[name]),
+                         sorted([scope] + [scope + path for path in site_files(self.folder)]))
+
+        self.offline(True)
+        asked = len(self.server.requests)
+        self.visit("?seed=11")
+        self.play_question(right=True)
+        self.play_question(right=False)
+        self.play_question(right=True)
+        self.assertEqual(self.page.caption("LB3"), "1")
+        self.assertEqual(len(self.server.requests), asked, "nothing was asked of the server")
+        self.assertEqual(self.page.errors(), [])
+
+    def test_a_new_version_replaces_the_kept_copy_at_the_next_visit(self):
+        scope = self.visit()
+        old = f"mypabu {scope} {worker_version(self.folder)}"
+        self.assertEqual(list(self.kept()), [old])
+
+        index = os.path.join(self.folder, "index.html")
+        with open(index, encoding="utf-8") as page:
+            text = page.read()
+        with open(index, "w", encoding="utf-8") as page:
+            page.write(text.replace("<head>", '<head>\n<meta name="version" content="next">', 1))
+        rebuild_worker(self.folder)
+        new = f"mypabu {scope} {worker_version(self.folder)}"
+        self.assertNotEqual(new, old)
+
+        self.visit()
+        WebDriverWait(self.driver, 30).until(lambda d: list(self.kept()) == [new])
+        self.assertIn('content="next"', self.driver.execute_async_script(KEPT_PAGE, scope))
+
+        self.offline(True)
+        self.visit()
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelector('meta[name=version]')?.content"), "next")
+        self.play_question(right=True)
+        self.assertEqual(self.page.caption("LB3"), "1")
+
+    def test_the_version_follows_every_file_of_the_site(self):
+        before = worker_version(self.folder)
+        rebuild_worker(self.folder)
+        self.assertEqual(worker_version(self.folder), before, "the same files, the same version")
+        with open(os.path.join(self.folder, "icons", "7.ico"), "r+b") as icon:
+            icon.seek(100)
+            byte = icon.read(1)
+            icon.seek(100)
+            icon.write(bytes([byte[0] ^ 1]))
+        rebuild_worker(self.folder)
+        self.assertNotEqual(worker_version(self.folder), before)
+
+    def test_the_page_meets_the_browsers_installability_rules(self):
+        self.visit()
+        errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors["installabilityErrors"], [])
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        self.assertEqual(manifest["url"], self.server.url + "manifest.webmanifest")
+        parsed = json.loads(manifest["data"])
+        self.assertEqual((parsed["name"], parsed["short_name"]), ("My Pabu", "My Pabu"))
+        self.assertEqual((parsed["display"], parsed["orientation"]), ("standalone", "landscape"))
+        # The form's background, &H00FFC0C0&: red 192, green 192, blue 255.
+        self.assertEqual((parsed["background_color"], parsed["theme_color"]),
+                         ("#C0C0FF", "#C0C0FF"))
+        self.assertEqual([icon["sizes"] for icon in parsed["icons"]], ["192x192", "512x512"])
+        for icon in parsed["icons"]:
+            with self.subTest(icon["src"]):
+                size = self.driver.execute_async_script("""
+                    const done = arguments[arguments.length - 1];
+                    const image = new Image();
+                    image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+                    image.onerror = () => done(null);
+                    image.src = arguments[0];""", icon["src"])
+                self.assertEqual(f"{size[0]}x{size[1]}", icon["sizes"])
+
+
+def main():
+    global SITE, WORKER_SCRIPT, WORKER_TEMPLATE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--worker-script", required=True)
+    parser.add_argument("--worker-template", required=True)
+    arguments, rest = parser.parse_known_args()
+    SITE, WORKER_SCRIPT, WORKER_TEMPLATE = (
+        arguments.site, arguments.worker_script, arguments.worker_template)
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
