@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(cmake g++ qt6-base-dev fonts-thai-tlwg fonts-liberation ${extra_packages:-})
+# The page: emscripten (and the module of Node it needs), the fonts the page serves, and
+# python3 for ./play --web to serve it.
+packages=(cmake g++ qt6-base-dev fonts-thai-tlwg fonts-liberation fonts-dejavu-core
+    emscripten node-acorn python3 ${extra_packages:-})
 
 missing=()
 for package in "${packages[@]}"; do
