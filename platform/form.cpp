@@ -47,17 +47,15 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
     case window::Kind::Label: {
         auto* label = new Label(row, container);
         label->setCaption(qtext(place.caption));
-        connect(label, &Label::mouseDown, this, [this, ref] { raise(ref, Event::MouseDown); });
-        connect(label, &Label::mouseUp, this, [this, ref] { raise(ref, Event::MouseUp); });
+        connect(label, &Label::mouse, this, [this, ref](Event event) { raise(ref, event); });
         connect(label, &Label::mouseUpHandled, this, &Form::deliverDrop);
-        connect(label, &Label::click, this, [this, ref] { raise(ref, Event::Click); });
         connect(label, &Label::dragDrop, this, [this, ref] { raise(ref, Event::DragDrop); });
         widget = label;
         break;
     }
     case window::Kind::Image: {
         auto* image = new Image(row, container);
-        connect(image, &Image::click, this, [this, ref] { raise(ref, Event::Click); });
+        connect(image, &Image::mouse, this, [this, ref](Event event) { raise(ref, event); });
         widget = image;
         break;
     }
