@@ -6,14 +6,16 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMessageBox>
+#include <QScreen>
 
 #include <utility>
 
 namespace platform {
 
 Form::Form(const window::FormDescription& description, QString folder)
-    : folder_(std::move(folder)), name_(description.name) {
+    : folder_(std::move(folder)), name_(description.name),
+      controlsArea_(window::controlsArea(description)),
+      coverable_(window::placeInForm(description, description.coverable)) {
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));
     if (!description.icon.empty())
@@ -126,13 +128,18 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
 // standard error.
 void Form::reportProblem(const QString& problem) {
     qWarning().noquote() << "mypabu:" << problem;
-    if (!problem_) {
-        problem_ = new QMessageBox(QMessageBox::Warning, windowTitle(), {}, QMessageBox::Ok, this);
-        problem_->setAttribute(Qt::WA_DeleteOnClose);
-        problem_->setWindowModality(Qt::NonModal);
-    }
-    problem_->setText(problem + QStringLiteral("\n\nPress Start to try again."));
-    problem_->show();
+    if (!problem_)
+        problem_ = new ProblemBox(this);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const auto onScreen = [origin](window::Rect r) {
+        r.left += origin.x();
+        r.top += origin.y();
+        return r;
+    };
+    const QRect free = screen()->availableGeometry();
+    problem_->report(problem + QStringLiteral("\n\nPress Start to try again."),
+                     {free.left(), free.top(), free.width(), free.height()},
+                     onScreen(controlsArea_), onScreen(coverable_));
 }
 
 void Form::beginDrag(game::ControlRef control) {
