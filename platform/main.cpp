@@ -1,11 +1,30 @@
 #include "game_window.h"
 
+#include "platform/options.h"
+#include "platform/window_system.h"
 #include "window/clock_random.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    const platform::CommandLine line = platform::readCommandLine({argv + 1, argv + argc});
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "mypabu: %s (mypabu --help lists the options)\n", line.error.c_str());
+        return 2;
+    }
+    if (line.options.help || line.options.version) {
+        std::fputs((line.options.help ? platform::usage() : platform::version()).c_str(), stdout);
+        return 0;
+    }
+    if (const std::string why = platform::whyNoWindow(); !why.empty()) {
+        std::fprintf(stderr, "mypabu: no window could be opened: %s\n", why.c_str());
+        return 1;
+    }
+    // The toolkit gets the program's name alone: the command line is ours.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     window::ClockRandom random;
     platform::GameWindow game(random);
     game.form.start();
