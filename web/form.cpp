@@ -95,6 +95,22 @@ void Form::start() {
     setStyle(root_, "display", "");
 }
 
+// The form covers the whole page, its background showing wherever the controls do not reach.
+// Pictures come from the largest image of their file once a pixel of the picture covers more
+// than one pixel of the screen.
+void Form::fit(double factor) {
+    scale_ = factor;
+    setStyle(root_, "transform", "scale(" + std::to_string(factor) + ")");
+    setStyle(root_, "width",
+             std::to_string(val::global("innerWidth").as<double>() / factor) + "px");
+    setStyle(root_, "height",
+             std::to_string(val::global("innerHeight").as<double>() / factor) + "px");
+    const bool sharp = factor * val::global("devicePixelRatio").as<double>() > 1;
+    for (auto& [id, control] : controls_)
+        if (control.image)
+            control.image->setSharp(sharp);
+}
+
 Form::Control& Form::control(game::ControlRef control) {
     return controls_.at(idOf(control));
 }
@@ -131,8 +147,10 @@ void Form::pointerEvent(const val& event) {
     } else if (type == "pointermove") {
         if (!copy_.isNull()) {
             const val origin = root_.call<val>("getBoundingClientRect");
-            setStyle(copy_, "left", px(int(at.x - grabOffset_.x - origin["left"].as<double>())));
-            setStyle(copy_, "top", px(int(at.y - grabOffset_.y - origin["top"].as<double>())));
+            setStyle(copy_, "left",
+                     px(int((at.x - origin["left"].as<double>()) / scale_ - grabOffset_.x)));
+            setStyle(copy_, "top",
+                     px(int((at.y - origin["top"].as<double>()) / scale_ - grabOffset_.y)));
         }
     } else if (type == "pointerup") {
         release(event, at);
@@ -230,14 +248,16 @@ void Form::beginDrag(game::ControlRef control) {
     dragged_ = &this->control(control);
     const val box = dragged_->element.call<val>("getBoundingClientRect");
     const val origin = root_.call<val>("getBoundingClientRect");
-    grabOffset_ = {pressPoint_.x - box["left"].as<double>(),
-                   pressPoint_.y - box["top"].as<double>()};
+    grabOffset_ = {(pressPoint_.x - box["left"].as<double>()) / scale_,
+                   (pressPoint_.y - box["top"].as<double>()) / scale_};
     copy_ = dragged_->element.call<val>("cloneNode", true);
     copy_.call<void>("removeAttribute", std::string("id"));
     copy_.call<void>("removeAttribute", std::string("data-control"));
     copy_["classList"].call<void>("add", std::string("dragged"));
-    setStyle(copy_, "left", px(int(box["left"].as<double>() - origin["left"].as<double>())));
-    setStyle(copy_, "top", px(int(box["top"].as<double>() - origin["top"].as<double>())));
+    setStyle(copy_, "left",
+             px(int((box["left"].as<double>() - origin["left"].as<double>()) / scale_)));
+    setStyle(copy_, "top",
+             px(int((box["top"].as<double>() - origin["top"].as<double>()) / scale_)));
     root_.call<void>("appendChild", copy_);
     setStyle(root_, "cursor", "move");
 }

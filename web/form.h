@@ -36,6 +36,8 @@ public:
 
     // Raises Load, then shows the form.
     void start();
+    // Draws the form at `factor` times its size, covering the page.
+    void fit(double factor);
     // A pointer event of the page, on the form.
     void pointerEvent(const emscripten::val& event);
 
@@ -78,6 +80,7 @@ private:
     std::string_view name_;
     std::string title_;
     emscripten::val root_;
+    double scale_ = 1; // CSS pixels of the page per pixel of the form
     Handler handler_;
     std::map<std::string, Control> controls_; // by element id: "LB4", "LB(3)"
     bool ended_ = false;
@@ -90,7 +93,7 @@ private:
     // The tile being dragged and the copy of it that follows the pointer.
     Control* dragged_ = nullptr;
     emscripten::val copy_ = emscripten::val::null();
-    Point grabOffset_;
+    Point grabOffset_; // in the form's pixels
     Control* dropTarget_ = nullptr;
     emscripten::val problem_ = emscripten::val::null();
     emscripten::val problemText_ = emscripten::val::null();

@@ -17,11 +17,22 @@ Image::Image(const window::ControlDescription& description, val element)
 }
 
 void Image::setPicture(const Picture& picture) {
-    picture_.set("src", picture.url);
+    shown_ = picture;
+    show();
     setStyle(picture_, "width", px(picture.width));
     setStyle(picture_, "height", px(picture.height));
     setStyle(element_, "width", px(picture.width + 2 * border_));
     setStyle(element_, "height", px(picture.height + 2 * border_));
+}
+
+void Image::setSharp(bool sharp) {
+    sharp_ = sharp;
+    if (!shown_.url.empty())
+        show();
+}
+
+void Image::show() {
+    picture_.set("src", sharp_ && !shown_.sharpUrl.empty() ? shown_.sharpUrl : shown_.url);
 }
 
 } // namespace web

@@ -1,5 +1,6 @@
 // The game in the page: the form built from the layout, the rules, and their bindings. The
 // page's glue calls startRuntime once the pictures and the fonts are in.
+#include "fit.h"
 #include "form.h"
 #include "pictures.h"
 
@@ -48,8 +49,16 @@ struct Game {
 // Lives as long as the page.
 std::unique_ptr<Game> game;
 
+void fit() {
+    if (!game)
+        return;
+    if (const std::optional<double> factor = web::pageFactor(window::Layout))
+        game->form.fit(*factor);
+}
+
 void startRuntime() {
     game = std::make_unique<Game>();
+    fit();
     game->form.start();
 }
 
@@ -70,5 +79,6 @@ val picturePaths() {
 EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::function("startRuntime", &startRuntime);
     emscripten::function("pointerEvent", &pointerEvent);
+    emscripten::function("fit", &fit);
     emscripten::function("picturePaths", &picturePaths);
 }

@@ -31,6 +31,17 @@ function onlyThe32x32Image(bytes) {
     return bytes;
 }
 
+// The width of the largest image of an icon file; 0 for any other file.
+function largestIconWidth(bytes) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    if (bytes.length < 6 || view.getUint16(0, true) !== 0 || view.getUint16(2, true) !== 1)
+        return 0;
+    let largest = 0;
+    for (let i = 0; i < view.getUint16(4, true) && 6 + 16 * (i + 1) <= bytes.length; ++i)
+        largest = Math.max(largest, bytes[6 + 16 * i] || 256);
+    return largest;
+}
+
 async function loadPicture(path) {
     let response;
     try {
@@ -54,7 +65,12 @@ async function loadPicture(path) {
         URL.revokeObjectURL(url);
         return {problem: "it is not a picture this program can read"};
     }
-    return {url: url, width: image.naturalWidth, height: image.naturalHeight};
+    const picture = {url: url, width: image.naturalWidth, height: image.naturalHeight};
+    // Drawn larger than its own size, a picture is shown from the largest image of its file,
+    // which is the one the browser decodes from a file of several.
+    if (largestIconWidth(bytes) > image.naturalWidth)
+        picture.sharpUrl = URL.createObjectURL(new Blob([bytes]));
+    return picture;
 }
 
 function loadPictures(paths) {
@@ -89,6 +105,16 @@ Module.closeWindow = () => {
         window.close();
 };
 
+// Nothing of the browser's own answers a finger or a button anywhere on the page: no menu,
+// no selection, no drag of a picture or a link.
+for (const type of ["contextmenu", "selectstart", "dragstart"])
+    document.addEventListener(type, event => event.preventDefault());
+
 Module.onRuntimeInitialized = () => {
-    Promise.all([loadPictures(Module.picturePaths()), loadFonts()]).then(() => Module.startRuntime());
+    Promise.all([loadPictures(Module.picturePaths()), loadFonts()]).then(() => {
+        Module.startRuntime();
+        // The page is the maximized window: the form is fitted again whenever the page's
+        // size changes, on a turn of the screen too.
+        addEventListener("resize", () => Module.fit());
+    });
 };

@@ -36,6 +36,8 @@ Picture LoadPicture(std::string_view path) {
     if (!loaded["problem"].isUndefined())
         return {.problem = loaded["problem"].as<std::string>()};
     return {.url = loaded["url"].as<std::string>(),
+            .sharpUrl = loaded["sharpUrl"].isUndefined() ? std::string()
+                                                         : loaded["sharpUrl"].as<std::string>(),
             .width = loaded["width"].as<int>(),
             .height = loaded["height"].as<int>()};
 }

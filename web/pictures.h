@@ -12,6 +12,9 @@ namespace web {
 
 struct Picture {
     std::string url; // an object URL of the decoded file
+    // An object URL of the whole file, whose largest image is larger than the one shown;
+    // empty when the file holds no larger image.
+    std::string sharpUrl;
     int width = 0;
     int height = 0;
     std::string problem; // why the file cannot be shown; empty when it can
