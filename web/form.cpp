@@ -4,6 +4,9 @@
 #include "frame.h"
 #include "pictures.h"
 
+#include "window/placement.h"
+
+#include <cmath>
 #include <utility>
 
 using emscripten::val;
@@ -22,6 +25,25 @@ val document() {
     return val::global("document");
 }
 
+window::Button buttonOf(const val& event) {
+    switch (event["button"].as<int>()) {
+    case 0:
+        return window::Button::Left;
+    case 2:
+        return window::Button::Right;
+    default:
+        return window::Button::Middle;
+    }
+}
+
+// Two presses of a button on one control make a double click when they come this close, as
+// the classic desktop has it by default.
+constexpr double DoubleClickMilliseconds = 500;
+constexpr double DoubleClickPixels = 4;
+
+// The problem box's width, and the narrowest it may be made to fit beside the form.
+constexpr int ProblemWidth = 360, ProblemMinimumWidth = 240;
+
 bool contains(const val& element, double x, double y) {
     const val box = element.call<val>("getBoundingClientRect");
     return x >= box["left"].as<double>() && x < box["right"].as<double>() &&
@@ -31,7 +53,7 @@ bool contains(const val& element, double x, double y) {
 } // namespace
 
 Form::Form(const window::FormDescription& description)
-    : name_(description.name), title_(description.caption),
+    : description_(description), title_(description.caption),
       root_(createElement(document()["body"], "div", "form")) {
     root_.set("id", std::string(description.name));
     document().set("title", title_);
@@ -91,7 +113,7 @@ void Form::raise(game::ControlRef control, window::Event event) {
 }
 
 void Form::start() {
-    raise({name_}, window::Event::Load);
+    raise({description_.name}, window::Event::Load);
     setStyle(root_, "display", "");
 }
 
@@ -153,9 +175,9 @@ void Form::pointerEvent(const val& event) {
                      px(int((at.y - origin["top"].as<double>()) / scale_ - grabOffset_.y)));
         }
     } else if (type == "pointerup") {
-        release(event, at);
+        release(at);
     } else if (type == "pointercancel") {
-        release(event, std::nullopt);
+        release(std::nullopt);
     }
 }
 
@@ -163,18 +185,39 @@ void Form::pointerEvent(const val& event) {
 void Form::press(Control& control, const val& event) {
     pressed_ = &control;
     pointerId_ = event["pointerId"].as<int>();
+    button_ = buttonOf(event);
     pressPoint_ = {event["clientX"].as<double>(), event["clientY"].as<double>()};
     control.element.call<void>("setPointerCapture", pointerId_);
-    raise(control.ref, window::Event::MouseDown);
+    const bool second = secondPress(control, button_, event["timeStamp"].as<double>(), pressPoint_);
+    raise(control, control.mouse.press(button_, second));
 }
 
-void Form::release(const val& event, std::optional<Point> at) {
+// A third quick press is a first press again.
+bool Form::secondPress(const Control& control, window::Button button, double time, Point at) {
+    const bool second = !lastPress_.second && lastPress_.control == &control &&
+                        lastPress_.button == button &&
+                        time - lastPress_.time <= DoubleClickMilliseconds &&
+                        std::abs(at.x - lastPress_.at.x) <= DoubleClickPixels &&
+                        std::abs(at.y - lastPress_.at.y) <= DoubleClickPixels;
+    lastPress_ = {&control, button, time, at, second};
+    return second;
+}
+
+// A cancelled press (the browser took the pointer away) is released outside every control.
+void Form::release(std::optional<Point> at) {
     Control& control = *std::exchange(pressed_, nullptr);
     releasePoint_ = at;
-    raise(control.ref, window::Event::MouseUp);
-    deliverDrop();
-    if (at && event["button"].as<int>() == 0 && contains(control.element, at->x, at->y))
-        raise(control.ref, window::Event::Click);
+    const bool inside = at && contains(control.element, at->x, at->y);
+    raise(control, control.mouse.release(button_, inside));
+}
+
+// The drop is delivered once the handlers of MouseUp have returned.
+void Form::raise(Control& control, const std::vector<window::Event>& events) {
+    for (const window::Event event : events) {
+        raise(control.ref, event);
+        if (event == window::Event::MouseUp)
+            deliverDrop();
+    }
 }
 
 void Form::setCaption(game::ControlRef control, std::string_view text) {
@@ -209,8 +252,8 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
     return true;
 }
 
-// The adult is told without blocking the game: one box, kept up to date, beside the form
-// where the page has room, and a line on the console.
+// The adult is told without blocking the game: one box, kept up to date, where it covers no
+// control, and a line on the console.
 void Form::reportProblem(const std::string& problem) {
     val::global("console").call<void>("warn", "mypabu: " + problem);
     if (problem_.isNull()) {
@@ -223,23 +266,27 @@ void Form::reportProblem(const std::string& problem) {
     }
     problemText_.set("textContent", problem + "\n\nPress Start to try again.");
     setStyle(problem_, "display", "block");
-    const int width = problem_["offsetWidth"].as<int>(),
-              height = problem_["offsetHeight"].as<int>();
-    const int pageWidth = val::global("innerWidth").as<int>();
-    const int pageHeight = val::global("innerHeight").as<int>();
-    // The controls reach 793 pixels to the right and 489 down.
-    constexpr int Right = 793, Bottom = 489, Margin = 8;
-    int left = Right + Margin, top = Margin;
-    if (pageWidth < Right + width + 2 * Margin) {
-        left = Margin;
-        top = Bottom + Margin;
-    }
-    if (pageWidth < Right + width + 2 * Margin && pageHeight < Bottom + height + 2 * Margin) {
-        left = 576;
-        top = 72;
-    }
-    setStyle(problem_, "left", px(left));
-    setStyle(problem_, "top", px(top));
+    // The form stands at the page's top-left corner; the screen is the part of the page in
+    // view.
+    const val view = val::global("window");
+    const window::Rect screen{view["scrollX"].as<int>(), view["scrollY"].as<int>(),
+                              view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
+    const val box = problem_;
+    const window::BoxSize size{ProblemWidth, ProblemMinimumWidth, [box](int width) {
+                                   setStyle(box, "width", px(width));
+                                   setStyle(box, "height", "auto");
+                                   return box["offsetHeight"].as<int>();
+                               }};
+    // The form is drawn scaled, the box at its own size.
+    const auto onScreen = [this](const window::Rect& inForm) {
+        return window::Rect{int(inForm.left * scale_), int(inForm.top * scale_),
+                            int(std::ceil(inForm.width * scale_)),
+                            int(std::ceil(inForm.height * scale_))};
+    };
+    const window::Rect place =
+        window::placeBox(screen, onScreen(window::controlsArea(description_)),
+                         onScreen(window::placeInForm(description_, description_.coverable)), size);
+    web::place(problem_, place.left, place.top, place.width, place.height);
 }
 
 void Form::beginDrag(game::ControlRef control) {

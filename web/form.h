@@ -14,6 +14,7 @@
 #include "game/controls.h"
 #include "window/bindings.h"
 #include "window/description.h"
+#include "window/mouse.h"
 
 #include <emscripten/val.h>
 
@@ -59,6 +60,7 @@ private:
         std::unique_ptr<Image> image;
         bool visible = true;
         bool enabled = true;
+        window::MouseEvents mouse;
     };
     struct Point {
         double x = 0;
@@ -73,11 +75,13 @@ private:
     // The control an element of the page belongs to; null for none.
     Control* controlOf(emscripten::val element);
     void press(Control& control, const emscripten::val& event);
-    void release(const emscripten::val& event, std::optional<Point> at);
+    void release(std::optional<Point> at);
+    bool secondPress(const Control& control, window::Button button, double time, Point at);
+    void raise(Control& control, const std::vector<window::Event>& events);
     void deliverDrop();
     void reportProblem(const std::string& problem);
 
-    std::string_view name_;
+    const window::FormDescription& description_;
     std::string title_;
     emscripten::val root_;
     double scale_ = 1; // CSS pixels of the page per pixel of the form
@@ -88,6 +92,16 @@ private:
     // The control the pointer went down on, until it comes up.
     Control* pressed_ = nullptr;
     int pointerId_ = 0;
+    window::Button button_ = window::Button::Left;
+    // The last press, which the next may make a double click.
+    struct LastPress {
+        const Control* control = nullptr;
+        window::Button button = window::Button::Left;
+        double time = 0;
+        Point at;
+        bool second = false;
+    };
+    LastPress lastPress_;
     Point pressPoint_;
     std::optional<Point> releasePoint_; // none when the press was cancelled
     // The tile being dragged and the copy of it that follows the pointer.

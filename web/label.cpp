@@ -2,9 +2,6 @@
 
 #include "dom.h"
 #include "fonts.h"
-#include "wrap.h"
-
-#include <cmath>
 
 using emscripten::val;
 
@@ -52,14 +49,16 @@ Label::Label(const window::ControlDescription& description, val element)
     }
 }
 
+// Each line's ink is centred, so that a line that fits keeps its ink inside the label whatever
+// its side bearings.
 void Label::setCaption(std::string_view caption) {
     caption_ = caption;
     element_.set("textContent", std::string());
     int top = 0;
-    for (const std::string& text : splitLines(caption_, areaWidth_, measure_)) {
+    for (const std::string& text : window::splitLines(caption_, areaWidth_, measure_)) {
         val line = createElement(element_, "div", "line");
-        const int width = int(std::lround(measure_.width(text)));
-        setStyle(line, "left", px((areaWidth_ - width) / 2));
+        const Ink ink = measure_.ink(text);
+        setStyle(line, "left", px((areaWidth_ - ink.width) / 2 - ink.left));
         setStyle(line, "top", px(top));
         line.set("textContent", text);
         top += measure_.lineHeight();

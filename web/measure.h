@@ -1,6 +1,8 @@
-// How wide a text is in a font, and where it may break, as the browser shapes it: the canvas
-// measures with the same faces the page draws with.
+// What the browser knows about text in a label's font: the measure captions are split into
+// lines by. The canvas measures with the same faces the page draws with.
 #pragma once
+
+#include "window/lines.h"
 
 #include <emscripten/val.h>
 
@@ -10,28 +12,33 @@
 
 namespace web {
 
-class BrowserMeasure {
+// A text's ink drawn from the origin on the baseline, rounded out to whole pixels.
+struct Ink {
+    int left = 0;
+    int width = 0;
+};
+
+class BrowserMeasure : public window::TextMeasure {
 public:
     // font is a CSS font, as fonts.h writes it.
-    explicit BrowserMeasure(std::string font);
+    explicit BrowserMeasure(const std::string& font);
 
-    // The advance of the text, in CSS pixels.
-    double width(std::string_view text) const;
-    // Where the text may break between words, and between grapheme clusters: byte offsets
-    // into the UTF-8 text, the end included, the start not.
-    std::vector<std::size_t> wordBreaks(std::string_view text) const;
-    std::vector<std::size_t> clusterBreaks(std::string_view text) const;
-    // The height of one line and the distance from its top to the baseline.
-    int lineHeight() const { return ascent_ + descent_; }
-    int ascent() const { return ascent_; }
+    // The spaces at the text's end have no ink.
+    Ink ink(std::string_view text) const;
+
+    double width(std::string_view text) const override { return ink(text).width; }
+    // Thai words are found by the browser's word segmenter (Intl.Segmenter).
+    std::vector<std::size_t> wordBreaks(std::string_view run) const override;
+    std::vector<std::size_t> clusterBreaks(std::string_view run) const override;
+
+    // The height of one line.
+    int lineHeight() const { return lineHeight_; }
 
 private:
-    std::vector<std::size_t> breaks(std::string_view text, const char* granularity) const;
+    std::vector<std::size_t> breaks(std::string_view run, const char* granularity) const;
 
-    std::string font_;
     emscripten::val context_;
-    int ascent_ = 0;
-    int descent_ = 0;
+    int lineHeight_ = 0;
 };
 
 } // namespace web

@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 from PIL import Image
@@ -144,6 +145,7 @@ class Page:
 
     def __init__(self, driver, url):
         self.driver = driver
+        self.last_click = None
         driver.get(url)
         WebDriverWait(driver, 20).until(lambda d: d.execute_script(
             "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
@@ -152,10 +154,10 @@ class Page:
         return self.driver.find_element("id", name)
 
     def caption(self, name):
-        """The caption as its lines show it, joined by spaces."""
+        """The caption as its lines show it, joined."""
         return self.driver.execute_script(
             "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
-            ".map(l => l.textContent).join(' ')", name)
+            ".map(l => l.textContent).join('')", name)
 
     def shown(self, name):
         return self.driver.execute_script(
@@ -182,9 +184,22 @@ class Page:
         self.click_at(*self.centre(name))
 
     def click_at(self, x, y, button=MouseButton.LEFT):
+        """A single click: a click on the same control right after another would make a
+        double click, so it waits for the double-click time to pass."""
+        if self.last_click == (x, y):
+            time.sleep(0.6)
+        self.last_click = (x, y)
         actions = ActionBuilder(self.driver)
         actions.pointer_action.move_to_location(x, y).pointer_down(button).pointer_up(button)
         actions.perform()
+
+    def double_click(self, name):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(*self.centre(name))
+        for _ in range(2):
+            actions.pointer_action.pointer_down().pointer_up()
+        actions.perform()
+        self.last_click = self.centre(name)
 
     def drag(self, tile, to, button=MouseButton.LEFT, kind=interaction.POINTER_MOUSE):
         """Presses on a tile, carries it in steps to a point (x, y) and releases it there."""
@@ -269,11 +284,12 @@ class PageTest(unittest.TestCase):
         lines = self.driver.execute_script(
             "const p = document.getElementById('LB6').getBoundingClientRect();"
             "return [...document.querySelectorAll('#LB6 .line')].map(l => {"
-            "  const r = document.createRange(); r.selectNodeContents(l);"
+            "  const r = document.createRange(), t = l.firstChild;"
+            "  r.setStart(t, 0); r.setEnd(t, t.data.trimEnd().length);"
             "  const b = r.getBoundingClientRect();"
             "  return [l.textContent, b.left - p.left, p.right - b.right, b.top - p.top]; })")
         self.assertGreaterEqual(len(lines), 2)
-        self.assertEqual(" ".join(text for text, *_ in lines), WELCOME)
+        self.assertEqual("".join(text for text, *_ in lines), WELCOME)
         for text, left, right, top in lines:
             with self.subTest(text):
                 self.assertGreater(left, 1)
@@ -403,6 +419,27 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(page.caption("Label1"), OPEN_DESCRIPTION)
                 self.assertFalse(page.shown("Label3"))
                 page.click("LB2")
+
+    def test_a_double_click_does_one_thing(self):
+        page = self.open()
+        page.double_click("Label1")
+        self.assertTrue(page.shown("Label3"))
+        self.assertEqual(page.caption("Label1"), CLOSE_DESCRIPTION)
+        page.double_click("LB2")
+        self.assertEqual(page.caption("LB6"), INSTRUCTION)
+        count = len(page.shown_pictures())
+        page.double_click("Im1(0)")
+        self.assertEqual(page.caption("LB1"), "1")
+        self.assertEqual(len(page.shown_pictures()), count - 1)
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(*page.centre(f"LB({count % 10})"))
+        actions.pointer_action.pointer_down().pointer_up().pointer_down()
+        actions.pointer_action.move_to_location(*page.centre("LB4")).pointer_up()
+        actions.perform()
+        self.assertEqual(page.caption("LB3"), "?", "the second press grabs nothing")
+        time.sleep(0.6)
+        page.answer(count % 10)
+        self.assertEqual(page.caption("LB3"), "1")
 
     def test_exit_ends_the_game(self):
         for board in ("waiting", "asking"):
