@@ -146,6 +146,9 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         self.last_click = None
+        # The form at one CSS pixel per pixel, as the window shows it on the desktop.
+        if "zoom=1" not in url:
+            url += ("&" if "?" in url else "?") + "zoom=1"
         driver.get(url)
         WebDriverWait(driver, 20).until(lambda d: d.execute_script(
             "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
