@@ -11,6 +11,7 @@ import os
 import shutil
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -106,6 +107,17 @@ def chromium(width=1024, height=768):
     return driver
 
 
+def new_tab(driver):
+    """Replaces the browser's tab by a new one. After two fingers have touched a page, the
+    browser's emulated touch screen gives no more touches to the next page in the same tab."""
+    old = driver.current_window_handle
+    driver.switch_to.new_window("tab")
+    new = driver.current_window_handle
+    driver.switch_to.window(old)
+    driver.close()
+    driver.switch_to.window(new)
+
+
 def emulate_screen(driver, width, height, mobile=True):
     """A phone's or a tablet's screen: its size in CSS pixels, and touch in place of a mouse."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
@@ -115,6 +127,13 @@ def emulate_screen(driver, width, height, mobile=True):
             "angle": 90 if width > height else 0}})
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                            {"enabled": mobile, "maxTouchPoints": 5})
+    # The game's page hears of its new size with its next frames.
+    driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "const check = () => innerWidth === arguments[0] && innerHeight === arguments[1]"
+        "    ? requestAnimationFrame(() => requestAnimationFrame(() => done()))"
+        "    : requestAnimationFrame(check);"
+        "document.getElementById('Form1') ? check() : done();", width, height)
 
 
 # What the page shows, read in one call: each control's box on the screen, whether it is
@@ -126,7 +145,7 @@ for (const element of document.querySelectorAll('[data-control]')) {
     state[element.id] = {
         shown: element.getClientRects().length > 0,
         enabled: !element.classList.contains('disabled'),
-        caption: [...element.querySelectorAll('.line')].map(l => l.textContent).join(' '),
+        caption: [...element.querySelectorAll('.line')].map(l => l.textContent).join(''),
         box: [box.left, box.top, box.width, box.height],
     };
 }
@@ -150,6 +169,12 @@ class Page:
     def state(self):
         return self.driver.execute_script(READ_STATE)
 
+    def next_frame(self):
+        """Waits for the page's next frame: the browser delivers pointer moves with frames."""
+        self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "requestAnimationFrame(() => requestAnimationFrame(() => done()))")
+
     def caption(self, name):
         return self.state()["controls"][name]["caption"]
 
@@ -164,13 +189,14 @@ class Page:
     def cdp(self, command, parameters):
         self.driver.execute_cdp_cmd(command, parameters)
 
-    # The mouse: the left button unless told.
+    # The mouse: a button pressed or released, or a move with a button held or none.
 
     def mouse(self, kind, x, y, button="left"):
-        pressed = {"left": 1, "right": 2, "middle": 4}[button]
+        held = {None: 0, "left": 1, "right": 2, "middle": 4}[button]
         self.cdp("Input.dispatchMouseEvent", {
-            "type": kind, "x": x, "y": y, "button": button if kind != "mouseMoved" else "none",
-            "buttons": pressed if kind != "mouseReleased" else 0, "clickCount": 1})
+            "type": kind, "x": x, "y": y,
+            "button": "none" if kind == "mouseMoved" else button,
+            "buttons": 0 if kind == "mouseReleased" else held, "clickCount": 1})
 
     # Touch points: each a (x, y, id); an empty list lifts every finger.
 
@@ -193,7 +219,7 @@ class Page:
     def press_and_release(self, path, by):
         (x, y), *moves = path
         if by == "mouse":
-            self.mouse("mouseMoved", x, y)
+            self.mouse("mouseMoved", x, y, None)
             self.mouse("mousePressed", x, y)
             for x, y in moves:
                 self.mouse("mouseMoved", x, y)
@@ -203,6 +229,13 @@ class Page:
             for x, y in moves:
                 self.touch("touchMove", [(x, y, 1)])
             self.touch("touchEnd", [])
+
+    def long_press(self, name, seconds=1.0):
+        """A finger held still on a control, then lifted."""
+        x, y = self.centre(name)
+        self.touch("touchStart", [(x, y, 1)])
+        time.sleep(seconds)
+        self.touch("touchEnd", [])
 
     def errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
