@@ -7,6 +7,7 @@ here, not read from the program: a page that drifts from the window fails.
 import argparse
 import functools
 import http.server
+import json
 import os
 import shutil
 import subprocess
@@ -140,6 +141,15 @@ def mt19937_draws(seed):
         yield (y >> 8) / 16777216
 
 
+def first_seed(wanted):
+    """The first seed whose first four draws (a question and its answer) are as wanted."""
+    for seed in range(1, 100000):
+        draws = mt19937_draws(seed)
+        if wanted([next(draws) for _ in range(4)]):
+            return seed
+    raise AssertionError("no seed gives the draws wanted")
+
+
 class Page:
     """The game's page in a browser, with the player's actions on it."""
 
@@ -158,6 +168,11 @@ class Page:
         return self.driver.execute_script(
             "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
             ".map(l => l.textContent).join('')", name)
+
+    def lines(self, name):
+        return self.driver.execute_script(
+            "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
+            ".map(l => l.textContent)", name)
 
     def shown(self, name):
         return self.driver.execute_script(
@@ -251,7 +266,7 @@ class PageTest(unittest.TestCase):
         self.assertTrue(icon.endswith("/assets/window.ico"), icon)
 
     def test_controls_stand_where_the_layout_puts_them(self):
-        seed = next(seed for seed in range(1, 1000) if int(next(mt19937_draws(seed)) * 9 + 1) == 9)
+        seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 9)
         page = self.open(f"?seed={seed}")
         page.click("LB2")
         self.assertEqual(len(page.shown_pictures()), 10)
@@ -296,6 +311,25 @@ class PageTest(unittest.TestCase):
                 self.assertGreater(right, 1)
                 self.assertLessEqual(abs(left - right), 2)
         self.assertLessEqual(lines[0][3], 2, "laid out from the top edge")
+
+    def test_messages_wrap_as_in_the_window(self):
+        """Each text the message panel can show, split into the same lines as the desktop's."""
+        output = subprocess.run([DESKTOP_GRAB, "--lines"], check=True, capture_output=True,
+                                text=True).stdout
+        desktop = {entry["text"]: entry["lines"] for entry in map(json.loads, output.splitlines())}
+        self.assertEqual(len(desktop), 22)
+        page = self.open()
+        self.assertEqual(page.lines("LB6"), desktop[WELCOME])
+        page.click("LB2")
+        self.assertEqual(page.lines("LB6"), desktop[INSTRUCTION])
+        for messages, draw, right in ((PRAISE, 2, True), (ENCOURAGEMENT, 3, False)):
+            for index, message in enumerate(messages):
+                with self.subTest(message):
+                    seed = first_seed(lambda d: int(d[draw] * 10) == index)
+                    page = self.open(f"?seed={seed}")
+                    self.play_question(page, right)
+                    self.assertEqual(page.caption("LB6"), message)
+                    self.assertEqual(page.lines("LB6"), desktop[message])
 
     # Playing.
 
