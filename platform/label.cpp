@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "fonts.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,6 +28,9 @@ Label::Label(const window::ControlDescription& description, QWidget* parent)
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     update();
+    // A label is named by its caption: a screen reader reads out the new one.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 QList<Label::Line> Label::lines() const {
