@@ -79,9 +79,11 @@ private:
     const window::ControlDescription& description_;
 };
 
-// Only the controls a form built from its description get an interface of their own; for
-// every other object Qt's own is used.
+// The form is the application's window, named by its title; the controls it built from its
+// description get an interface of their own; every other object gets Qt's own.
 QAccessibleInterface* controlInterface(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<Form*>(object); form && form->isWindow())
+        return new QAccessibleWidget(form, QAccessible::Window);
     auto* widget = qobject_cast<QWidget*>(object);
     const auto* form = widget ? qobject_cast<const Form*>(widget->window()) : nullptr;
     const window::ControlDescription* description = form ? form->description(widget) : nullptr;

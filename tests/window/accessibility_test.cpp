@@ -121,9 +121,11 @@ void WindowTest::controlsHaveARoleAndAName() {
 // A screen reader walks the tree from the window: it reaches every control, each with a name.
 void WindowTest::everyControlIsReachedWithAName() {
     OpenWindow window;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window.game.form);
+    QCOMPARE(int(root->role()), int(QAccessible::Window));
+    QCOMPARE(root->text(QAccessible::Name), text(WindowTitle));
     int reached = 0;
-    std::vector<QAccessibleInterface*> pending{
-        QAccessible::queryAccessibleInterface(&window.game.form)};
+    std::vector<QAccessibleInterface*> pending{root};
     while (!pending.empty()) {
         QAccessibleInterface* node = pending.back();
         pending.pop_back();
