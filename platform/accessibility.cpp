@@ -43,8 +43,10 @@ void pressAndRelease(QWidget* widget, QPoint releaseAt) {
 
 class AccessibleControl : public QAccessibleWidget {
 public:
-    AccessibleControl(QWidget* widget, const window::ControlDescription& description)
-        : QAccessibleWidget(widget, qtRole(description.role)), description_(description) {}
+    AccessibleControl(QWidget* widget, const window::ControlDescription& description,
+                      const Form& form)
+        : QAccessibleWidget(widget, qtRole(description.role)), description_(description),
+          form_(form) {}
 
     QString text(QAccessible::Text which) const override {
         if (which != QAccessible::Name)
@@ -68,15 +70,14 @@ public:
         if (action != pressAction() || description_.role != window::Role::Button ||
             !control->isVisible() || !control->isEnabled())
             return;
-        const auto* form = qobject_cast<const Form*>(control->window());
-        const QWidget* target = description_.releaseOver.empty() || !form
-                                    ? control
-                                    : form->control({description_.releaseOver});
+        const QWidget* target =
+            description_.releaseOver.empty() ? control : form_.control({description_.releaseOver});
         pressAndRelease(control, target->mapToGlobal(target->rect().center()));
     }
 
 private:
     const window::ControlDescription& description_;
+    const Form& form_;
 };
 
 // The form is the application's window, named by its title; the controls it built from its
@@ -87,7 +88,7 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     const auto* form = widget ? qobject_cast<const Form*>(widget->window()) : nullptr;
     const window::ControlDescription* description = form ? form->description(widget) : nullptr;
-    return description ? new AccessibleControl(widget, *description) : nullptr;
+    return description ? new AccessibleControl(widget, *description, *form) : nullptr;
 }
 
 } // namespace
