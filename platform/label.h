@@ -56,7 +56,7 @@ private:
     bool transparent_;
     bool flatBorder_;
     QPointF releasePosition_;
-    Mouse mouse_{this};
+    Mouse mouse_;
 };
 
 } // namespace platform
