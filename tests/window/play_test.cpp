@@ -50,13 +50,14 @@ void WindowTest::wholeQuestion() {
 void WindowTest::dropsElsewhereChangeOnlyTheGrabbedValue_data() {
     QTest::addColumn<ControlRef>("over");
     QTest::addColumn<QPoint>("offset");
-    QTest::newRow("the tile itself") << LB(4) << QPoint();
-    QTest::newRow("another tile") << LB(7) << QPoint();
-    QTest::newRow("a picture") << Im1(1) << QPoint();
-    QTest::newRow("Start") << LB2 << QPoint();
-    QTest::newRow("the picture frame, between pictures") << Im1(1) << QPoint(20, 0);
-    QTest::newRow("the empty window") << LB1 << QPoint(0, 200);
-    QTest::newRow("outside the window") << LB4 << QPoint(-100, -100);
+    QTest::addColumn<QString>("under"); // the control there, if any
+    QTest::newRow("the tile itself") << LB(4) << QPoint() << "LB(4)";
+    QTest::newRow("another tile") << LB(7) << QPoint() << "LB(7)";
+    QTest::newRow("a picture") << Im1(1) << QPoint() << "Im1(1)";
+    QTest::newRow("Start") << LB2 << QPoint() << "LB2";
+    QTest::newRow("the picture frame, between pictures") << Im1(1) << QPoint(20, 0) << "Frame1";
+    QTest::newRow("the empty window, below Start") << LB2 << QPoint(0, 150) << "";
+    QTest::newRow("outside the window") << LB4 << QPoint(-100, -100) << "";
 }
 
 // A tile released anywhere but on the answer box leaves the question as it was; the next
@@ -64,10 +65,14 @@ void WindowTest::dropsElsewhereChangeOnlyTheGrabbedValue_data() {
 void WindowTest::dropsElsewhereChangeOnlyTheGrabbedValue() {
     QFETCH(ControlRef, over);
     QFETCH(QPoint, offset);
+    QFETCH(QString, under);
     OpenWindow window;
     window.start(3);
     window.click(Im1(0));
-    window.drag(4, window.centre(over) + offset);
+    const QPoint to = window.centre(over) + offset;
+    const QWidget* there = window.game.form.childAt(to);
+    QCOMPARE(there ? there->objectName() : QString(), under);
+    window.drag(4, to);
     QCOMPARE(window.game.rules.GrabbedValue, 4);
     QCOMPARE(window.caption(LB3), "?");
     QCOMPARE(window.caption(LB1), "1");
