@@ -6,6 +6,9 @@
 
 #include <QFontInfo>
 
+#include <algorithm>
+#include <map>
+
 using namespace game;
 
 namespace {
@@ -161,7 +164,7 @@ void WindowTest::controlsShowTheirColours_data() {
 }
 
 // Sampled from a grab of the window: the background near the bottom-left corner, the text
-// colour somewhere in the caption, and the border at two opposite corners: black at both for
+// colour of the caption, and the border at two opposite corners: black at both for
 // a flat one; for a sunken one, darker at the top left than at the bottom right, and at
 // neither the background.
 void WindowTest::controlsShowTheirColours() {
@@ -194,11 +197,18 @@ void WindowTest::controlsShowTheirColours() {
         }
     }
     if (text.isValid()) {
-        bool found = false;
-        for (int y = place.top(); y <= place.bottom() && !found; ++y)
-            for (int x = place.left(); x <= place.right() && !found; ++x)
-                found = shot.pixelColor(x, y) == text;
-        QVERIFY2(found, "no pixel of the text colour");
+        // Inside the border, the colour most pixels of the caption have: the text colour,
+        // which antialiasing leaves exact only where the ink covers a whole pixel.
+        std::map<QRgb, int> counts;
+        const QRect inside = place.adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (shot.pixelColor(x, y) != background)
+                    ++counts[shot.pixel(x, y)];
+        const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                                [](auto a, auto b) { return a.second < b.second; });
+        QVERIFY2(commonest != counts.end(), "no caption drawn");
+        QCOMPARE(QColor(commonest->first), text);
     }
     QCOMPARE(shot.pixelColor(10, 560), Lavender);
 }
