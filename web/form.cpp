@@ -5,6 +5,7 @@
 #include "pictures.h"
 
 #include "window/placement.h"
+#include "window/problems.h"
 
 #include <cmath>
 #include <utility>
@@ -244,8 +245,7 @@ void Form::setEnabled(game::ControlRef control, bool enabled) {
 bool Form::setPicture(game::ControlRef control, std::string_view path) {
     const Picture picture = LoadPicture(path);
     if (!picture.problem.empty()) {
-        reportProblem("The picture " + pictureAddress(path) +
-                      " could not be loaded: " + picture.problem + ".");
+        reportProblem(window::pictureProblem(pictureAddress(path), picture.problem));
         return false;
     }
     this->control(control).image->setPicture(picture);
@@ -264,7 +264,7 @@ void Form::reportProblem(const std::string& problem) {
         ok.set("textContent", std::string("OK"));
         val::module_property("hideOnClick")(ok, problem_);
     }
-    problemText_.set("textContent", problem + "\n\nPress Start to try again.");
+    problemText_.set("textContent", problem + std::string(window::TryAgain));
     setStyle(problem_, "display", "block");
     // The form stands at the page's top-left corner; the screen is the part of the page in
     // view.

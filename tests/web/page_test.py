@@ -7,6 +7,7 @@ here, not read from the program: a page that drifts from the window fails.
 import argparse
 import functools
 import http.server
+import json
 import os
 import shutil
 import subprocess
@@ -140,6 +141,15 @@ def mt19937_draws(seed):
         yield (y >> 8) / 16777216
 
 
+def first_seed(wanted):
+    """The first seed whose first four draws (a question and its answer) are as wanted."""
+    for seed in range(1, 100000):
+        draws = mt19937_draws(seed)
+        if wanted([next(draws) for _ in range(4)]):
+            return seed
+    raise AssertionError("no seed gives the draws wanted")
+
+
 class Page:
     """The game's page in a browser, with the player's actions on it."""
 
@@ -161,6 +171,11 @@ class Page:
         return self.driver.execute_script(
             "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
             ".map(l => l.textContent).join('')", name)
+
+    def lines(self, name):
+        return self.driver.execute_script(
+            "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
+            ".map(l => l.textContent)", name)
 
     def shown(self, name):
         return self.driver.execute_script(
@@ -228,10 +243,14 @@ class Page:
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
 
 
-class PageTest(unittest.TestCase):
+class BrowserTest(unittest.TestCase):
+    """The site served, and one browser for the tests of the class."""
+
+    site = None  # the site's folder; SITE unless a class serves a copy
+
     @classmethod
     def setUpClass(cls):
-        cls.server = serve(SITE)
+        cls.server = serve(cls.site or SITE)
         cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
         cls.driver = chromium()
 
@@ -244,6 +263,21 @@ class PageTest(unittest.TestCase):
     def open(self, query=""):
         return Page(self.driver, self.url + query)
 
+    def play_question(self, page, right):
+        """Starts a question and answers it by dragging a tile onto the answer box, right or
+        wrong: the right answer is the number of pictures shown."""
+        page.click("LB2")
+        shown = page.shown_pictures()
+        self.assertTrue(2 <= len(shown) <= 10)
+        self.assertEqual(shown, list(range(len(shown))))
+        self.assertFalse(page.enabled("LB2"))
+        self.assertTrue(all(page.enabled(f"LB({k})") for k in range(10)))
+        self.assertEqual(page.caption("LB6"), INSTRUCTION)
+        count = len(shown)
+        page.answer(count % 10 if right else count - 1)
+
+
+class PageTest(BrowserTest):
     # The page as it opens.
 
     def test_loads_with_no_console_error(self):
@@ -254,7 +288,7 @@ class PageTest(unittest.TestCase):
         self.assertTrue(icon.endswith("/assets/window.ico"), icon)
 
     def test_controls_stand_where_the_layout_puts_them(self):
-        seed = next(seed for seed in range(1, 1000) if int(next(mt19937_draws(seed)) * 9 + 1) == 9)
+        seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 9)
         page = self.open(f"?seed={seed}")
         page.click("LB2")
         self.assertEqual(len(page.shown_pictures()), 10)
@@ -301,17 +335,6 @@ class PageTest(unittest.TestCase):
         self.assertLessEqual(lines[0][3], 2, "laid out from the top edge")
 
     # Playing.
-
-    def play_question(self, page, right):
-        page.click("LB2")
-        shown = page.shown_pictures()
-        self.assertTrue(2 <= len(shown) <= 10)
-        self.assertEqual(shown, list(range(len(shown))))
-        self.assertFalse(page.enabled("LB2"))
-        self.assertTrue(all(page.enabled(f"LB({k})") for k in range(10)))
-        self.assertEqual(page.caption("LB6"), INSTRUCTION)
-        count = len(shown)
-        page.answer(count % 10 if right else count - 1)
 
     def test_whole_questions_move_the_score_and_show_the_verdict(self):
         page = self.open()
@@ -479,7 +502,28 @@ class PageTest(unittest.TestCase):
         self.assertEqual(banner, [443, 59])
 
 
-class BrokenPicturesTest(unittest.TestCase):
+class WrappingTest(BrowserTest):
+    def test_messages_wrap_as_in_the_window(self):
+        """Each text the message panel can show, split into the same lines as the desktop's."""
+        output = subprocess.run([DESKTOP_GRAB, "--lines"], check=True, capture_output=True,
+                                text=True).stdout
+        desktop = {entry["text"]: entry["lines"] for entry in map(json.loads, output.splitlines())}
+        self.assertEqual(len(desktop), 22)
+        page = self.open()
+        self.assertEqual(page.lines("LB6"), desktop[WELCOME])
+        page.click("LB2")
+        self.assertEqual(page.lines("LB6"), desktop[INSTRUCTION])
+        for messages, draw, right in ((PRAISE, 2, True), (ENCOURAGEMENT, 3, False)):
+            for index, message in enumerate(messages):
+                with self.subTest(message):
+                    seed = first_seed(lambda d: int(d[draw] * 10) == index)
+                    page = self.open(f"?seed={seed}")
+                    self.play_question(page, right)
+                    self.assertEqual(page.caption("LB6"), message)
+                    self.assertEqual(page.lines("LB6"), desktop[message])
+
+
+class BrokenPicturesTest(BrowserTest):
     """A copy of the site with one question picture missing and one damaged."""
 
     @classmethod
@@ -504,21 +548,17 @@ class BrokenPicturesTest(unittest.TestCase):
         os.remove(os.path.join(cls.folder, "icons", f"{b}.ico"))
         with open(os.path.join(cls.folder, "icons", f"{c}.ico"), "wb") as damaged:
             damaged.write(b"not a picture")
-        cls.server = serve(cls.folder)
-        cls.driver = chromium()
-        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/?seed={seed}"
+        cls.site = cls.folder
+        super().setUpClass()
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.driver.profile, ignore_errors=True)
-        cls.server.shutdown()
+        super().tearDownClass()
         shutil.rmtree(cls.folder, ignore_errors=True)
 
     def test_a_picture_that_fails_leaves_a_playable_board(self):
-        page = Page(self.driver, self.url)
-        test = PageTest()
-        test.play_question(page, right=True)
+        page = self.open(f"?seed={self.seed}")
+        self.play_question(page, right=True)
         self.assertEqual(page.caption("LB3"), "1")
         verdict = page.caption("LB6")
         for number, reason in ((self.missing, "the file does not exist"),
@@ -538,7 +578,7 @@ class BrokenPicturesTest(unittest.TestCase):
                         self.assertFalse(r["x"] < left + width and left < r["x"] + r["width"]
                                          and r["y"] < top + height and top < r["y"] + r["height"],
                                          f"the box covers {name}")
-        test.play_question(page, right=False)
+        self.play_question(page, right=False)
         self.assertEqual(page.caption("LB3"), "0")
 
 

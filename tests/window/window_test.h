@@ -35,6 +35,13 @@ private slots:
     void inputRightAfterADropCannotChangeItsVerdict();
     void touchPlaysLikeTheMouse();
     void descriptionToggleWorksInBothStates();
+    void doubleClickOnTheToggleOpensTheDescriptionOnce();
+    void doubleClickOnStartStartsOneQuestion();
+    void doubleClickOnAPictureCountsOne();
+    void doubleClickOnATileGrabsOnce_data();
+    void doubleClickOnATileGrabsOnce();
+    void onlyTheLeftButtonClicks_data();
+    void onlyTheLeftButtonClicks();
     void keysDoNothing();
     // Pictures.
     void questionShowsItsPictureInEveryMember();
@@ -43,6 +50,16 @@ private slots:
     void storedPicturesAreInPlace();
     void unloadablePictureLeavesAPlayableBoard_data();
     void unloadablePictureLeavesAPlayableBoard();
+    // Screen readers and switch access.
+    void controlsHaveARoleAndAName_data();
+    void controlsHaveARoleAndAName();
+    void everyControlIsReachedWithAName();
+    void statesFollowTheBoard();
+    void namesFollowCaptions();
+    void pressPlaysAsTheMouseDoes_data();
+    void pressPlaysAsTheMouseDoes();
+    void pressOnHiddenOrDisabledControlsDoesNothing_data();
+    void pressOnHiddenOrDisabledControlsDoesNothing();
 
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();
