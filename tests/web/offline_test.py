@@ -76,6 +76,7 @@ class OfflineTest(unittest.TestCase):
         self.driver = browser.chromium()
         self.page = browser.Page(self.driver)
         self.driver.execute_cdp_cmd("Network.enable", {})
+        browser.emulate_screen(self.driver, 844, 390)
 
     def tearDown(self):
         self.driver.quit()
@@ -100,16 +101,17 @@ class OfflineTest(unittest.TestCase):
         return self.driver.execute_async_script(KEPT)
 
     def play_question(self, right):
+        """A whole question by touch, on a phone's screen in landscape."""
         page = self.page
-        page.click("LB2")
+        page.click("LB2", by="touch")
         shown = page.shown_pictures()
         self.assertTrue(2 <= len(shown) <= 10)
         self.assertEqual(page.caption("LB6"), browser.INSTRUCTION)
         for counted, picture in enumerate(shown, start=1):
-            page.click(f"Im1({picture})")
+            page.click(f"Im1({picture})", by="touch")
             self.assertEqual(page.caption("LB1"), str(counted))
         count = len(shown)
-        page.drag(count % 10 if right else count - 1, "LB4")
+        page.drag(count % 10 if right else count - 1, "LB4", by="touch")
         self.assertIn(page.caption("LB6"), browser.PRAISE if right else browser.ENCOURAGEMENT)
         self.assertEqual(page.caption("LB4"), "?")
         self.assertEqual(page.shown_pictures(), [])
