@@ -208,6 +208,12 @@ class Page:
         actions.pointer_action.move_to_location(x, y).pointer_down(button).pointer_up(button)
         actions.perform()
 
+    def tap(self, name, kind):
+        """A click with a finger or a pen."""
+        actions = ActionBuilder(self.driver, mouse=PointerInput(kind, kind))
+        actions.pointer_action.move_to_location(*self.centre(name)).pointer_down().pointer_up()
+        actions.perform()
+
     def double_click(self, name):
         actions = ActionBuilder(self.driver)
         actions.pointer_action.move_to_location(*self.centre(name))
@@ -218,8 +224,7 @@ class Page:
 
     def drag(self, tile, to, button=MouseButton.LEFT, kind=interaction.POINTER_MOUSE):
         """Presses on a tile, carries it in steps to a point (x, y) and releases it there."""
-        pointer = PointerInput(kind, "finger" if kind == interaction.POINTER_TOUCH else "mouse")
-        actions = ActionBuilder(self.driver, mouse=pointer)
+        actions = ActionBuilder(self.driver, mouse=PointerInput(kind, kind))
         start = self.centre(f"LB({tile})")
         actions.pointer_action.move_to_location(*start).pointer_down(button)
         for step in (1, 2, 3):
@@ -387,15 +392,19 @@ class PageTest(BrowserTest):
                 page.answer(count % 10)
                 self.assertEqual(page.caption("LB3"), "1")
 
-    def test_any_button_and_touch_drag_a_tile(self):
+    def test_any_button_touch_and_pen_play(self):
         for name, button, kind in (("right button", MouseButton.RIGHT, interaction.POINTER_MOUSE),
                                    ("middle button", MouseButton.MIDDLE,
                                     interaction.POINTER_MOUSE),
-                                   ("touch", MouseButton.LEFT, interaction.POINTER_TOUCH)):
+                                   ("touch", MouseButton.LEFT, interaction.POINTER_TOUCH),
+                                   ("pen", MouseButton.LEFT, interaction.POINTER_PEN)):
             with self.subTest(name):
                 page = self.open()
-                page.click("LB2")
+                page.tap("LB2", kind)
+                self.assertEqual(page.caption("LB6"), INSTRUCTION)
                 count = len(page.shown_pictures())
+                page.tap("Im1(0)", kind)
+                self.assertEqual(page.caption("LB1"), "1")
                 page.drag(count % 10, page.centre("LB4"), button, kind)
                 self.assertEqual(page.caption("LB3"), "1")
                 self.assertTrue(page.waiting())
@@ -521,7 +530,8 @@ class WrappingTest(BrowserTest):
 
 
 class BrokenPicturesTest(BrowserTest):
-    """A copy of the site with one question picture missing and one damaged."""
+    """A copy of the site with one question picture missing, one damaged and one holding
+    several sizes."""
 
     @classmethod
     def setUpClass(cls):
@@ -543,6 +553,10 @@ class BrokenPicturesTest(BrowserTest):
         cls.folder = tempfile.mkdtemp(prefix="mypabu-site-")
         shutil.copytree(SITE, cls.folder, dirs_exist_ok=True)
         os.remove(os.path.join(cls.folder, "icons", f"{b}.ico"))
+        # The first question's picture in a file of three sizes, the 32 x 32 one in the middle.
+        picture = os.path.join(cls.folder, "icons", f"{a}.ico")
+        Image.open(picture).convert("RGBA").resize((64, 64)).save(
+            picture, format="ICO", sizes=[(16, 16), (32, 32), (64, 64)])
         with open(os.path.join(cls.folder, "icons", f"{c}.ico"), "wb") as damaged:
             damaged.write(b"not a picture")
         cls.site = cls.folder
@@ -555,7 +569,12 @@ class BrokenPicturesTest(BrowserTest):
 
     def test_a_picture_that_fails_leaves_a_playable_board(self):
         page = self.open(f"?seed={self.seed}")
-        self.play_question(page, right=True)
+        page.click("LB2")
+        self.assertEqual(self.driver.execute_script(
+            "const p = document.querySelector('[id=\"Im1(0)\"] img');"
+            "return [p.naturalWidth, p.naturalHeight, p.width]"), [32, 32, 32],
+            "the 32 x 32 image of the file")
+        page.answer(len(page.shown_pictures()) % 10)
         self.assertEqual(page.caption("LB3"), "1")
         verdict = page.caption("LB6")
         for number, reason in ((self.missing, "the file does not exist"),
