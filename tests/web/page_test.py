@@ -114,9 +114,14 @@ def chromium(width=1024, height=768):
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
     driver.profile = profile
+    show_at(driver, width, height)
+    return driver
+
+
+def show_at(driver, width, height):
+    """The browser's window shows pages at this size, one CSS pixel to a device pixel."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-    return driver
 
 
 def mt19937_draws(seed):
@@ -288,6 +293,11 @@ class PageTest(BrowserTest):
         self.assertEqual(self.driver.title, "::: My Pabu :::")
         icon = self.driver.execute_script("return document.getElementById('icon').href")
         self.assertTrue(icon.endswith("/assets/window.ico"), icon)
+        faces = self.driver.execute_script(
+            "return [...document.fonts].map(f => [f.family, f.weight, f.status])")
+        self.assertEqual(sorted(faces), [["MS Sans Serif", "400", "loaded"]] * 2 +
+                         [["MS Sans Serif", "700", "loaded"]] * 2 +
+                         [["Times New Roman", "700", "loaded"]])
 
     def test_controls_stand_where_the_layout_puts_them(self):
         seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 9)
@@ -490,6 +500,19 @@ class PageTest(BrowserTest):
                 again.click()
                 Page(self.driver, self.driver.current_url)
                 self.assertEqual(page.caption("LB3"), "?")
+
+    def test_exit_closes_a_window_the_page_may_close(self):
+        """A window opened by a script, as an installed app's is, closes at Exit."""
+        self.open()
+        opener = self.driver.current_window_handle
+        self.driver.execute_script("window.open(arguments[0], 'game')", self.url)
+        game = next(h for h in self.driver.window_handles if h != opener)
+        self.driver.switch_to.window(game)
+        show_at(self.driver, 1024, 768)
+        page = Page(self.driver, self.url)
+        page.click("Label2")
+        WebDriverWait(self.driver, 10).until(lambda d: game not in d.window_handles)
+        self.driver.switch_to.window(opener)
 
     # Pictures.
 
