@@ -20,7 +20,7 @@ std::string relative(std::string_view path) {
 } // namespace
 
 std::vector<std::string> picturePaths() {
-    std::vector<std::string> paths = {relative(window::Layout.icon)};
+    std::vector<std::string> paths;
     for (const window::ControlDescription& control : window::Layout.controls)
         if (!control.picture.empty())
             paths.push_back(relative(control.picture));

@@ -21,7 +21,8 @@ struct Picture {
 };
 
 // The files fetched when the page loads, relative to the page: the stored pictures of the
-// description and the thirty question pictures, icons/1.ico to icons/30.ico.
+// controls and the thirty question pictures, icons/1.ico to icons/30.ico. The window icon is
+// the page's icon, which the browser fetches itself.
 std::vector<std::string> picturePaths();
 
 // A file fetched when the page loaded. A backslash is a folder separator, and a path from

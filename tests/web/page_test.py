@@ -114,9 +114,14 @@ def chromium(width=1024, height=768):
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
     driver.profile = profile
+    show_at(driver, width, height)
+    return driver
+
+
+def show_at(driver, width, height):
+    """The browser's window shows pages at this size, one CSS pixel to a device pixel."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-    return driver
 
 
 def mt19937_draws(seed):
@@ -211,6 +216,12 @@ class Page:
         actions.pointer_action.move_to_location(x, y).pointer_down(button).pointer_up(button)
         actions.perform()
 
+    def tap(self, name, kind):
+        """A click with a finger or a pen."""
+        actions = ActionBuilder(self.driver, mouse=PointerInput(kind, kind))
+        actions.pointer_action.move_to_location(*self.centre(name)).pointer_down().pointer_up()
+        actions.perform()
+
     def double_click(self, name):
         actions = ActionBuilder(self.driver)
         actions.pointer_action.move_to_location(*self.centre(name))
@@ -221,8 +232,7 @@ class Page:
 
     def drag(self, tile, to, button=MouseButton.LEFT, kind=interaction.POINTER_MOUSE):
         """Presses on a tile, carries it in steps to a point (x, y) and releases it there."""
-        pointer = PointerInput(kind, "finger" if kind == interaction.POINTER_TOUCH else "mouse")
-        actions = ActionBuilder(self.driver, mouse=pointer)
+        actions = ActionBuilder(self.driver, mouse=PointerInput(kind, kind))
         start = self.centre(f"LB({tile})")
         actions.pointer_action.move_to_location(*start).pointer_down(button)
         for step in (1, 2, 3):
@@ -286,6 +296,11 @@ class PageTest(BrowserTest):
         self.assertEqual(self.driver.title, "::: My Pabu :::")
         icon = self.driver.execute_script("return document.getElementById('icon').href")
         self.assertTrue(icon.endswith("/assets/window.ico"), icon)
+        faces = self.driver.execute_script(
+            "return [...document.fonts].map(f => [f.family, f.weight, f.status])")
+        self.assertEqual(sorted(faces), [["MS Sans Serif", "400", "loaded"]] * 2 +
+                         [["MS Sans Serif", "700", "loaded"]] * 2 +
+                         [["Times New Roman", "700", "loaded"]])
 
     def test_controls_stand_where_the_layout_puts_them(self):
         seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 9)
@@ -390,15 +405,19 @@ class PageTest(BrowserTest):
                 page.answer(count % 10)
                 self.assertEqual(page.caption("LB3"), "1")
 
-    def test_any_button_and_touch_drag_a_tile(self):
+    def test_any_button_touch_and_pen_play(self):
         for name, button, kind in (("right button", MouseButton.RIGHT, interaction.POINTER_MOUSE),
                                    ("middle button", MouseButton.MIDDLE,
                                     interaction.POINTER_MOUSE),
-                                   ("touch", MouseButton.LEFT, interaction.POINTER_TOUCH)):
+                                   ("touch", MouseButton.LEFT, interaction.POINTER_TOUCH),
+                                   ("pen", MouseButton.LEFT, interaction.POINTER_PEN)):
             with self.subTest(name):
                 page = self.open()
-                page.click("LB2")
+                page.tap("LB2", kind)
+                self.assertEqual(page.caption("LB6"), INSTRUCTION)
                 count = len(page.shown_pictures())
+                page.tap("Im1(0)", kind)
+                self.assertEqual(page.caption("LB1"), "1")
                 page.drag(count % 10, page.centre("LB4"), button, kind)
                 self.assertEqual(page.caption("LB3"), "1")
                 self.assertTrue(page.waiting())
@@ -485,6 +504,19 @@ class PageTest(BrowserTest):
                 Page(self.driver, self.driver.current_url)
                 self.assertEqual(page.caption("LB3"), "?")
 
+    def test_exit_closes_a_window_the_page_may_close(self):
+        """A window opened by a script, as an installed app's is, closes at Exit."""
+        self.open()
+        opener = self.driver.current_window_handle
+        self.driver.execute_script("window.open(arguments[0], 'game')", self.url)
+        game = next(h for h in self.driver.window_handles if h != opener)
+        self.driver.switch_to.window(game)
+        show_at(self.driver, 1024, 768)
+        page = Page(self.driver, self.url)
+        page.click("Label2")
+        WebDriverWait(self.driver, 10).until(lambda d: game not in d.window_handles)
+        self.driver.switch_to.window(opener)
+
     # Pictures.
 
     def test_pictures_show_at_their_own_size(self):
@@ -524,7 +556,8 @@ class WrappingTest(BrowserTest):
 
 
 class BrokenPicturesTest(BrowserTest):
-    """A copy of the site with one question picture missing and one damaged."""
+    """A copy of the site with one question picture missing, one damaged and one holding
+    several sizes."""
 
     @classmethod
     def setUpClass(cls):
@@ -546,6 +579,10 @@ class BrokenPicturesTest(BrowserTest):
         cls.folder = tempfile.mkdtemp(prefix="mypabu-site-")
         shutil.copytree(SITE, cls.folder, dirs_exist_ok=True)
         os.remove(os.path.join(cls.folder, "icons", f"{b}.ico"))
+        # The first question's picture in a file of three sizes, the 32 x 32 one in the middle.
+        picture = os.path.join(cls.folder, "icons", f"{a}.ico")
+        Image.open(picture).convert("RGBA").resize((64, 64)).save(
+            picture, format="ICO", sizes=[(16, 16), (32, 32), (64, 64)])
         with open(os.path.join(cls.folder, "icons", f"{c}.ico"), "wb") as damaged:
             damaged.write(b"not a picture")
         cls.site = cls.folder
@@ -558,7 +595,12 @@ class BrokenPicturesTest(BrowserTest):
 
     def test_a_picture_that_fails_leaves_a_playable_board(self):
         page = self.open(f"?seed={self.seed}")
-        self.play_question(page, right=True)
+        page.click("LB2")
+        self.assertEqual(self.driver.execute_script(
+            "const p = document.querySelector('[id=\"Im1(0)\"] img');"
+            "return [p.naturalWidth, p.naturalHeight, p.width]"), [32, 32, 32],
+            "the 32 x 32 image of the file")
+        page.answer(len(page.shown_pictures()) % 10)
         self.assertEqual(page.caption("LB3"), "1")
         verdict = page.caption("LB6")
         for number, reason in ((self.missing, "the file does not exist"),
