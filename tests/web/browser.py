@@ -7,12 +7,15 @@ through the DevTools protocol: mouse events and touch points, at any screen size
 
 import functools
 import http.server
+import json
 import os
 import shutil
 import tempfile
 import threading
 import time
+import urllib.request
 
+import websocket
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
@@ -83,7 +86,7 @@ def copy_of_site(site):
     return folder
 
 
-def chromium(width=1024, height=768):
+def chromium(width=1024, height=768, extra=()):
     """A fresh Chromium headless with its own profile; quit() also removes the profile."""
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium")
@@ -91,7 +94,8 @@ def chromium(width=1024, height=768):
     for argument in ["--headless", "--disable-gpu", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--user-data-dir=" + profile,
-                     "--force-color-profile=srgb", f"--window-size={width},{height}"]:
+                     "--force-color-profile=srgb", f"--window-size={width},{height}",
+                     *extra]:
         options.add_argument(argument)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
@@ -239,3 +243,48 @@ class Page:
 
     def errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+class DevTools:
+    """A connection of its own to the DevTools protocol of the browser's page, for many
+    commands quickly: each is sent and its answer awaited, in order."""
+
+    def __init__(self, driver):
+        address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
+        with urllib.request.urlopen(f"http://{address}/json/list") as answer:
+            targets = json.load(answer)
+        page = next(t for t in targets if t["type"] == "page" and t["url"] == driver.current_url)
+        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"],
+                                                  suppress_origin=True)
+        self.next_id = 0
+
+    def send(self, method, parameters=None):
+        """Sends a command without awaiting its answer. Input events still reach the page in
+        the order sent: the browser delivers a pointer move with the next frame, or before
+        any later press or release, whichever comes first."""
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method,
+                                     "params": parameters or {}}))
+
+    def wait_for_last(self):
+        """Waits for the answer to the last command sent."""
+        while json.loads(self.socket.recv()).get("id") != self.next_id:
+            pass
+
+    def __call__(self, method, parameters=None):
+        self.send(method, parameters)
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message["result"]
+
+    def evaluate(self, expression):
+        result = self("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+        if "exceptionDetails" in result:
+            raise RuntimeError(result["exceptionDetails"])
+        return result["result"].get("value")
+
+    def close(self):
+        self.socket.close()
