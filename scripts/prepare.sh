@@ -4,12 +4,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-<<<<<<< HEAD
 # Qt finds Thai words, where a line may break, through libthai, which it loads at run time.
-packages=(cmake g++ qt6-base-dev fonts-thai-tlwg fonts-liberation libthai0 ${extra_packages:-})
-=======
-packages=(cmake make g++ qt6-base-dev libxcb1-dev fonts-thai-tlwg fonts-liberation ${extra_packages:-})
->>>>>>> work/h2
+packages=(cmake make g++ qt6-base-dev libxcb1-dev fonts-thai-tlwg fonts-liberation libthai0
+    ${extra_packages:-})
 
 missing=()
 for package in "${packages[@]}"; do
