@@ -6,14 +6,18 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
 
 #include <utility>
 
 namespace platform {
 
-Form::Form(const window::FormDescription& description, QString folder)
-    : folder_(std::move(folder)), name_(description.name) {
+Form::Form(const window::FormDescription& description, QString folder, window::Zoom zoom)
+    : folder_(std::move(folder)), name_(description.name), asked_(zoom),
+      factor_(zoom.fit ? 1 : zoom.factor) {
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));
     if (!description.icon.empty())
@@ -22,7 +26,10 @@ Form::Form(const window::FormDescription& description, QString folder)
     palette.setColor(QPalette::Window, colour(description.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(window::pixels(description.clientWidth), window::pixels(description.clientHeight));
+    resize(window::pixels(description.clientWidth, factor_),
+           window::pixels(description.clientHeight, factor_));
+    const window::Size twips = window::extent(description);
+    extent_ = {window::pixels(twips.width), window::pixels(twips.height)};
     for (const window::ControlDescription& row : description.controls) {
         QWidget* container = row.container == description.name ? this : control({row.container});
         if (row.members.empty()) {
@@ -32,6 +39,9 @@ Form::Form(const window::FormDescription& description, QString folder)
         for (int i = 0; i < int(row.members.size()); ++i)
             build(row, i, container);
     }
+    carried_ = new QLabel(this);
+    carried_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    carried_->hide();
 }
 
 void Form::build(const window::ControlDescription& row, int index, QWidget* container) {
@@ -47,6 +57,7 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
     case window::Kind::Label: {
         auto* label = new Label(row, container);
         label->setCaption(qtext(place.caption));
+        label->installEventFilter(this);
         connect(label, &Label::mouseDown, this, [this, ref] { raise(ref, Event::MouseDown); });
         connect(label, &Label::mouseUp, this, [this, ref] { raise(ref, Event::MouseUp); });
         connect(label, &Label::mouseUpHandled, this, &Form::deliverDrop);
@@ -64,13 +75,62 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
     }
     const QString name = qtext(row.name);
     widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
-    widget->setGeometry(window::pixels(place.left), window::pixels(place.top),
-                        window::pixels(row.width), window::pixels(row.height));
     if (auto* image = qobject_cast<Image*>(widget); image && !row.picture.empty())
-        image->setPicture(QPixmap(qtext(row.picture)));
+        image->setPicture(StoredPicture(qtext(row.picture)));
+    placed_.push_back({widget, &row, place});
+    this->place(placed_.back());
     widget->setVisible(row.visible);
     widget->setEnabled(row.enabled);
     controls_[{std::string(row.name), index}] = widget;
+}
+
+// Places and sizes come from the edges, so that controls that meet at factor 1 still meet.
+void Form::place(const Placed& control) {
+    const window::ControlDescription& row = *control.description;
+    const int left = window::pixels(control.place.left, factor_);
+    const int top = window::pixels(control.place.top, factor_);
+    control.widget->setGeometry(left, top,
+                                window::pixels(control.place.left + row.width, factor_) - left,
+                                window::pixels(control.place.top + row.height, factor_) - top);
+    switch (row.kind) {
+    case window::Kind::Frame:
+        static_cast<Frame*>(control.widget)->setZoom(factor_);
+        break;
+    case window::Kind::Label:
+        static_cast<Label*>(control.widget)->setZoom(factor_);
+        break;
+    case window::Kind::Image:
+        static_cast<Image*>(control.widget)->setZoom(factor_);
+        break;
+    }
+}
+
+void Form::zoomTo(double factor) {
+    if (factor == factor_)
+        return;
+    factor_ = factor;
+    for (const Placed& control : placed_)
+        place(control);
+}
+
+// The room is the client area of the window maximized: its own while it is, otherwise the
+// screen's less the window's frame.
+void Form::fitOnScreen() {
+    QSize room = size();
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && screen())
+        room = screen()->availableGeometry().size() - (frameGeometry().size() - size());
+    zoomTo(window::zoomFactor(extent_, {room.width(), room.height()}, asked_));
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitOnScreen();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        fitOnScreen();
 }
 
 void Form::raise(game::ControlRef control, window::Event event) {
@@ -137,10 +197,36 @@ void Form::reportProblem(const QString& problem) {
     problem_->show();
 }
 
+// A press on a label is seen here before the label's own handlers, which may begin a drag.
+// While a tile is carried, its copy follows the pointer; moves reach the tile, which holds the
+// mouse until the last button comes up.
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && watched == dragged_)) {
+        const QPoint at =
+            mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).toPoint();
+        if (type == QEvent::MouseButtonPress)
+            pressedAt_ = at;
+        else
+            carried_->move(at + carriedFromPointer_);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The tile's copy starts over the tile itself, above every control.
 void Form::beginDrag(game::ControlRef control) {
+    Label* tile = label(control);
+    if (dragged_ != tile) {
+        carriedFromPointer_ = tile->mapTo(this, QPoint(0, 0)) - pressedAt_;
+        carried_->setPixmap(tile->grab());
+        carried_->resize(tile->size());
+        carried_->move(pressedAt_ + carriedFromPointer_);
+        carried_->raise();
+        carried_->show();
+    }
     if (dragged_)
         dragged_->unsetCursor();
-    dragged_ = label(control);
+    dragged_ = tile;
     dragged_->setCursor(Qt::DragMoveCursor);
 }
 
@@ -152,7 +238,9 @@ void Form::endDrag(game::ControlRef control) {
     dragged_ = nullptr;
     source->unsetCursor();
     const QPoint at = mapFromGlobal(source->releasePosition()).toPoint();
+    // The tile's copy lets the mouse through, so childAt finds what lies under it.
     auto* target = rect().contains(at) ? qobject_cast<Label*>(childAt(at)) : nullptr;
+    carried_->hide();
     if (target)
         drop_ = {target, source};
 }

@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "window/bindings.h"
 #include "window/description.h"
+#include "window/zoom.h"
 
 #include "game/controls.h"
 
@@ -15,7 +16,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+class QLabel;
 class QMessageBox;
 
 namespace platform {
@@ -25,7 +28,10 @@ class Form : public QWidget, public game::Controls {
 
 public:
     // Picture files are read from the given folder, the program's own unless told otherwise.
-    explicit Form(const window::FormDescription& description, QString folder = AppPath());
+    // The form is drawn at the zoom asked for, made smaller where it would not fit the window
+    // maximized.
+    explicit Form(const window::FormDescription& description, QString folder = AppPath(),
+                  window::Zoom zoom = {});
 
     // Every event of every control goes to the handler, which decides what runs.
     using Handler = std::function<void(game::ControlRef, window::Event)>;
@@ -38,6 +44,8 @@ public:
     QWidget* control(game::ControlRef control) const;
     Label* label(game::ControlRef control) const;
     Image* image(game::ControlRef control) const;
+    // The factor every place, size, border, font and picture is drawn at.
+    double zoom() const { return factor_; }
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
@@ -48,17 +56,41 @@ public:
     void endDrag(game::ControlRef control) override;
     void endProgram() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A control with the place it was built at.
+    struct Placed {
+        QWidget* widget;
+        const window::ControlDescription* description;
+        window::Member place;
+    };
+
     void raise(game::ControlRef control, window::Event event);
     void build(const window::ControlDescription& description, int index, QWidget* container);
+    void place(const Placed& control);
+    void zoomTo(double factor);
+    void fitOnScreen();
     void reportProblem(const QString& text);
     void deliverDrop();
 
     QString folder_;
     std::string_view name_;
+    window::Zoom asked_;
+    window::Size extent_; // in pixels at factor 1
+    double factor_;
+    std::vector<Placed> placed_;
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     Label* dragged_ = nullptr;
+    // The copy of the dragged tile that follows the pointer, and where it is drawn from the
+    // pointer; the form's coordinates.
+    QLabel* carried_ = nullptr;
+    QPoint pressedAt_;
+    QPoint carriedFromPointer_;
     struct Drop {
         Label* target = nullptr;
         Label* source = nullptr;

@@ -1,5 +1,9 @@
-// An image: its picture at the picture's own size, never scaled, plus its border.
+// An image: its picture at the picture's own size, never scaled but by the zoom, plus its
+// border. On a screen of several device pixels to a pixel, or at a zoom other than 1, the
+// picture is drawn from the image of its file that best fits the device pixels it covers.
 #pragma once
+
+#include "pictures.h"
 
 #include "window/description.h"
 
@@ -15,8 +19,11 @@ public:
     Image(const window::ControlDescription& description, QWidget* parent);
 
     // Replaces the picture; the image takes its size, its top-left corner staying put.
-    void setPicture(const QPixmap& picture);
-    QPixmap picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    // The picture's main image.
+    QPixmap picture() const { return picture_.main(); }
+    // The picture and the border as large as the zoom makes them; the top-left corner stays.
+    void setZoom(double zoom);
 
 signals:
     void click();
@@ -27,8 +34,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
-    int border_;
+    void fitPicture();
+
+    Picture picture_;
+    QPixmap shown_; // the picture as last drawn, at its size in device pixels
+    bool bordered_;
+    int border_ = 0;
+    double zoom_ = 1;
 };
 
 } // namespace platform
