@@ -40,6 +40,12 @@ private slots:
     void unloadablePictureLeavesAPlayableBoard_data();
     void unloadablePictureLeavesAPlayableBoard();
 
+    // At every scale and zoom.
+    void shownPictureFitsTheDevicePixels_data();
+    void shownPictureFitsTheDevicePixels();
+    void storedPicturesFitTheDevicePixels();
+    void ownPicturesOfOneSizeStillShow();
+
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();
 };
