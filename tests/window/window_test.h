@@ -32,6 +32,8 @@ private slots:
     void touchPlaysLikeTheMouse();
     void descriptionToggleWorksInBothStates();
     void keysDoNothing();
+    void carriedTileFollowsThePointer();
+    void carriedTileIsNeverTheDropTarget();
     // Pictures.
     void questionShowsItsPictureInEveryMember();
     void pictureIsReadAgainForEveryQuestion();
@@ -45,6 +47,15 @@ private slots:
     void shownPictureFitsTheDevicePixels();
     void storedPicturesFitTheDevicePixels();
     void ownPicturesOfOneSizeStillShow();
+    void zoomRule_data();
+    void zoomRule();
+    void zoomIsReadFromItsText_data();
+    void zoomIsReadFromItsText();
+    void formExtentIsTheRightColumnsCorner();
+    void zoomScalesTheWholeForm_data();
+    void zoomScalesTheWholeForm();
+    void zoomedFormStillPlays_data();
+    void zoomedFormStillPlays();
 
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();
