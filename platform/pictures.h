@@ -1,6 +1,7 @@
 // Picture files, and the folder the program runs from.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -9,8 +10,11 @@
 
 namespace platform {
 
+struct LoadedPicture;
+
 // A picture with every image its file holds: it is shown at the size of its main image, and
-// drawn from the image that best fits the device pixels it covers.
+// drawn from the image that best fits the device pixels it covers. Of a file, only the main
+// image is decoded as it is read; another is decoded from the file's bytes when it is drawn.
 class Picture {
 public:
     Picture() = default;
@@ -28,8 +32,18 @@ public:
     QPixmap rendition(QSize pixels) const;
 
 private:
+    friend LoadedPicture LoadPicture(const QString& fileName);
+
+    struct Entry {
+        QSize size;
+        int index = -1; // in the file
+        QImage decoded; // null until decoded
+    };
+    QImage decoded(const Entry& entry) const;
+
     QPixmap main_;
-    std::vector<QImage> images_; // by increasing width
+    std::vector<Entry> images_; // by increasing width
+    QByteArray file_;
 };
 
 struct LoadedPicture {
