@@ -198,31 +198,35 @@ void Form::reportProblem(const QString& problem) {
 }
 
 // A press on a label is seen here before the label's own handlers, which may begin a drag.
-// While a tile is carried, its copy follows the pointer; moves reach the tile, which holds the
-// mouse until the last button comes up.
+// While a tile is carried, its copy follows the pointer: moves reach the tile, which holds the
+// mouse until the last button comes up. The copy is made at the first move, outside every
+// handler; until then it would lie exactly over the tile.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && watched == dragged_)) {
         const QPoint at =
             mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).toPoint();
-        if (type == QEvent::MouseButtonPress)
+        if (type == QEvent::MouseButtonPress) {
             pressedAt_ = at;
-        else
+        } else {
+            if (carried_->isHidden()) {
+                carried_->setPixmap(dragged_->grab());
+                carried_->resize(dragged_->size());
+                carried_->raise();
+                carried_->show();
+            }
             carried_->move(at + carriedFromPointer_);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-// The tile's copy starts over the tile itself, above every control.
+// A press on the tile being carried, with another button, carries it on from where it is.
 void Form::beginDrag(game::ControlRef control) {
     Label* tile = label(control);
     if (dragged_ != tile) {
         carriedFromPointer_ = tile->mapTo(this, QPoint(0, 0)) - pressedAt_;
-        carried_->setPixmap(tile->grab());
-        carried_->resize(tile->size());
-        carried_->move(pressedAt_ + carriedFromPointer_);
-        carried_->raise();
-        carried_->show();
+        carried_->hide();
     }
     if (dragged_)
         dragged_->unsetCursor();
