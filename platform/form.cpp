@@ -113,24 +113,17 @@ void Form::zoomTo(double factor) {
         place(control);
 }
 
-// The room is the client area of the window maximized: its own while it is, otherwise the
-// screen's less the window's frame.
+// The room is the client area of the window maximized: the screen's available area less the
+// window's frame, known once the window manager has framed it, which resizes the window.
+// Whatever size the window has meanwhile does not count.
 void Form::fitOnScreen() {
-    QSize room = size();
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && screen())
-        room = screen()->availableGeometry().size() - (frameGeometry().size() - size());
+    const QSize room = screen()->availableGeometry().size() - (frameGeometry().size() - size());
     zoomTo(window::zoomFactor(extent_, {room.width(), room.height()}, asked_));
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitOnScreen();
-}
-
-void Form::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        fitOnScreen();
 }
 
 void Form::raise(game::ControlRef control, window::Event event) {
