@@ -32,19 +32,22 @@ Form::Form(const window::FormDescription& description, QString folder, window::Z
     extent_ = {window::pixels(twips.width), window::pixels(twips.height)};
     for (const window::ControlDescription& row : description.controls) {
         QWidget* container = row.container == description.name ? this : control({row.container});
+        // One and the same stored picture for every member of an array.
+        const Picture picture = row.picture.empty() ? Picture() : StoredPicture(qtext(row.picture));
         if (row.members.empty()) {
-            build(row, -1, container);
+            build(row, -1, container, picture);
             continue;
         }
         for (int i = 0; i < int(row.members.size()); ++i)
-            build(row, i, container);
+            build(row, i, container, picture);
     }
     carried_ = new QLabel(this);
     carried_->setAttribute(Qt::WA_TransparentForMouseEvents);
     carried_->hide();
 }
 
-void Form::build(const window::ControlDescription& row, int index, QWidget* container) {
+void Form::build(const window::ControlDescription& row, int index, QWidget* container,
+                 const Picture& picture) {
     const window::Member place =
         index < 0 ? window::Member{row.left, row.top, row.caption} : row.members[index];
     const game::ControlRef ref{row.name, index};
@@ -75,8 +78,8 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
     }
     const QString name = qtext(row.name);
     widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
-    if (auto* image = qobject_cast<Image*>(widget); image && !row.picture.empty())
-        image->setPicture(StoredPicture(qtext(row.picture)));
+    if (auto* image = qobject_cast<Image*>(widget); image && !picture.isNull())
+        image->setPicture(picture);
     placed_.push_back({widget, &row, place});
     this->place(placed_.back());
     widget->setVisible(row.visible);

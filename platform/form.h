@@ -69,7 +69,8 @@ private:
     };
 
     void raise(game::ControlRef control, window::Event event);
-    void build(const window::ControlDescription& description, int index, QWidget* container);
+    void build(const window::ControlDescription& description, int index, QWidget* container,
+               const Picture& picture);
     void place(const Placed& control);
     void zoomTo(double factor);
     void fitOnScreen();
