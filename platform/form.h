@@ -86,11 +86,10 @@ private:
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     Label* dragged_ = nullptr;
-    // The copy of the dragged tile that follows the pointer, and where it is drawn from the
-    // pointer; the form's coordinates.
+    // The copy of the dragged tile that follows the pointer, which lets the mouse through.
     QLabel* carried_ = nullptr;
-    QPoint pressedAt_;
-    QPoint carriedFromPointer_;
+    QPoint pressedAt_;          // where a label was last pressed, in the form
+    QPoint carriedFromPointer_; // the copy's top-left corner from the pointer
     struct Drop {
         Label* target = nullptr;
         Label* source = nullptr;
