@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "colours.h"
 #include "frame.h"
 #include "text.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -17,7 +17,9 @@ namespace platform {
 
 Form::Form(const window::FormDescription& description, QString folder, window::Zoom zoom)
     : folder_(std::move(folder)), name_(description.name), asked_(zoom),
-      factor_(zoom.fit ? 1 : zoom.factor) {
+      factor_(zoom.fit ? 1 : zoom.factor), controlsArea_(window::controlsArea(description)),
+      coverable_(window::placeInForm(description, description.coverable)) {
+    installAccessibility();
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));
     if (!description.icon.empty())
@@ -28,8 +30,7 @@ Form::Form(const window::FormDescription& description, QString folder, window::Z
     setAutoFillBackground(true);
     resize(window::pixels(description.clientWidth, factor_),
            window::pixels(description.clientHeight, factor_));
-    const window::Size twips = window::extent(description);
-    extent_ = {window::pixels(twips.width), window::pixels(twips.height)};
+    extent_ = {controlsArea_.right(), controlsArea_.bottom()};
     for (const window::ControlDescription& row : description.controls) {
         QWidget* container = row.container == description.name ? this : control({row.container});
         // One and the same stored picture for every member of an array.
@@ -59,23 +60,24 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
         break;
     case window::Kind::Label: {
         auto* label = new Label(row, container);
-        label->setCaption(qtext(place.caption));
         label->installEventFilter(this);
-        connect(label, &Label::mouseDown, this, [this, ref] { raise(ref, Event::MouseDown); });
-        connect(label, &Label::mouseUp, this, [this, ref] { raise(ref, Event::MouseUp); });
+        connect(label, &Label::mouse, this, [this, ref](Event event) { raise(ref, event); });
         connect(label, &Label::mouseUpHandled, this, &Form::deliverDrop);
-        connect(label, &Label::click, this, [this, ref] { raise(ref, Event::Click); });
         connect(label, &Label::dragDrop, this, [this, ref] { raise(ref, Event::DragDrop); });
         widget = label;
         break;
     }
     case window::Kind::Image: {
         auto* image = new Image(row, container);
-        connect(image, &Image::click, this, [this, ref] { raise(ref, Event::Click); });
+        connect(image, &Image::mouse, this, [this, ref](Event event) { raise(ref, event); });
         widget = image;
         break;
     }
     }
+    // Known before the first change to the control, which may already ask for its interface.
+    descriptions_[widget] = &row;
+    if (auto* label = qobject_cast<Label*>(widget))
+        label->setCaption(qtext(place.caption));
     const QString name = qtext(row.name);
     widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
     if (auto* image = qobject_cast<Image*>(widget); image && !picture.isNull())
@@ -144,6 +146,11 @@ QWidget* Form::control(game::ControlRef control) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
+const window::ControlDescription* Form::description(const QWidget* control) const {
+    const auto found = descriptions_.find(control);
+    return found == descriptions_.end() ? nullptr : found->second;
+}
+
 Label* Form::label(game::ControlRef control) const {
     return qobject_cast<Label*>(this->control(control));
 }
@@ -184,13 +191,21 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
 // standard error.
 void Form::reportProblem(const QString& problem) {
     qWarning().noquote() << "mypabu:" << problem;
-    if (!problem_) {
-        problem_ = new QMessageBox(QMessageBox::Warning, windowTitle(), {}, QMessageBox::Ok, this);
-        problem_->setAttribute(Qt::WA_DeleteOnClose);
-        problem_->setWindowModality(Qt::NonModal);
-    }
-    problem_->setText(problem + QStringLiteral("\n\nPress Start to try again."));
-    problem_->show();
+    if (!problem_)
+        problem_ = new ProblemBox(this);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    // The areas are kept at factor 1: drawn at another, their edges move with the factor.
+    const auto onScreen = [origin, this](window::Rect r) {
+        const int left = window::rounded(r.left * factor_);
+        const int top = window::rounded(r.top * factor_);
+        return window::Rect{origin.x() + left, origin.y() + top,
+                            window::rounded(r.right() * factor_) - left,
+                            window::rounded(r.bottom() * factor_) - top};
+    };
+    const QRect free = screen()->availableGeometry();
+    problem_->report(problem + QStringLiteral("\n\nPress Start to try again."),
+                     {free.left(), free.top(), free.width(), free.height()},
+                     onScreen(controlsArea_), onScreen(coverable_));
 }
 
 // A press on a label is seen here before the label's own handlers, which may begin a drag.

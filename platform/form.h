@@ -4,13 +4,13 @@
 #include "image.h"
 #include "label.h"
 #include "pictures.h"
+#include "problem_box.h"
 #include "window/bindings.h"
 #include "window/description.h"
 #include "window/zoom.h"
 
 #include "game/controls.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -19,7 +19,6 @@
 #include <vector>
 
 class QLabel;
-class QMessageBox;
 
 namespace platform {
 
@@ -46,6 +45,8 @@ public:
     Image* image(game::ControlRef control) const;
     // The factor every place, size, border, font and picture is drawn at.
     double zoom() const { return factor_; }
+    // The row of the stored description a control was built from; null for any other widget.
+    const window::ControlDescription* description(const QWidget* control) const;
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
@@ -80,11 +81,14 @@ private:
     QString folder_;
     std::string_view name_;
     window::Zoom asked_;
-    window::Size extent_; // in pixels at factor 1
+    window::Size extent_; // how far the controls reach from the corner, at factor 1
     double factor_;
     std::vector<Placed> placed_;
+    window::Rect controlsArea_;
+    window::Rect coverable_; // the control a box may cover when the screen has no room
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
+    std::map<const QWidget*, const window::ControlDescription*> descriptions_;
     Label* dragged_ = nullptr;
     // The copy of the dragged tile that follows the pointer, which lets the mouse through.
     QLabel* carried_ = nullptr;
@@ -95,7 +99,7 @@ private:
         Label* source = nullptr;
     };
     Drop drop_;
-    QPointer<QMessageBox> problem_;
+    ProblemBox* problem_ = nullptr;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // picture is drawn from the image of its file that best fits the device pixels it covers.
 #pragma once
 
+#include "mouse.h"
 #include "pictures.h"
 
 #include "window/description.h"
@@ -26,21 +27,25 @@ public:
     void setZoom(double zoom);
 
 signals:
-    void click();
+    // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
+    void mouse(window::Event event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void fitPicture();
+    void raise(const std::vector<window::Event>& events);
 
     Picture picture_;
     QPixmap shown_; // the picture as last drawn, at its size in device pixels
     bool bordered_;
     int border_ = 0;
     double zoom_ = 1;
+    Mouse mouse_;
 };
 
 } // namespace platform

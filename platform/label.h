@@ -1,6 +1,8 @@
-// A label: its caption centred left to right, laid out from the top edge down, wrapped
-// between words and cut off at its edges; it never changes its size to fit.
+// A label: its caption centred left to right, laid out from the top edge down, split into lines
+// as window/lines.h has it and cut off at its edges; it never changes its size to fit.
 #pragma once
+
+#include "mouse.h"
 
 #include "window/description.h"
 
@@ -16,8 +18,8 @@ class Label : public QFrame {
 
 public:
     struct Line {
-        QString text;
-        QRect rect;
+        QString text; // as split: a line that broke at a space ends with it
+        QRect rect;   // drawn from its left, as wide as its advance without that space
     };
 
     Label(const window::ControlDescription& description, QWidget* parent);
@@ -32,20 +34,21 @@ public:
     QPointF releasePosition() const { return releasePosition_; }
 
 signals:
-    void mouseDown();
-    void mouseUp();
-    // Once every handler of mouseUp has returned.
+    // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
+    void mouse(window::Event event);
+    // Once every handler of a MouseUp has returned.
     void mouseUpHandled();
-    void click();
     void dragDrop(QWidget* source);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QList<Line> layOut() const;
+    void raise(const std::vector<window::Event>& events);
 
     QString caption_;
     // The lines as last laid out, and what they were laid out for: wrapping shapes the text,
@@ -57,6 +60,7 @@ private:
     window::Border border_;
     int flatBorder_ = 0; // its width in pixels, 0 without one
     QPointF releasePosition_;
+    Mouse mouse_;
 };
 
 } // namespace platform

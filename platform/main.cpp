@@ -1,30 +1,34 @@
 #include "game_window.h"
 
 #include "platform/clock_random.h"
+#include "platform/options.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <string_view>
 
 int main(int argc, char** argv) {
-    // --zoom=fit or --zoom=F, read before Qt sees the command line.
-    window::Zoom zoom;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (!argument.starts_with("--zoom="))
-            continue;
-        const auto asked = window::parseZoom(argument.substr(7));
-        if (!asked) {
-            std::fprintf(stderr, "mypabu: --zoom takes fit or a factor from 0.5 to 4, not %s\n",
-                         argv[i] + 7);
-            return 2;
-        }
-        zoom = *asked;
+    const platform::CommandLine line = platform::readCommandLine({argv + 1, argv + argc});
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "mypabu: %s (mypabu --help lists the options)\n", line.error.c_str());
+        return 2;
     }
-    QApplication application(argc, argv);
+    if (line.options.help || line.options.version) {
+        std::fputs((line.options.help ? platform::usage() : platform::version()).c_str(), stdout);
+        return 0;
+    }
+    if (const std::string why = platform::whyNoWindow(); !why.empty()) {
+        std::fprintf(stderr, "mypabu: no window could be opened: %s\n", why.c_str());
+        return 1;
+    }
+    // The toolkit gets the program's name alone: the command line is ours.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
+    // Desktops match the window to its launcher, and its icon and name, by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mypabu.MyPabu"));
     platform::ClockRandom random;
-    platform::GameWindow game(random, platform::AppPath(), zoom);
+    platform::GameWindow game(random, platform::AppPath(), line.options.zoom);
     game.form.start();
     return application.exec();
 }

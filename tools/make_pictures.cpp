@@ -4,7 +4,7 @@
 //   assets/window.ico            window icon, 32x32 and 16x16 in 16 colours
 //   assets/placeholder.ico       placeholder of the picture row, same format
 //   assets/placeholder@2x.png    the placeholder at 64x64, for screens of 2 device pixels a pixel
-//   assets/mypabu-16.png, -32.png the window icon for the desktop's icon theme
+//   assets/mypabu-16.png .. -256.png the window icon for the desktop's icon theme, six sizes
 //   assets/banner.gif            decorative title strip
 //   assets/banner@2x.png         the title strip at twice its size
 // Everything is drawn from code (no fonts), so every run writes the same bytes.
@@ -1024,13 +1024,19 @@ int main(int argc, char** argv) {
                   iconFile({render(draw, 32, false), render(draw, 16, false)}, 4));
             std::printf("%s\n", qPrintable(path));
         }
-        const std::pair<QString, QImage> pngs[] = {
-            {"assets/mypabu-16.png", render(abacus, 16, false)},
-            {"assets/mypabu-32.png", render(abacus, 32, false)},
+        // 16 and 32 pixels are the window icon's own two images; the larger sizes, drawn
+        // smooth, are for software centres and high-density screens.
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const QString path = QString("assets/mypabu-%1.png").arg(size);
+            if (!render(abacus, size, size > 32).save(root.filePath(path), "PNG"))
+                throw std::runtime_error("cannot write " + path.toStdString());
+            std::printf("%s\n", qPrintable(path));
+        }
+        const std::pair<QString, QImage> doubled[] = {
             {"assets/placeholder@2x.png", render(greyTile, 64, false)},
             {"assets/banner@2x.png", drawBanner(2)},
         };
-        for (const auto& [path, image] : pngs) {
+        for (const auto& [path, image] : doubled) {
             if (!image.save(root.filePath(path), "PNG"))
                 throw std::runtime_error("cannot write " + path.toStdString());
             std::printf("%s\n", qPrintable(path));

@@ -28,23 +28,6 @@ std::optional<Zoom> parseZoom(std::string_view text) {
     return Zoom{.factor = factor};
 }
 
-Size extent(const FormDescription& form) {
-    Size reach;
-    for (const ControlDescription& control : form.controls) {
-        if (control.container != form.name)
-            continue;
-        auto widen = [&](int left, int top) {
-            reach.width = std::max(reach.width, left + control.width);
-            reach.height = std::max(reach.height, top + control.height);
-        };
-        if (control.members.empty())
-            widen(control.left, control.top);
-        for (const Member& member : control.members)
-            widen(member.left, member.top);
-    }
-    return reach;
-}
-
 double zoomFactor(Size extent, Size available, Zoom zoom) {
     const double fits =
         std::min(double(available.width) / extent.width, double(available.height) / extent.height);

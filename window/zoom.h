@@ -2,8 +2,6 @@
 // picture, chosen from what the command line asks for and the room the screen gives.
 #pragma once
 
-#include "description.h"
-
 #include <optional>
 #include <string_view>
 
@@ -26,9 +24,6 @@ constexpr double LargestZoom = 4;
 
 // "fit", or a decimal factor from SmallestZoom to LargestZoom; nothing for any other text.
 std::optional<Zoom> parseZoom(std::string_view text);
-
-// How far the controls placed on the form reach from its top-left corner, in twips.
-Size extent(const FormDescription& form);
 
 // The factor for a form that reaches `extent` pixels at factor 1, shown in `available` pixels:
 // the largest that fits for fit, otherwise the asked factor, made smaller where the form would

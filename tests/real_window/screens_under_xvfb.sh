@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The built program in a real window on one screen (run it under scripts/with-xvfb, the screen's
-# size in XVFB_SCREEN), with real pointer input: the form at the zoom asked for, or smaller
+# The built program in a real window on one screen (run it under scripts/with-xvfb --screen),
+# with real pointer input: the form at the zoom asked for, or smaller
 # where it would not fit, measured on the screen; the copy of a carried tile under the pointer;
 # a question answered; "Exit" reached.
 # Arguments: the program, the device pixels to a pixel (QT_SCALE_FACTOR), the zoom asked for

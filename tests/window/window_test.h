@@ -16,6 +16,10 @@ private slots:
     void controlsShowTheirColours_data();
     void controlsShowTheirColours();
     void welcomeTextWrapsIntoCentredLines();
+    void captionsKeepTheirInkInsideTheirLabel_data();
+    void captionsKeepTheirInkInsideTheirLabel();
+    void messageWithoutSpacesBreaksBetweenThaiWords();
+    void messagesNeverTouchThePanelsSides();
     void fontsCoverEveryTextTheyShow();
 
     // Playing.
@@ -31,6 +35,13 @@ private slots:
     void inputRightAfterADropCannotChangeItsVerdict();
     void touchPlaysLikeTheMouse();
     void descriptionToggleWorksInBothStates();
+    void doubleClickOnTheToggleOpensTheDescriptionOnce();
+    void doubleClickOnStartStartsOneQuestion();
+    void doubleClickOnAPictureCountsOne();
+    void doubleClickOnATileGrabsOnce_data();
+    void doubleClickOnATileGrabsOnce();
+    void onlyTheLeftButtonClicks_data();
+    void onlyTheLeftButtonClicks();
     void keysDoNothing();
     void carriedTileFollowsThePointer();
     void carriedTileIsNeverTheDropTarget();
@@ -41,6 +52,16 @@ private slots:
     void storedPicturesAreInPlace();
     void unloadablePictureLeavesAPlayableBoard_data();
     void unloadablePictureLeavesAPlayableBoard();
+    // Screen readers and switch access.
+    void controlsHaveARoleAndAName_data();
+    void controlsHaveARoleAndAName();
+    void everyControlIsReachedWithAName();
+    void statesFollowTheBoard();
+    void namesFollowCaptions();
+    void pressPlaysAsTheMouseDoes_data();
+    void pressPlaysAsTheMouseDoes();
+    void pressOnHiddenOrDisabledControlsDoesNothing_data();
+    void pressOnHiddenOrDisabledControlsDoesNothing();
 
     // At every scale and zoom.
     void shownPictureFitsTheDevicePixels_data();
@@ -51,7 +72,6 @@ private slots:
     void zoomRule();
     void zoomIsReadFromItsText_data();
     void zoomIsReadFromItsText();
-    void formExtentIsTheRightColumnsCorner();
     void zoomScalesTheWholeForm_data();
     void zoomScalesTheWholeForm();
     void zoomedFormStillPlays_data();

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(window::Zoom)
 
 namespace {
 
-// The form at factor 1 reaches 793 x 489 pixels (11895 x 7335 twips).
+// The form at factor 1 reaches 793 x 489 pixels: the right column's bottom-right corner.
 constexpr window::Size Extent{793, 489};
 
 window::Zoom fixed(double factor) {
@@ -96,12 +96,6 @@ void WindowTest::zoomIsReadFromItsText() {
     QCOMPARE(zoom->fit, fit);
     if (!fit)
         QCOMPARE(zoom->factor, factor);
-}
-
-void WindowTest::formExtentIsTheRightColumnsCorner() {
-    const window::Size extent = window::extent(window::Layout);
-    QCOMPARE(extent.width, 8520 + 3375);
-    QCOMPARE(extent.height, 7335);
 }
 
 void WindowTest::zoomScalesTheWholeForm_data() {
