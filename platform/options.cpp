@@ -25,8 +25,7 @@ const Option Table[] = {
          options.version = true;
          return std::string();
      }},
-    {"--zoom", "fit|FACTOR",
-     "draw the game as large as the screen allows, or FACTOR (0.5 to 4) times its size",
+    {"--zoom", "fit|FACTOR", "fill the screen, or draw FACTOR (0.5 to 4) times the size",
      [](std::string_view value, Options& options) {
          const auto zoom = window::parseZoom(value);
          if (!zoom)
