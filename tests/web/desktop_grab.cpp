@@ -1,7 +1,8 @@
 // The desktop window as the page is compared with: "desktop_grab FILE.png" writes a grab of
 // the window as it opens, at its restored size, and "desktop_grab FILE.png PICTURES ICON" one
 // in a question showing that many pictures from that file; "desktop_grab --lines" prints, one
-// JSON object per line of output, how the message panel splits each text it can show.
+// JSON object per line of output, how the message panel splits each text it can show and
+// where each line stands in the panel (its left and top, the border included).
 #include "scripted_random.h"
 
 #include "game/messages.h"
@@ -27,11 +28,14 @@ void printLines(platform::Form& form) {
     platform::Label* panel = form.label(game::LB6);
     for (const QString& text : texts) {
         panel->setCaption(text);
-        QJsonArray lines;
-        for (const platform::Label::Line& line : panel->lines())
+        QJsonArray lines, places;
+        for (const platform::Label::Line& line : panel->lines()) {
             lines.append(line.text);
-        const QByteArray json = QJsonDocument(QJsonObject{{"text", text}, {"lines", lines}})
-                                    .toJson(QJsonDocument::Compact);
+            places.append(QJsonArray{line.rect.left(), line.rect.top()});
+        }
+        const QByteArray json =
+            QJsonDocument(QJsonObject{{"text", text}, {"lines", lines}, {"places", places}})
+                .toJson(QJsonDocument::Compact);
         std::printf("%s\n", json.constData());
     }
 }

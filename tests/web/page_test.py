@@ -179,6 +179,13 @@ class Page:
             "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
             ".map(l => l.textContent)", name)
 
+    def line_places(self, name):
+        """Each line's left and top in the label, its border included."""
+        return self.driver.execute_script(
+            "const label = document.getElementById(arguments[0]);"
+            "return [...label.querySelectorAll('.line')]"
+            ".map(l => [l.offsetLeft + label.clientLeft, l.offsetTop + label.clientTop])", name)
+
     def shown(self, name):
         return self.driver.execute_script(
             "const e = document.getElementById(arguments[0]);"
@@ -295,9 +302,11 @@ class PageTest(BrowserTest):
         self.assertTrue(icon.endswith("/assets/window.ico"), icon)
         faces = self.driver.execute_script(
             "return [...document.fonts].map(f => [f.family, f.weight, f.status])")
-        self.assertEqual(sorted(faces), [["MS Sans Serif", "400", "loaded"]] * 2 +
-                         [["MS Sans Serif", "700", "loaded"]] * 2 +
-                         [["Times New Roman", "700", "loaded"]])
+        self.assertEqual(sorted(faces), [["MS Sans Serif", "400", "loaded"],
+                                         ["MS Sans Serif", "700", "loaded"],
+                                         ["MS Sans Serif Thai", "400", "loaded"],
+                                         ["MS Sans Serif Thai", "700", "loaded"],
+                                         ["Times New Roman", "700", "loaded"]])
 
     def test_controls_stand_where_the_layout_puts_them(self):
         seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 9)
@@ -333,8 +342,9 @@ class PageTest(BrowserTest):
         lines = self.driver.execute_script(
             "const p = document.getElementById('LB6').getBoundingClientRect();"
             "return [...document.querySelectorAll('#LB6 .line')].map(l => {"
-            "  const r = document.createRange(), t = l.firstChild;"
-            "  r.setStart(t, 0); r.setEnd(t, t.data.trimEnd().length);"
+            "  const r = document.createRange(), last = l.lastChild.firstChild;"
+            "  r.setStart(l.firstChild.firstChild, 0);"
+            "  r.setEnd(last, last.data.trimEnd().length);"
             "  const b = r.getBoundingClientRect();"
             "  return [l.textContent, b.left - p.left, p.right - b.right, b.top - p.top]; })")
         self.assertGreaterEqual(len(lines), 2)
@@ -536,12 +546,12 @@ class WrappingTest(BrowserTest):
         """Each text the message panel can show, split into the same lines as the desktop's."""
         output = subprocess.run([DESKTOP_GRAB, "--lines"], check=True, capture_output=True,
                                 text=True).stdout
-        desktop = {entry["text"]: entry["lines"] for entry in map(json.loads, output.splitlines())}
+        desktop = {entry["text"]: entry for entry in map(json.loads, output.splitlines())}
         self.assertEqual(len(desktop), 22)
         page = self.open()
-        self.assertEqual(page.lines("LB6"), desktop[WELCOME])
+        self.assert_laid_out_alike(page, desktop[WELCOME])
         page.click("LB2")
-        self.assertEqual(page.lines("LB6"), desktop[INSTRUCTION])
+        self.assert_laid_out_alike(page, desktop[INSTRUCTION])
         for messages, draw, right in ((PRAISE, 2, True), (ENCOURAGEMENT, 3, False)):
             for index, message in enumerate(messages):
                 with self.subTest(message):
@@ -549,7 +559,17 @@ class WrappingTest(BrowserTest):
                     page = self.open(f"?seed={seed}")
                     self.play_question(page, right)
                     self.assertEqual(page.caption("LB6"), message)
-                    self.assertEqual(page.lines("LB6"), desktop[message])
+                    self.assert_laid_out_alike(page, desktop[message])
+
+    def assert_laid_out_alike(self, page, desktop):
+        """The same lines, at the same tops, and centred alike: the browser and the desktop
+        shape the same faces, and their hinting of the Latin face (the "Start" of the welcome
+        text) puts a line's ink within two pixels."""
+        self.assertEqual(page.lines("LB6"), desktop["lines"])
+        for (left, top), (desktop_left, desktop_top) in zip(page.line_places("LB6"),
+                                                            desktop["places"]):
+            self.assertEqual(top, desktop_top)
+            self.assertLessEqual(abs(left - desktop_left), 2)
 
 
 class BrokenPicturesTest(BrowserTest):
