@@ -44,7 +44,13 @@ start_program() {
     sleep 0.3 # the first frame is painted just after the window maps
 }
 
-at() { xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)); }
+# mousemove --sync waits for the pointer to move: it would wait in vain for a pointer that is
+# there already.
+at() {
+    local x=$((origin_x + $1)) y=$((origin_y + $2)) X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    ((X == x && Y == y)) || xdotool mousemove --sync "$x" "$y"
+}
 
 # How many colours the first picture's place shows: one while it is hidden.
 picture_colours() {

@@ -24,6 +24,9 @@ at 464 452 && xdotool click 1 # Exit
 expect_exit
 
 start_program "$program"
+# The key goes to the focused window, which on a busy machine the new window may not be yet.
+wait_for 10 bash -c "[[ \$(xdotool getactivewindow 2>/dev/null) == $window_id ]]" ||
+    fail "the window never got the focus"
 xdotool key alt+F4 # openbox closes the focused window
 expect_exit
 echo "played one question; Exit and closing the window both ended with status 0"

@@ -39,6 +39,10 @@ private slots:
     void storedPicturesAreInPlace();
     void unloadablePictureLeavesAPlayableBoard_data();
     void unloadablePictureLeavesAPlayableBoard();
+    void problemBoxLeavesEveryControlFree_data();
+    void problemBoxLeavesEveryControlFree();
+    void problemBoxComesBackHoweverDismissed_data();
+    void problemBoxComesBackHoweverDismissed();
 
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();
