@@ -67,5 +67,12 @@ a toolkit option|-platform|unknown option -platform
 a value for an option without one|--help=yes|--help takes no value
 EOF_CASES
 
+# The offscreen platform needs no display: the program starts, and runs until it is stopped.
+status=0
+env -i PATH="$PATH" HOME="$out" QT_QPA_PLATFORM=offscreen timeout 3 "$program" \
+    >"$out/stdout" 2>"$out/stderr" </dev/null || status=$?
+stdout=$(<"$out/stdout") stderr=$(<"$out/stderr")
+check "offscreen, without a display" '((status == 124))'
+
 ((failures == 0)) || exit 1
-echo "no window: status 1 and one line in each case; --help and --version: status 0"
+echo "no window: status 1 and one line in each case; --help and --version: status 0; offscreen runs"

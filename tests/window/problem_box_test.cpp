@@ -130,7 +130,8 @@ struct BrokenPictures {
 
 void WindowTest::problemBoxComesBackHoweverDismissed_data() {
     QTest::addColumn<QString>("dismissal");
-    for (const char* way : {"its OK button", "Escape", "Return", "its close button", "nothing"})
+    for (const char* way :
+         {"its OK button", "Escape", "Return", "its close button", "minimized", "nothing"})
         QTest::newRow(way) << way;
 }
 
@@ -155,13 +156,16 @@ void WindowTest::problemBoxComesBackHoweverDismissed() {
         QTest::keyClick(box, Qt::Key_Return);
     else if (dismissal == "its close button")
         box->close();
-    QCOMPARE(box->isVisible(), dismissal == "nothing");
+    else if (dismissal == "minimized")
+        box->showMinimized();
+    QCOMPARE(box->isVisible(), dismissal == "nothing" || dismissal == "minimized");
+    QCOMPARE(box->isMinimized(), dismissal == "minimized");
     QVERIFY(window.waiting());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("icons/3\\.ico could not be loaded"));
     window.start(4, 3);
     QCOMPARE(window.game.form.findChildren<platform::ProblemBox*>().size(), 1);
-    QVERIFY(box->isVisible());
+    QVERIFY(box->isVisible() && !box->isMinimized());
     QVERIFY2(box->text().contains("icons/3.ico"), qPrintable(box->text()));
     QVERIFY(window.waiting());
     const Rect place{box->frameGeometry().left(), box->frameGeometry().top(),
