@@ -7,7 +7,11 @@ program=$1
 source "$(dirname "$0")/../../scripts/window-driver.sh"
 
 expect_exit() {
-    wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || fail "the program did not end"
+    wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || {
+        local shown=gone
+        find_window && shown="still shown, the active window being $(xdotool getactivewindow)"
+        fail "the program did not end; its window is $shown"
+    }
     local status=0
     wait "$app" || status=$?
     ((status == 0)) || fail "the program ended with status $status"
