@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(cmake make g++ qt6-base-dev libxcb1-dev fonts-thai-tlwg fonts-liberation ${extra_packages:-})
+# make: cmake's default generator; libxcb1-dev: the program asks libxcb whether a display
+# can be reached before Qt starts.
+packages=(cmake make g++ qt6-base-dev libxcb1-dev fonts-thai-tlwg fonts-liberation
+    ${extra_packages:-})
 
 missing=()
 for package in "${packages[@]}"; do

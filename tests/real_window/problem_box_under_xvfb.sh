@@ -16,7 +16,8 @@ break_pictures
 
 box=""
 find_box() {
-    box=$(xdotool search --onlyvisible --name '^::: My Pabu :::$' 2>/dev/null | grep -vx "$window_id" | head -1)
+    box=$(xdotool search --onlyvisible --name '^::: My Pabu :::$' 2>/dev/null |
+        grep -vx "$window_id" | head -1)
     [[ -n $box ]]
 }
 box_gone() { ! find_box; }
