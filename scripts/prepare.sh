@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Qt finds Thai words, where a line may break, through libthai, which it loads at run time.
+# make: cmake's default generator; libxcb1-dev: the program asks libxcb whether a display
+# can be reached before Qt starts. Qt finds Thai words, where a line may break, through
+# libthai, which it loads at run time.
 packages=(cmake make g++ qt6-base-dev libxcb1-dev fonts-thai-tlwg fonts-liberation libthai0
     ${extra_packages:-})
 
