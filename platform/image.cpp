@@ -1,5 +1,7 @@
 #include "image.h"
 
+#include "outline.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,10 +19,8 @@ void Image::setPicture(const QPixmap& picture) {
 void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(border_, border_, picture_);
-    if (border_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (border_)
+        drawOutline(painter, rect().adjusted(0, 0, -1, -1), Qt::black);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

@@ -2,15 +2,21 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "outline.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace platform {
 
 Label::Label(const window::ControlDescription& description, QWidget* parent)
     : QFrame(parent), transparent_(description.transparent),
       flatBorder_(description.border == window::Border::Flat) {
+    // An opaque label paints every pixel of its own: what lies beneath is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
     QPalette palette;
     palette.setColor(QPalette::Window, colour(description.background));
     palette.setColor(QPalette::WindowText, colour(description.foreground));
@@ -24,7 +30,10 @@ Label::Label(const window::ControlDescription& description, QWidget* parent)
     }
 }
 
+// The same caption again changes nothing on screen.
 void Label::setCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
     caption_ = caption;
     update();
 }
@@ -64,31 +73,62 @@ QList<Label::Line> Label::layOut() const {
     return lines;
 }
 
-void Label::paintEvent(QPaintEvent* event) {
+// Shaping a line costs as much as drawing it: each line is shaped once into glyph runs, kept
+// while the lines stay as they are, and drawn from them at every paint.
+const QList<Label::ShapedLine>& Label::shapedLines() const {
+    const QList<Line> current = lines();
+    const auto same = [](const Line& a, const Line& b) {
+        return a.text == b.text && a.rect == b.rect;
+    };
+    if (shapedFont_ == font() &&
+        std::equal(current.begin(), current.end(), shapedFrom_.begin(), shapedFrom_.end(), same))
+        return shaped_;
+    const int ascent = QFontMetrics(font()).ascent();
+    shaped_.clear();
+    for (const Line& line : current) {
+        QTextLayout layout(line.text, font(), const_cast<Label*>(this));
+        layout.beginLayout();
+        const QTextLine shapedLine = layout.createLine();
+        layout.endLayout();
+        // Glyph positions relative to the baseline, where drawText puts them.
+        const QPointF fromBaseline(0, -shapedLine.ascent());
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& position : positions)
+                position += fromBaseline;
+            run.setPositions(positions);
+        }
+        shaped_.append({QPoint(line.rect.left(), line.rect.top() + ascent), std::move(runs)});
+    }
+    shapedFrom_ = current;
+    shapedFont_ = font();
+    return shaped_;
+}
+
+void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent_)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setClipRect(contentsRect());
-    const QFontMetrics metrics(font());
-    for (const Line& line : lines()) {
-        const QPoint baseline(line.rect.left(), line.rect.top() + metrics.ascent());
+    const auto draw = [&](const ShapedLine& line, QPoint offset, const QColor& colour) {
+        painter.setPen(colour);
+        for (const QGlyphRun& run : line.runs)
+            painter.drawGlyphRun(line.baseline + offset, run);
+    };
+    for (const ShapedLine& line : shapedLines()) {
         if (isEnabled()) {
-            painter.setPen(palette().color(QPalette::WindowText));
+            draw(line, {}, palette().color(QPalette::WindowText));
         } else {
             // Embossed, as disabled text is drawn on the classic desktop.
-            painter.setPen(Qt::white);
-            painter.drawText(baseline + QPoint(1, 1), line.text);
-            painter.setPen(QColor(128, 128, 128));
+            draw(line, {1, 1}, Qt::white);
+            draw(line, {}, QColor(128, 128, 128));
         }
-        painter.drawText(baseline, line.text);
     }
     painter.setClipping(false);
-    if (flatBorder_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    painter.end();
-    QFrame::paintEvent(event);
+    if (flatBorder_)
+        drawOutline(painter, rect().adjusted(0, 0, -1, -1), Qt::black);
+    drawFrame(&painter);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include "window/description.h"
 
 #include <QFrame>
+#include <QGlyphRun>
 #include <QPointF>
 
 #include <tuple>
@@ -43,13 +44,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // A line as drawn: its glyphs placed from its baseline.
+    struct ShapedLine {
+        QPoint baseline;
+        QList<QGlyphRun> runs;
+    };
+
     QList<Line> layOut() const;
+    const QList<ShapedLine>& shapedLines() const;
 
     QString caption_;
     // The lines as last laid out, and what they were laid out for: wrapping shapes the text,
     // which costs as much as drawing it.
     mutable QList<Line> lines_;
     mutable std::tuple<QString, QRect, QFont> laidOutFor_;
+    mutable QList<ShapedLine> shaped_;
+    mutable QList<Line> shapedFrom_;
+    mutable QFont shapedFont_;
     bool transparent_;
     bool flatBorder_;
     QPointF releasePosition_;
