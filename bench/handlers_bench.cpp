@@ -124,18 +124,22 @@ void playQuestion(const Side& side, bool floor, Handlers& handlers, int k, bool 
     time(handlers.toggle, [&] { side.click(game::Label1); });
 }
 
-// Load only reseeds the draws; its floor seeds a generator from the clock.
+// Load only reseeds the draws; its floor seeds a generator from the clock. A microsecond is
+// close to the clock's own cost, so each sample is the mean of a few in a row.
 void timeLoad(Game& game, bool floor, Measure& load, bool record) {
+    constexpr int InARow = 10;
     static std::mt19937 engine;
     const double us = bench::microseconds([&] {
-        if (floor)
-            engine.seed(std::mt19937::result_type(
-                std::chrono::system_clock::now().time_since_epoch().count()));
-        else
-            window::raise(game.window.rules, {"Form1"}, window::Event::Load);
+        for (int i = 0; i < InARow; ++i) {
+            if (floor)
+                engine.seed(std::mt19937::result_type(
+                    std::chrono::system_clock::now().time_since_epoch().count()));
+            else
+                window::raise(game.window.rules, {"Form1"}, window::Event::Load);
+        }
     });
     if (record)
-        load.add(floor, us);
+        load.add(floor, us / InARow);
 }
 
 // With no event loop running, Exit's request to end it has nothing to end: what is timed is

@@ -19,8 +19,8 @@ namespace {
 using bench::check;
 
 constexpr int Warmups = 20;
-constexpr int Rounds = 1000;
-constexpr int FewQuestions = 1000, ManyQuestions = 9000;
+constexpr int Rounds = 500;
+constexpr int FewQuestions = 500, ManyQuestions = 4000;
 
 // Every draw is just below 1: each question shows ten copies of picture 30.
 class TenPictures : public game::RandomSource {
