@@ -73,18 +73,25 @@ QList<Label::Line> Label::layOut() const {
     return lines;
 }
 
-// Shaping a line costs as much as drawing it: each line is shaped once into glyph runs, kept
-// while the lines stay as they are, and drawn from them at every paint.
+// Shaping a line costs as much as drawing it: the lines of each caption are shaped once into
+// glyph runs and drawn from them at every paint. The runs of the last few captions are kept, so
+// that a label going back and forth between texts, as the message panel does, shapes each once.
 const QList<Label::ShapedLine>& Label::shapedLines() const {
+    constexpr qsizetype Kept = 32;
     const QList<Line> current = lines();
     const auto same = [](const Line& a, const Line& b) {
         return a.text == b.text && a.rect == b.rect;
     };
-    if (shapedFont_ == font() &&
-        std::equal(current.begin(), current.end(), shapedFrom_.begin(), shapedFrom_.end(), same))
-        return shaped_;
+    const auto found = std::find_if(shaped_.begin(), shaped_.end(), [&](const Shaped& shaped) {
+        return shaped.font == font() && std::equal(current.begin(), current.end(),
+                                                   shaped.from.begin(), shaped.from.end(), same);
+    });
+    if (found != shaped_.end()) {
+        std::rotate(shaped_.begin(), found, found + 1);
+        return shaped_.front().lines;
+    }
     const int ascent = QFontMetrics(font()).ascent();
-    shaped_.clear();
+    Shaped shaped{current, font(), {}};
     for (const Line& line : current) {
         QTextLayout layout(line.text, font(), const_cast<Label*>(this));
         layout.beginLayout();
@@ -99,11 +106,12 @@ const QList<Label::ShapedLine>& Label::shapedLines() const {
                 position += fromBaseline;
             run.setPositions(positions);
         }
-        shaped_.append({QPoint(line.rect.left(), line.rect.top() + ascent), std::move(runs)});
+        shaped.lines.append({QPoint(line.rect.left(), line.rect.top() + ascent), std::move(runs)});
     }
-    shapedFrom_ = current;
-    shapedFont_ = font();
-    return shaped_;
+    if (shaped_.size() == Kept)
+        shaped_.pop_back();
+    shaped_.push_front(std::move(shaped));
+    return shaped_.front().lines;
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -128,7 +136,8 @@ void Label::paintEvent(QPaintEvent*) {
     painter.setClipping(false);
     if (flatBorder_)
         drawOutline(painter, rect().adjusted(0, 0, -1, -1), Qt::black);
-    drawFrame(&painter);
+    if (frameShape() != QFrame::NoFrame)
+        drawFrame(&painter);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QGlyphRun>
 #include <QPointF>
 
+#include <deque>
 #include <tuple>
 
 namespace platform {
@@ -49,6 +50,12 @@ private:
         QPoint baseline;
         QList<QGlyphRun> runs;
     };
+    // The lines of one caption as drawn, and the lines and font they were shaped from.
+    struct Shaped {
+        QList<Line> from;
+        QFont font;
+        QList<ShapedLine> lines;
+    };
 
     QList<Line> layOut() const;
     const QList<ShapedLine>& shapedLines() const;
@@ -58,9 +65,8 @@ private:
     // which costs as much as drawing it.
     mutable QList<Line> lines_;
     mutable std::tuple<QString, QRect, QFont> laidOutFor_;
-    mutable QList<ShapedLine> shaped_;
-    mutable QList<Line> shapedFrom_;
-    mutable QFont shapedFont_;
+    // Most recently drawn first.
+    mutable std::deque<Shaped> shaped_;
     bool transparent_;
     bool flatBorder_;
     QPointF releasePosition_;
