@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int Warmups = 2;
-constexpr int Rounds = 20;
+constexpr int Rounds = 30;
 constexpr int IdleMs = 500;
 
 qint64 nowNs() {
