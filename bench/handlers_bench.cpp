@@ -26,7 +26,7 @@ using game::LB;
 
 constexpr int Warmups = 20;
 constexpr int Rounds = 600;
-constexpr int ExitPairs = 20;
+constexpr int ExitPairs = 60;
 constexpr double FrameUs = 1e6 / 60;
 
 // Every draw is just below 1: each question shows ten copies of picture 30, and the messages
@@ -142,12 +142,25 @@ void timeLoad(Game& game, bool floor, Measure& load, bool record) {
         load.add(floor, us / InARow);
 }
 
+// Until the window manager has activated, placed and sized the window and its repaints are
+// done: the size has stayed the same for a while.
+void waitUntilPlaced(QWidget& window) {
+    (void)QTest::qWaitForWindowActive(&window);
+    QSize last;
+    for (int steady = 0, tries = 0; steady < 3 && tries < 100; ++tries) {
+        QTest::qWait(30);
+        steady = window.size() == last ? steady + 1 : 0;
+        last = window.size();
+    }
+    bench::settle();
+}
+
 // With no event loop running, Exit's request to end it has nothing to end: what is timed is
 // the handler, hiding the window, on a fresh window each time.
 template <typename Window> void timeExit(bool floor, Measure& exit) {
     Window fresh;
-    QTest::qWait(100); // for the window manager to finish placing it, and its repaints
     const Side side = fresh.side();
+    waitUntilPlaced(*side.window);
     exit.add(floor, bench::microseconds([&] {
                  side.click({"Label2"});
                  bench::settle();

@@ -195,6 +195,7 @@ void PlainWindow::toggleDescription() {
 void PlainWindow::exit() {
     setEnabled(false);
     hide();
+    QCoreApplication::exit(0);
 }
 
 // A press on a tile grabs it; a release ends it, and a click is a release over the control
