@@ -93,7 +93,7 @@ const QList<Label::ShapedLine>& Label::shapedLines() const {
     const int ascent = QFontMetrics(font()).ascent();
     Shaped shaped{current, font(), {}};
     for (const Line& line : current) {
-        QTextLayout layout(line.text, font(), const_cast<Label*>(this));
+        QTextLayout layout(line.text, font(), this);
         layout.beginLayout();
         const QTextLine shapedLine = layout.createLine();
         layout.endLayout();
