@@ -1,26 +1,26 @@
-// Start-up: the time from process start to the first painted frame of the maximized window,
-// and the resident memory at idle, side by side with a floor: a bare window holding as many
-// plain QLabels. Run under a real X server: scripts/with-xvfb build/bench/startup_bench
+// Start-up: the time from starting the process to the first painted frame of the maximized
+// window, and the resident memory once idle, beside the floor: a process showing the same
+// controls with the same texts, fonts and colours in plain Qt widgets (plain_window.h). The
+// two are started in turn, which goes first alternating. Offscreen unless QT_QPA_PLATFORM or
+// DISPLAY is set; on X: scripts/with-xvfb build/bench/startup_bench
 #include "measure.h"
+#include "plain_window.h"
 
 #include "window/clock_random.h"
 #include "platform/game_window.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 
-#include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <memory>
-#include <vector>
 
 namespace {
 
-constexpr int Rounds = 15;
+constexpr int Warmups = 2;
+constexpr int Rounds = 30;
+constexpr int IdleMs = 500;
 
 qint64 nowNs() {
     timespec now{};
@@ -28,22 +28,8 @@ qint64 nowNs() {
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// The floor: 21 captions and 10 pictures in plain labels, like the game's 31 controls.
-std::unique_ptr<QWidget> floorWindow() {
-    auto window = std::make_unique<QWidget>();
-    for (int i = 0; i < 31; ++i) {
-        auto* label = new QLabel(window.get());
-        label->setGeometry(8 + (i % 8) * 70, 8 + (i / 8) * 80, 65, 73);
-        if (i < 21)
-            label->setText(QString::number(i));
-        else
-            label->setPixmap(QPixmap(32, 32));
-    }
-    window->showMaximized();
-    return window;
-}
-
-// Reports on standard output, once the first frame is painted and again after idling.
+// Reports on standard output, once the first frame is painted and again after idling: the
+// microseconds from the start of the process, and the resident kilobytes.
 class FirstFrame : public QObject {
 public:
     FirstFrame(QWidget* window, qint64 startNs) : startNs(startNs) {
@@ -55,9 +41,9 @@ protected:
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
             // The frame reaches the screen once the paint event has been handled.
-            QTimer::singleShot(0, [this] { firstFrameMs = (nowNs() - startNs) / 1e6; });
-            QTimer::singleShot(500, [this] {
-                std::printf("%.2f %.2f\n", firstFrameMs, residentMegabytes());
+            QTimer::singleShot(0, [this] { firstFrameUs = (nowNs() - startNs) / 1e3; });
+            QTimer::singleShot(IdleMs, [this] {
+                std::printf("%.0f %ld\n", firstFrameUs, bench::residentKb());
                 QCoreApplication::quit();
             });
         }
@@ -67,7 +53,7 @@ protected:
 private:
     qint64 startNs;
     bool painted = false;
-    double firstFrameMs = 0;
+    double firstFrameUs = 0;
 };
 
 int child(int argc, char** argv) {
@@ -75,15 +61,16 @@ int child(int argc, char** argv) {
     QApplication application(argc, argv);
     window::ClockRandom random;
     std::unique_ptr<platform::GameWindow> game;
-    std::unique_ptr<QWidget> floor;
+    std::unique_ptr<bench::PlainWindow> plain;
     QWidget* shown = nullptr;
     if (QByteArray(argv[2]) == "game") {
         game = std::make_unique<platform::GameWindow>(random);
-        game->form.start();
         shown = &game->form;
+        game->form.start();
     } else {
-        floor = floorWindow();
-        shown = floor.get();
+        plain = std::make_unique<bench::PlainWindow>(platform::AppPath() + "/icons/30.ico");
+        shown = plain.get();
+        plain->showMaximized();
     }
     FirstFrame report(shown, startNs);
     return application.exec();
@@ -92,31 +79,35 @@ int child(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 4 && QByteArray(argv[1]) == "child")
         return child(argc, argv);
     QCoreApplication application(argc, argv);
-    std::vector<double> times[2], memory[2];
-    const char* modes[] = {"floor", "game"};
-    for (int round = 0; round < Rounds; ++round)
-        for (int mode = 0; mode < 2; ++mode) {
+    bench::Measure startup{"startup"};
+    std::vector<double> memory[2];
+    for (int round = -Warmups; round < Rounds; ++round)
+        for (const bool floor : {round % 2 != 0, round % 2 == 0}) {
             QProcess run;
             const qint64 start = nowNs();
             run.start(QCoreApplication::applicationFilePath(),
-                      {"child", modes[mode], QString::number(start)});
-            if (!run.waitForFinished(20000) || run.exitCode() != 0) {
-                std::fprintf(stderr, "the %s window did not start\n", modes[mode]);
-                return 1;
-            }
+                      {"child", floor ? "floor" : "game", QString::number(start)});
+            const bool ran = run.waitForFinished(20000) && run.exitCode() == 0;
+            if (!ran)
+                std::fputs(run.readAllStandardError().constData(), stderr);
+            bench::check(ran, "a window did not start");
             const QList<QByteArray> figures = run.readAllStandardOutput().trimmed().split(' ');
-            times[mode].push_back(figures.value(0).toDouble());
-            memory[mode].push_back(figures.value(1).toDouble());
+            if (round < 0)
+                continue;
+            startup.add(floor, figures.value(0).toDouble());
+            memory[floor].push_back(figures.value(1).toDouble());
         }
-    const double floorMs = percentile(times[0], 0.5), gameMs = percentile(times[1], 0.5);
-    const double floorMb = percentile(memory[0], 0.5), gameMb = percentile(memory[1], 0.5);
-    std::printf("start-up to first frame, median of %d runs each, alternating:\n", Rounds);
-    std::printf("  floor %.1f ms   game %.1f ms   ratio %.2f (target at most 1.2)\n", floorMs,
-                gameMs, gameMs / floorMs);
-    std::printf("resident memory at idle:\n");
-    std::printf("  floor %.1f MB   game %.1f MB   difference %+.1f MB (target at most +8)\n",
-                floorMb, gameMb, gameMb - floorMb);
+    const long kb = long(bench::percentile(memory[0], 0.5));
+    const long floorKb = long(bench::percentile(memory[1], 0.5));
+    startup.print();
+    bench::printMemory("idle_memory", kb, floorKb);
+    bench::Targets targets;
+    targets.require(startup.ratio() <= 1.1, "startup within 1.1x its floor");
+    targets.require(kb - floorKb <= 4096, "idle_memory within the floor's plus 4 MB");
+    targets.print("startup");
 }

@@ -10,8 +10,9 @@ namespace platform {
 
 struct GameWindow {
     // The question pictures come from the folder icons in the given folder.
-    explicit GameWindow(game::RandomSource& random, QString folder = AppPath())
-        : form(window::Layout, std::move(folder)), rules(form, random) {
+    explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
+                        window::Zoom zoom = {})
+        : form(window::Layout, std::move(folder), zoom), rules(form, random) {
         form.onEvent([this](game::ControlRef control, window::Event event) {
             window::raise(rules, control, event);
         });

@@ -7,8 +7,10 @@
 #include "window/description.h"
 
 #include <QFrame>
+#include <QGlyphRun>
 #include <QPointF>
 
+#include <deque>
 #include <tuple>
 
 namespace platform {
@@ -24,6 +26,8 @@ public:
 
     Label(const window::ControlDescription& description, QWidget* parent);
 
+    // The font and the border as large as the zoom makes them.
+    void setZoom(double zoom);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
     // The caption's lines as they are drawn, in the label's coordinates.
@@ -45,16 +49,33 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // A line as drawn: its glyphs placed from its baseline.
+    struct ShapedLine {
+        QPoint baseline;
+        QList<QGlyphRun> runs;
+    };
+    // The lines of one caption as drawn, and the lines and font they were shaped from.
+    struct Shaped {
+        QList<Line> from;
+        QFont font;
+        QList<ShapedLine> lines;
+    };
+
     QList<Line> layOut() const;
     void raise(const std::vector<window::Event>& events);
+    const QList<ShapedLine>& shapedLines() const;
 
     QString caption_;
     // The lines as last laid out, and what they were laid out for: wrapping shapes the text,
     // which costs as much as drawing it.
     mutable QList<Line> lines_;
     mutable std::tuple<QString, QRect, QFont> laidOutFor_;
+    // Most recently drawn first.
+    mutable std::deque<Shaped> shaped_;
     bool transparent_;
-    bool flatBorder_;
+    window::Font font_;
+    window::Border border_;
+    int flatBorder_ = 0; // its width in pixels, 0 without one
     QPointF releasePosition_;
     Mouse mouse_;
 };

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     // Desktops match the window to its launcher, and its icon and name, by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mypabu.MyPabu"));
     window::ClockRandom random;
-    platform::GameWindow game(random);
+    platform::GameWindow game(random, platform::AppPath(), line.options.zoom);
     game.form.start();
     return application.exec();
 }

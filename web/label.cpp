@@ -24,13 +24,14 @@ int borderWidth(window::Border border) {
 } // namespace
 
 Label::Label(const window::ControlDescription& description, val element)
-    : element_(std::move(element)), measure_(cssFont(description.font)),
+    : element_(std::move(element)), measure_(description.font),
       areaWidth_(window::pixels(description.width) - 2 * borderWidth(description.border)) {
     element_.set("className", std::string("label"));
     if (!description.transparent)
         setStyle(element_, "background", cssColour(description.background));
     setStyle(element_, "color", cssColour(description.foreground));
     setStyle(element_, "font", cssFont(description.font));
+    thaiFont_ = cssThaiFont(description.font);
     setStyle(element_, "lineHeight", px(measure_.lineHeight()));
     switch (description.border) {
     case window::Border::None:
@@ -60,7 +61,12 @@ void Label::setCaption(std::string_view caption) {
         const Ink ink = measure_.ink(text);
         setStyle(line, "left", px((areaWidth_ - ink.width) / 2 - ink.left));
         setStyle(line, "top", px(top));
-        line.set("textContent", text);
+        for (const Run& run : measure_.runs(text)) {
+            val piece = createElement(line, "span", run.thai ? "thai" : "");
+            piece.set("textContent", run.text);
+            if (run.thai)
+                setStyle(piece, "font", thaiFont_);
+        }
         top += measure_.lineHeight();
     }
 }

@@ -27,6 +27,7 @@ private:
     emscripten::val element_;
     BrowserMeasure measure_;
     int areaWidth_; // the width inside the border
+    std::string thaiFont_;
     std::string caption_;
 };
 

@@ -2,6 +2,7 @@
 // lines by. The canvas measures with the same faces the page draws with.
 #pragma once
 
+#include "window/description.h"
 #include "window/lines.h"
 
 #include <emscripten/val.h>
@@ -18,11 +19,19 @@ struct Ink {
     int width = 0;
 };
 
+// A piece of a text drawn in one font: in the Thai font, or in the label's own.
+struct Run {
+    std::string text;
+    bool thai = false;
+};
+
 class BrowserMeasure : public window::TextMeasure {
 public:
-    // font is a CSS font, as fonts.h writes it.
-    explicit BrowserMeasure(const std::string& font);
+    explicit BrowserMeasure(const window::Font& font);
 
+    // The text in runs of one font each: a character of no script of its own (a space, a
+    // digit, a dot) goes with the one before it, or at the start with the one after it.
+    std::vector<Run> runs(std::string_view text) const;
     // The spaces at the text's end have no ink.
     Ink ink(std::string_view text) const;
 
@@ -37,7 +46,9 @@ public:
 private:
     std::vector<std::size_t> breaks(std::string_view run, const char* granularity) const;
 
-    emscripten::val context_;
+    std::string font_;
+    std::string thaiFont_;
+    mutable emscripten::val context_; // its font is set for each run measured
     int lineHeight_ = 0;
 };
 

@@ -14,10 +14,16 @@ private slots:
     void captionWrapsAtSpacesCentredFromTheTop_data();
     void captionWrapsAtSpacesCentredFromTheTop();
     void captionIsNeverDrawnOutsideItsLabel();
+    void captionIsDrawnAsTextAtItsLines_data();
+    void captionIsDrawnAsTextAtItsLines();
+    void borderCoversWhatAStrokeCovers_data();
+    void borderCoversWhatAStrokeCovers();
     void imageTakesItsPictureSizeFromItsCorner();
 
     void unloadablePictureSaysWhy_data();
     void unloadablePictureSaysWhy();
     void iconFileGivesIts32PixelImage();
+    void renditionComesFromTheNextLargerImage_data();
+    void renditionComesFromTheNextLargerImage();
     void appPathResolvesLinks();
 };

@@ -182,6 +182,13 @@ class Page:
             "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
             ".map(l => l.textContent)", name)
 
+    def line_places(self, name):
+        """Each line's left and top in the label, its border included."""
+        return self.driver.execute_script(
+            "const label = document.getElementById(arguments[0]);"
+            "return [...label.querySelectorAll('.line')]"
+            ".map(l => [l.offsetLeft + label.clientLeft, l.offsetTop + label.clientTop])", name)
+
     def shown(self, name):
         return self.driver.execute_script(
             "const e = document.getElementById(arguments[0]);"
@@ -298,9 +305,11 @@ class PageTest(BrowserTest):
         self.assertTrue(icon.endswith("/assets/window.ico"), icon)
         faces = self.driver.execute_script(
             "return [...document.fonts].map(f => [f.family, f.weight, f.status])")
-        self.assertEqual(sorted(faces), [["MS Sans Serif", "400", "loaded"]] * 2 +
-                         [["MS Sans Serif", "700", "loaded"]] * 2 +
-                         [["Times New Roman", "700", "loaded"]])
+        self.assertEqual(sorted(faces), [["MS Sans Serif", "400", "loaded"],
+                                         ["MS Sans Serif", "700", "loaded"],
+                                         ["MS Sans Serif Thai", "400", "loaded"],
+                                         ["MS Sans Serif Thai", "700", "loaded"],
+                                         ["Times New Roman", "700", "loaded"]])
 
     def test_controls_stand_where_the_layout_puts_them(self):
         seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 9)
@@ -336,8 +345,9 @@ class PageTest(BrowserTest):
         lines = self.driver.execute_script(
             "const p = document.getElementById('LB6').getBoundingClientRect();"
             "return [...document.querySelectorAll('#LB6 .line')].map(l => {"
-            "  const r = document.createRange(), t = l.firstChild;"
-            "  r.setStart(t, 0); r.setEnd(t, t.data.trimEnd().length);"
+            "  const r = document.createRange(), last = l.lastChild.firstChild;"
+            "  r.setStart(l.firstChild.firstChild, 0);"
+            "  r.setEnd(last, last.data.trimEnd().length);"
             "  const b = r.getBoundingClientRect();"
             "  return [l.textContent, b.left - p.left, p.right - b.right, b.top - p.top]; })")
         self.assertGreaterEqual(len(lines), 2)
@@ -539,12 +549,12 @@ class WrappingTest(BrowserTest):
         """Each text the message panel can show, split into the same lines as the desktop's."""
         output = subprocess.run([DESKTOP_GRAB, "--lines"], check=True, capture_output=True,
                                 text=True).stdout
-        desktop = {entry["text"]: entry["lines"] for entry in map(json.loads, output.splitlines())}
+        desktop = {entry["text"]: entry for entry in map(json.loads, output.splitlines())}
         self.assertEqual(len(desktop), 22)
         page = self.open()
-        self.assertEqual(page.lines("LB6"), desktop[WELCOME])
+        self.assert_laid_out_alike(page, desktop[WELCOME])
         page.click("LB2")
-        self.assertEqual(page.lines("LB6"), desktop[INSTRUCTION])
+        self.assert_laid_out_alike(page, desktop[INSTRUCTION])
         for messages, draw, right in ((PRAISE, 2, True), (ENCOURAGEMENT, 3, False)):
             for index, message in enumerate(messages):
                 with self.subTest(message):
@@ -552,7 +562,17 @@ class WrappingTest(BrowserTest):
                     page = self.open(f"?seed={seed}")
                     self.play_question(page, right)
                     self.assertEqual(page.caption("LB6"), message)
-                    self.assertEqual(page.lines("LB6"), desktop[message])
+                    self.assert_laid_out_alike(page, desktop[message])
+
+    def assert_laid_out_alike(self, page, desktop):
+        """The same lines, at the same tops, and centred alike: the browser and the desktop
+        shape the same faces, and their hinting of the Latin face (the "Start" of the welcome
+        text) puts a line's ink within two pixels."""
+        self.assertEqual(page.lines("LB6"), desktop["lines"])
+        for (left, top), (desktop_left, desktop_top) in zip(page.line_places("LB6"),
+                                                            desktop["places"]):
+            self.assertEqual(top, desktop_top)
+            self.assertLessEqual(abs(left - desktop_left), 2)
 
 
 class BrokenPicturesTest(BrowserTest):
@@ -625,58 +645,98 @@ class BrokenPicturesTest(BrowserTest):
 
 
 class DesktopLikenessTest(unittest.TestCase):
-    """A screenshot of the page and a grab of the desktop window, both 792 x 573."""
+    """A screenshot of the page and a grab of the desktop window, both 792 x 573, agree
+    control by control: borders, backgrounds, pictures and the colours of the text."""
 
-    def test_controls_show_the_colours_of_the_window(self):
+    def grabs(self, query="", desktop_arguments=(), start=False):
+        """The page's screenshot and the desktop's grab, as images."""
         folder = tempfile.mkdtemp(prefix="mypabu-grab-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        desktop_file, page_file = os.path.join(folder, "desktop.png"), os.path.join(folder, "page.png")
+        subprocess.run([DESKTOP_GRAB, desktop_file, *map(str, desktop_arguments)], check=True)
+        server = serve(SITE)
+        driver = chromium(792, 573)
         try:
-            desktop_file = os.path.join(folder, "desktop.png")
-            subprocess.run([DESKTOP_GRAB, desktop_file], check=True)
-            desktop = Image.open(desktop_file).convert("RGB")
-            self.assertEqual(desktop.size, (792, 573))
-            server = serve(SITE)
-            driver = chromium(792, 573)
-            try:
-                Page(driver, f"http://127.0.0.1:{server.server_address[1]}/")
-                page_file = os.path.join(folder, "page.png")
-                driver.save_screenshot(page_file)
-            finally:
-                driver.quit()
-                shutil.rmtree(driver.profile, ignore_errors=True)
-                server.shutdown()
-            page = Image.open(page_file).convert("RGB")
-            self.assertEqual(page.size, (792, 573))
-            for name, _, (left, top, width, height), _ in LAYOUT:
-                if name in HIDDEN_AT_START:
-                    continue
-                right, bottom = min(left + width, 792) - 1, top + height - 1
-                points = {"top-left corner": (left, top), "inside the corner": (left + 1, top + 1),
-                          "bottom-right corner": (right, bottom),
-                          "background": (left + 4, bottom - 4),
-                          "centre": (left + width // 2, top + height // 2)}
-                if name == "Image1":
-                    points.update({f"banner {x}": (left + x, top + 30) for x in range(0, 443, 37)})
-                for where, point in points.items():
-                    with self.subTest(f"{name}, {where}"):
-                        if where == "centre" and name not in ("Frame1", "Frame2", "Image1"):
-                            continue  # text: its edges are smoothed differently
-                        self.assertEqual(page.getpixel(point), desktop.getpixel(point))
-            for point in ((10, 560), (700, 500), (791, 200)):
-                with self.subTest(f"the window at {point}"):
-                    self.assertEqual(page.getpixel(point), desktop.getpixel(point))
-            for name, colour in (("LB6", (0, 255, 0)), ("LB3", (255, 128, 0)),
-                                 ("Label1", (0, 0, 255)), ("LB2", (0, 0, 128)),
-                                 ("LB(1)", (128, 128, 128)), ("LB(1)", (255, 255, 255)),
-                                 ("Label2", (192, 192, 255)), ("LB4", (255, 255, 0)),
-                                 ("LB1", (255, 0, 0))):
-                left, top, width, height = PLACES[name]
-                box = (left + 2, top + 2, left + width - 2, top + height - 2)
-                for image, which in ((page, "page"), (desktop, "desktop")):
-                    with self.subTest(f"{name}: text in {colour} on the {which}"):
-                        colours = {c for _, c in image.crop(box).getcolors(1 << 16)}
-                        self.assertIn(colour, colours)
+            page = Page(driver, f"http://127.0.0.1:{server.server_address[1]}/{query}")
+            if start:
+                page.click("LB2")
+            driver.save_screenshot(page_file)
         finally:
-            shutil.rmtree(folder, ignore_errors=True)
+            driver.quit()
+            shutil.rmtree(driver.profile, ignore_errors=True)
+            server.shutdown()
+        images = Image.open(page_file).convert("RGB"), Image.open(desktop_file).convert("RGB")
+        for image in images:
+            self.assertEqual(image.size, (792, 573))
+        return images
+
+    def compare_points(self, page, desktop, name, points, tolerance=0):
+        """The same colour at each point; a tolerance for the edges of a picture, blended with
+        what is behind it by each side's own rounding."""
+        for where, point in points.items():
+            with self.subTest(f"{name}, {where}"):
+                if tolerance:
+                    difference = max(abs(a - b) for a, b in
+                                     zip(page.getpixel(point), desktop.getpixel(point)))
+                    self.assertLessEqual(difference, tolerance, (page.getpixel(point),
+                                                                 desktop.getpixel(point)))
+                else:
+                    self.assertEqual(page.getpixel(point), desktop.getpixel(point))
+
+    def compare_edges(self, page, desktop, names):
+        """Borders at the corners, and the background inside."""
+        for name in names:
+            left, top, width, height = PLACES[name]
+            right, bottom = min(left + width, 792) - 1, top + height - 1
+            self.compare_points(page, desktop, name, {
+                "top-left corner": (left, top), "inside the corner": (left + 1, top + 1),
+                "bottom-right corner": (right, bottom), "background": (left + 4, bottom - 4)})
+
+    def compare_text(self, page, desktop, shown):
+        """Each colour appears inside the label on both."""
+        for name, colour in shown:
+            left, top, width, height = PLACES[name]
+            box = (left + 2, top + 2, left + width - 2, top + height - 2)
+            for image, which in ((page, "page"), (desktop, "desktop")):
+                with self.subTest(f"{name}: text in {colour} on the {which}"):
+                    self.assertIn(colour, {c for _, c in image.crop(box).getcolors(1 << 16)})
+
+    def test_as_the_window_opens(self):
+        page, desktop = self.grabs()
+        self.compare_edges(page, desktop, [name for name, *_ in LAYOUT
+                                           if name not in HIDDEN_AT_START])
+        for name in ("Frame1", "Frame2"):
+            self.compare_points(page, desktop, name, {"centre": self.centre(name)})
+        left, top, _, _ = PLACES["Image1"]
+        self.compare_points(page, desktop, "Image1",
+                            {f"banner {x}, {y}": (left + x, top + y)
+                             for x in range(0, 443, 37) for y in range(0, 59, 11)})
+        self.compare_points(page, desktop, "the window",
+                            {str(point): point for point in ((10, 560), (700, 500), (791, 200))})
+        self.compare_text(page, desktop, (
+            ("LB6", (0, 255, 0)), ("LB3", (255, 128, 0)), ("Label1", (0, 0, 255)),
+            ("LB2", (0, 0, 128)), ("LB(1)", (128, 128, 128)), ("LB(1)", (255, 255, 255)),
+            ("Label2", (192, 192, 255)), ("LB4", (255, 255, 0)), ("LB1", (255, 0, 0))))
+
+    def test_in_a_question(self):
+        seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 7)
+        draws = mt19937_draws(seed)
+        pictures, icon = int(next(draws) * 9 + 1) + 1, int(next(draws) * 30 + 1)
+        page, desktop = self.grabs(f"?seed={seed}", (pictures, icon), start=True)
+        for i in range(10):
+            left, top, width, height = PLACES[f"Im1({i})"]
+            self.compare_points(page, desktop, f"Im1({i})",
+                                {f"{x}, {y}": (left + x, top + y)
+                                 for x in range(width) for y in range(height)}, tolerance=2)
+        self.compare_edges(page, desktop, ["LB(1)", "LB(0)", "LB2"])
+        self.compare_text(page, desktop, (
+            ("LB(1)", (192, 255, 192)), ("LB(0)", (192, 255, 192)), ("LB2", (128, 128, 128)),
+            ("LB2", (255, 255, 255)), ("LB6", (0, 255, 0))))
+
+    @staticmethod
+    def centre(name):
+        left, top, width, height = PLACES[name]
+        return left + width // 2, top + height // 2
 
 
 if __name__ == "__main__":

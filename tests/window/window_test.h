@@ -43,6 +43,8 @@ private slots:
     void onlyTheLeftButtonClicks_data();
     void onlyTheLeftButtonClicks();
     void keysDoNothing();
+    void carriedTileFollowsThePointer();
+    void carriedTileIsNeverTheDropTarget();
     // Pictures.
     void questionShowsItsPictureInEveryMember();
     void pictureIsReadAgainForEveryQuestion();
@@ -60,6 +62,26 @@ private slots:
     void pressPlaysAsTheMouseDoes();
     void pressOnHiddenOrDisabledControlsDoesNothing_data();
     void pressOnHiddenOrDisabledControlsDoesNothing();
+
+    // At every scale and zoom.
+    void shownPictureFitsTheDevicePixels_data();
+    void shownPictureFitsTheDevicePixels();
+    void storedPicturesFitTheDevicePixels();
+    void ownPicturesOfOneSizeStillShow();
+    void zoomRule_data();
+    void zoomRule();
+    void zoomIsReadFromItsText_data();
+    void zoomIsReadFromItsText();
+    void zoomScalesTheWholeForm_data();
+    void zoomScalesTheWholeForm();
+    void zoomedFormStillPlays_data();
+    void zoomedFormStillPlays();
+
+    // The box that reports a problem.
+    void problemBoxLeavesEveryControlFree_data();
+    void problemBoxLeavesEveryControlFree();
+    void problemBoxComesBackHoweverDismissed_data();
+    void problemBoxComesBackHoweverDismissed();
 
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();
