@@ -4,14 +4,17 @@
 #include "form.h"
 
 #include "window/bindings.h"
+#include "window/cues.h"
 #include "window/layout.h"
 
 namespace platform {
 
 struct GameWindow {
-    // The question pictures come from the folder icons in the given folder.
-    explicit GameWindow(game::RandomSource& random, QString folder = AppPath())
-        : form(window::Layout, std::move(folder)), rules(form, random) {
+    // The question pictures come from the folder icons in the given folder; the cues are
+    // played on the given sink, and none without one.
+    explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
+                        window::SoundSink* sounds = nullptr)
+        : form(window::Layout, std::move(folder)), cues(form, sounds), rules(cues, random) {
         form.onEvent([this](game::ControlRef control, window::Event event) {
             window::raise(rules, control, event);
         });
@@ -20,6 +23,7 @@ struct GameWindow {
     GameWindow& operator=(const GameWindow&) = delete;
 
     Form form;
+    window::Cues cues;
     game::Form1 rules;
 };
 

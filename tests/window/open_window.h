@@ -8,8 +8,9 @@
 #include <QTest>
 
 struct OpenWindow {
-    // Pictures come from the folder icons in the given folder.
-    explicit OpenWindow(const QString& folder = platform::AppPath());
+    // Pictures come from the folder icons in the given folder; cues are played on the sink.
+    explicit OpenWindow(const QString& folder = platform::AppPath(),
+                        window::SoundSink* sounds = nullptr);
 
     QWindow* handle() const { return game.form.windowHandle(); }
     QWidget* widget(game::ControlRef control) const { return game.form.control(control); }

@@ -39,6 +39,12 @@ private slots:
     void storedPicturesAreInPlace();
     void unloadablePictureLeavesAPlayableBoard_data();
     void unloadablePictureLeavesAPlayableBoard();
+    // Sound cues.
+    void cuesFollowTheirChanges_data();
+    void cuesFollowTheirChanges();
+    void otherChangesPlayNothing();
+    void verdictCueAtTheEndsOfTheScore_data();
+    void verdictCueAtTheEndsOfTheScore();
 
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();
