@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(cmake g++ qt6-base-dev fonts-thai-tlwg fonts-liberation ${extra_packages:-})
+packages=(cmake g++ qt6-base-dev qt6-multimedia-dev fonts-thai-tlwg fonts-liberation ${extra_packages:-})
 
 missing=()
 for package in "${packages[@]}"; do

@@ -20,6 +20,7 @@ dpkg-deb -x "$package" "$root/tree"
 usr=$root/tree/usr
 [[ -L $usr/bin/mypabu ]] || fail "bin/mypabu is not a link"
 [[ -f $usr/lib/mypabu/icons/30.ico ]] || fail "the icons are not beside the program"
+[[ -f $usr/lib/mypabu/libmypabu_sounds.so ]] || fail "the sound module is not beside the program"
 [[ -f $usr/share/icons/hicolor/32x32/apps/mypabu.png ]] || fail "no window icon in hicolor"
 desktop-file-validate "$usr/share/applications/org.mypabu.MyPabu.desktop"
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/org.mypabu.MyPabu.metainfo.xml" \
