@@ -1,10 +1,13 @@
 // Start-up: the time from process start to the first painted frame of the maximized window,
 // and the resident memory at idle, side by side with a floor: a bare window holding as many
-// plain QLabels. Run under a real X server: scripts/with-xvfb build/bench/startup_bench
+// plain QLabels; and the game started with sound (as mypabu --sound) beside the silent one.
+// Run under a real X server with a sound server:
+//   scripts/with-xvfb scripts/with-null-sink build/bench/startup_bench
 #include "measure.h"
 
 #include "platform/clock_random.h"
 #include "platform/game_window.h"
+#include "platform/sounds.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -54,10 +58,15 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
-            // The frame reaches the screen once the paint event has been handled.
-            QTimer::singleShot(0, [this] { firstFrameMs = (nowNs() - startNs) / 1e6; });
+            // The frame reaches the screen once the paint event has been handled. The game
+            // with sound loads its cues right after it: they are ready once the work queued
+            // behind the frame is done.
+            QTimer::singleShot(0, [this] {
+                firstFrameMs = (nowNs() - startNs) / 1e6;
+                QTimer::singleShot(0, [this] { readyMs = (nowNs() - startNs) / 1e6; });
+            });
             QTimer::singleShot(500, [this] {
-                std::printf("%.2f %.2f\n", firstFrameMs, residentMegabytes());
+                std::printf("%.2f %.2f %.2f\n", firstFrameMs, residentMegabytes(), readyMs);
                 QCoreApplication::quit();
             });
         }
@@ -68,17 +77,22 @@ private:
     qint64 startNs;
     bool painted = false;
     double firstFrameMs = 0;
+    double readyMs = 0;
 };
 
 int child(int argc, char** argv) {
     const qint64 startNs = QByteArray(argv[3]).toLongLong();
     QApplication application(argc, argv);
     platform::ClockRandom random;
+    const QByteArray mode = argv[2];
     std::unique_ptr<platform::GameWindow> game;
+    std::optional<platform::Sounds> sounds;
     std::unique_ptr<QWidget> floor;
     QWidget* shown = nullptr;
-    if (QByteArray(argv[2]) == "game") {
+    if (mode != "floor") {
         game = std::make_unique<platform::GameWindow>(random);
+        if (mode == "sound")
+            sounds.emplace(*game);
         game->form.start();
         shown = &game->form;
     } else {
@@ -95,10 +109,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && QByteArray(argv[1]) == "child")
         return child(argc, argv);
     QCoreApplication application(argc, argv);
-    std::vector<double> times[2], memory[2];
-    const char* modes[] = {"floor", "game"};
+    std::vector<double> times[3], memory[3], ready[3];
+    const char* modes[] = {"floor", "game", "sound"};
     for (int round = 0; round < Rounds; ++round)
-        for (int mode = 0; mode < 2; ++mode) {
+        for (int mode = 0; mode < 3; ++mode) {
             QProcess run;
             const qint64 start = nowNs();
             run.start(QCoreApplication::applicationFilePath(),
@@ -110,13 +124,19 @@ int main(int argc, char** argv) {
             const QList<QByteArray> figures = run.readAllStandardOutput().trimmed().split(' ');
             times[mode].push_back(figures.value(0).toDouble());
             memory[mode].push_back(figures.value(1).toDouble());
+            ready[mode].push_back(figures.value(2).toDouble());
         }
     const double floorMs = percentile(times[0], 0.5), gameMs = percentile(times[1], 0.5);
+    const double soundMs = percentile(times[2], 0.5), soundReadyMs = percentile(ready[2], 0.5);
     const double floorMb = percentile(memory[0], 0.5), gameMb = percentile(memory[1], 0.5);
     std::printf("start-up to first frame, median of %d runs each, alternating:\n", Rounds);
     std::printf("  floor %.1f ms   game %.1f ms   ratio %.2f (target at most 1.2)\n", floorMs,
                 gameMs, gameMs / floorMs);
+    std::printf("  game with sound %.1f ms   ratio to the silent game %.2f (target at most 1.1)\n",
+                soundMs, soundMs / gameMs);
+    std::printf("  its cues loaded after the first frame, ready at %.1f ms\n", soundReadyMs);
     std::printf("resident memory at idle:\n");
     std::printf("  floor %.1f MB   game %.1f MB   difference %+.1f MB (target at most +8)\n",
                 floorMb, gameMb, gameMb - floorMb);
+    std::printf("  game with sound %.1f MB\n", percentile(memory[2], 0.5));
 }

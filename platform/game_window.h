@@ -10,11 +10,10 @@
 namespace platform {
 
 struct GameWindow {
-    // The question pictures come from the folder icons in the given folder; the cues are
-    // played on the given sink, and none without one.
-    explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
-                        window::SoundSink* sounds = nullptr)
-        : form(window::Layout, std::move(folder)), cues(form, sounds), rules(cues, random) {
+    // The question pictures come from the folder icons in the given folder. The window is
+    // silent until cues.playOn gives it a sound sink.
+    explicit GameWindow(game::RandomSource& random, QString folder = AppPath())
+        : form(window::Layout, std::move(folder)), cues(form), rules(cues, random) {
         form.onEvent([this](game::ControlRef control, window::Event event) {
             window::raise(rules, control, event);
         });

@@ -6,14 +6,17 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 int main(int argc, char** argv) {
     const bool sound = std::find(argv + 1, argv + argc, std::string_view("--sound")) != argv + argc;
     QApplication application(argc, argv);
     platform::ClockRandom random;
-    const std::unique_ptr<window::SoundSink> sounds = sound ? platform::loadSounds() : nullptr;
-    platform::GameWindow game(random, platform::AppPath(), sounds.get());
+    platform::GameWindow game(random);
+    std::optional<platform::Sounds> sounds;
+    if (sound)
+        sounds.emplace(game);
     game.form.start();
     return application.exec();
 }

@@ -21,7 +21,10 @@ public:
 // Wrong after the score LB3. Without a sink nothing plays.
 class Cues final : public game::Controls {
 public:
-    Cues(game::Controls& controls, SoundSink* sounds) : controls(controls), sounds(sounds) {}
+    explicit Cues(game::Controls& controls) : controls(controls) {}
+
+    // The sink may come once the window is up, or go (null), between two events.
+    void playOn(SoundSink* sink) { sounds = sink; }
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override {
@@ -42,7 +45,7 @@ public:
 
 private:
     game::Controls& controls;
-    SoundSink* sounds;
+    SoundSink* sounds = nullptr;
 };
 
 } // namespace window
