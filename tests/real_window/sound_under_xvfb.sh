@@ -2,8 +2,9 @@
 # Plays with and without sound in a real window (run it under scripts/with-xvfb and
 # scripts/with-null-sink), recording the null sink's monitor while a picture is counted, a
 # right answer and then a wrong one are given: with --sound the recording holds the count,
-# right and wrong cues in that order, without it silence. Without a sound server the game
-# says so in one line and plays on.
+# right and wrong cues in that order, without it silence. With sound, a count right after a
+# right answer cuts its chime off. Without a sound server the game says so in one line and
+# plays on.
 set -euo pipefail
 program=$1
 cues=$2 # the folder of the stored cue files
@@ -70,9 +71,25 @@ record_one_game() {
     start_question
     answer 1 # never right: a question shows two pictures at least
     sleep 1.2
+    [[ ${2:-} != cut ]] || cut_off_chime
     kill "$recorder"
     wait "$recorder" 2>/dev/null || true
     sox -t raw -r $rate -e signed -b 16 -c 1 "$driver_tmp/$1.raw" "$driver_tmp/$1.wav"
+}
+
+# A right answer at once followed by Start and a count: the count cuts the chime off.
+cut_off_chime() {
+    start_question
+    answer "$(shown_pictures)"
+    at 464 372 && xdotool click 1 # Start
+    at 105 113 && xdotool click 1 # the first picture
+    sleep 1.2
+}
+
+# Seconds from the first to the last sample above -40 dBFS.
+sounding() {
+    sox "$1" "$driver_tmp/trimmed.wav" silence 1 0.002 1% reverse silence 1 0.002 1% reverse
+    soxi -D "$driver_tmp/trimmed.wav"
 }
 
 peak() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'; }
@@ -94,16 +111,22 @@ nearest_cue() {
 
 launch --sound
 (($(audio_libraries) > 0)) || fail "with --sound no audio library is loaded"
-record_one_game sound
+record_one_game sound cut
 quit_program
 # The recording split at every stretch of 0.3 s below -40 dBFS: one file for each cue heard.
 sox "$driver_tmp/sound.wav" "$driver_tmp/cue.wav" silence 1 0.002 1% 1 0.3 1% : newfile : restart
-heard=()
+heard=() parts=()
 for part in "$driver_tmp"/cue*.wav; do
-    awk -v p="$(peak "$part")" 'BEGIN { exit !(p > 0.05) }' && heard+=("$(nearest_cue "$part")")
+    if awk -v p="$(peak "$part")" 'BEGIN { exit !(p > 0.05) }'; then
+        heard+=("$(nearest_cue "$part")") parts+=("$part")
+    fi
 done
-[[ ${heard[*]:-} == "count right wrong" ]] ||
+[[ ${heard[*]:0:3} == "count right wrong" ]] ||
     fail "with --sound heard \"${heard[*]:-nothing}\", not \"count right wrong\""
+((${#heard[@]} == 4)) || fail "with --sound heard \"${heard[*]}\": not the cut-off chime last"
+cut=$(sounding "${parts[3]}") chime=$(sounding "$cues/right.wav")
+awk -v cut="$cut" -v chime="$chime" 'BEGIN { exit !(cut < 0.7 * chime) }' ||
+    fail "the chime sounds for $cut s when a count follows it at once, $chime s alone"
 
 launch
 (($(audio_libraries) == 0)) || fail "without --sound an audio library is loaded"
@@ -125,5 +148,5 @@ quit_program
 lines=$(wc -l <"$driver_tmp/stderr")
 ((lines == quiet_lines + 1)) || { cat "$driver_tmp/stderr" >&2; fail "without a sound server \
 standard error has $lines lines, against $quiet_lines without --sound"; }
-echo "heard ${heard[*]} with --sound, silence without; without a sound server:" \
-    "$(tail -1 "$driver_tmp/stderr")"
+echo "heard ${heard[*]} with --sound (the last chime cut off by a count after $cut s, against" \
+    "$chime s alone), silence without; without a sound server: $(tail -1 "$driver_tmp/stderr")"
