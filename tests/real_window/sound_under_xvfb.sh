@@ -30,10 +30,11 @@ audio_libraries() { grep -c -E 'libQt6Multimedia|libpulse' "/proc/$app/maps" || 
 
 shown_pictures() {
     import -window root "$driver_tmp/shot.png"
-    local shown=0
+    local shown=0 place
     for ((i = 0; i < 10; i++)); do
-        (($(convert "$driver_tmp/shot.png" -crop "30x30+$((origin_x + 90 + 40 * i))+$((origin_y + 98))" \
-            -format '%k' info:) > 1)) && shown=$((shown + 1))
+        place="30x30+$((origin_x + 90 + 40 * i))+$((origin_y + 98))"
+        (($(convert "$driver_tmp/shot.png" -crop "$place" -format '%k' info:) > 1)) &&
+            shown=$((shown + 1))
     done
     echo "$shown"
 }
