@@ -6,14 +6,16 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMessageBox>
+#include <QScreen>
 
 #include <utility>
 
 namespace platform {
 
 Form::Form(const window::FormDescription& description, QString folder)
-    : folder_(std::move(folder)), name_(description.name) {
+    : folder_(std::move(folder)), name_(description.name),
+      controlsArea_(window::controlsArea(description)),
+      coverable_(window::placeInForm(description, description.coverable)) {
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));
     if (!description.icon.empty())
@@ -47,17 +49,15 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
     case window::Kind::Label: {
         auto* label = new Label(row, container);
         label->setCaption(qtext(place.caption));
-        connect(label, &Label::mouseDown, this, [this, ref] { raise(ref, Event::MouseDown); });
-        connect(label, &Label::mouseUp, this, [this, ref] { raise(ref, Event::MouseUp); });
+        connect(label, &Label::mouse, this, [this, ref](Event event) { raise(ref, event); });
         connect(label, &Label::mouseUpHandled, this, &Form::deliverDrop);
-        connect(label, &Label::click, this, [this, ref] { raise(ref, Event::Click); });
         connect(label, &Label::dragDrop, this, [this, ref] { raise(ref, Event::DragDrop); });
         widget = label;
         break;
     }
     case window::Kind::Image: {
         auto* image = new Image(row, container);
-        connect(image, &Image::click, this, [this, ref] { raise(ref, Event::Click); });
+        connect(image, &Image::mouse, this, [this, ref](Event event) { raise(ref, event); });
         widget = image;
         break;
     }
@@ -128,13 +128,18 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
 // standard error.
 void Form::reportProblem(const QString& problem) {
     qWarning().noquote() << "mypabu:" << problem;
-    if (!problem_) {
-        problem_ = new QMessageBox(QMessageBox::Warning, windowTitle(), {}, QMessageBox::Ok, this);
-        problem_->setAttribute(Qt::WA_DeleteOnClose);
-        problem_->setWindowModality(Qt::NonModal);
-    }
-    problem_->setText(problem + QStringLiteral("\n\nPress Start to try again."));
-    problem_->show();
+    if (!problem_)
+        problem_ = new ProblemBox(this);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const auto onScreen = [origin](window::Rect r) {
+        r.left += origin.x();
+        r.top += origin.y();
+        return r;
+    };
+    const QRect free = screen()->availableGeometry();
+    problem_->report(problem + QStringLiteral("\n\nPress Start to try again."),
+                     {free.left(), free.top(), free.width(), free.height()},
+                     onScreen(controlsArea_), onScreen(coverable_));
 }
 
 void Form::beginDrag(game::ControlRef control) {

@@ -4,19 +4,17 @@
 #include "image.h"
 #include "label.h"
 #include "pictures.h"
+#include "problem_box.h"
 #include "window/bindings.h"
 #include "window/description.h"
 
 #include "game/controls.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <map>
 #include <string>
-
-class QMessageBox;
 
 namespace platform {
 
@@ -56,6 +54,8 @@ private:
 
     QString folder_;
     std::string_view name_;
+    window::Rect controlsArea_;
+    window::Rect coverable_; // the control a box may cover when the screen has no room
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     Label* dragged_ = nullptr;
@@ -64,7 +64,7 @@ private:
         Label* source = nullptr;
     };
     Drop drop_;
-    QPointer<QMessageBox> problem_;
+    ProblemBox* problem_ = nullptr;
 };
 
 } // namespace platform

@@ -25,12 +25,22 @@ void Image::paintEvent(QPaintEvent*) {
 
 void Image::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    raise(mouse_.press(*event, false));
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    raise(mouse_.press(*event, true));
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit click();
+    raise(mouse_.release(*event, rect()));
+}
+
+void Image::raise(const std::vector<window::Event>& events) {
+    for (window::Event event : events)
+        emit mouse(event);
 }
 
 } // namespace platform

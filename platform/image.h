@@ -1,6 +1,8 @@
 // An image: its picture at the picture's own size, never scaled, plus its border.
 #pragma once
 
+#include "mouse.h"
+
 #include "window/description.h"
 
 #include <QPixmap>
@@ -19,16 +21,21 @@ public:
     QPixmap picture() const { return picture_; }
 
 signals:
-    void click();
+    // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
+    void mouse(window::Event event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void raise(const std::vector<window::Event>& events);
+
     QPixmap picture_;
     int border_;
+    Mouse mouse_{this};
 };
 
 } // namespace platform

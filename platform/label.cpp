@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "text_measure.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,29 +39,22 @@ QList<Label::Line> Label::lines() const {
     return lines_;
 }
 
-// Greedy wrapping at spaces only: Thai has no spaces inside a phrase, and a break inside
-// one would split its words.
+// Each line's ink is centred, so that a line that fits keeps its ink inside the label whatever
+// its side bearings.
 QList<Label::Line> Label::layOut() const {
     const QRect area = contentsRect();
+    const TextMeasure measure(font());
     const QFontMetrics metrics(font());
     QList<Line> lines;
-    QString line;
-    auto close = [&] {
-        const int width = metrics.horizontalAdvance(line);
+    for (const std::string& split :
+         window::splitLines(caption_.toStdString(), area.width(), measure)) {
+        const QString line = QString::fromStdString(split);
+        const QRect ink = measure.ink(line);
+        const int left = area.left() + (area.width() - ink.width()) / 2 - ink.left();
         const int top = area.top() + static_cast<int>(lines.size()) * metrics.height();
         lines.append(
-            {line, QRect(area.left() + (area.width() - width) / 2, top, width, metrics.height())});
-    };
-    for (const QString& word : caption_.split(u' ')) {
-        const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > area.width()) {
-            close();
-            line = word;
-        } else {
-            line = longer;
-        }
+            {line, QRect(left, top, metrics.horizontalAdvance(line.trimmed()), metrics.height())});
     }
-    close();
     return lines;
 }
 
@@ -93,17 +87,27 @@ void Label::paintEvent(QPaintEvent* event) {
 
 void Label::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit mouseDown();
+    raise(mouse_.press(*event, false));
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    raise(mouse_.press(*event, true));
 }
 
 // The release goes to the label the button went down on, wherever the pointer is.
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     releasePosition_ = event->globalPosition();
-    emit mouseUp();
-    emit mouseUpHandled();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit click();
+    raise(mouse_.release(*event, rect()));
+}
+
+void Label::raise(const std::vector<window::Event>& events) {
+    for (window::Event event : events) {
+        emit mouse(event);
+        if (event == window::Event::MouseUp)
+            emit mouseUpHandled();
+    }
 }
 
 } // namespace platform

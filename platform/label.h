@@ -2,6 +2,8 @@
 // between words and cut off at its edges; it never changes its size to fit.
 #pragma once
 
+#include "mouse.h"
+
 #include "window/description.h"
 
 #include <QFrame>
@@ -30,20 +32,21 @@ public:
     QPointF releasePosition() const { return releasePosition_; }
 
 signals:
-    void mouseDown();
-    void mouseUp();
-    // Once every handler of mouseUp has returned.
+    // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
+    void mouse(window::Event event);
+    // Once every handler of a MouseUp has returned.
     void mouseUpHandled();
-    void click();
     void dragDrop(QWidget* source);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QList<Line> layOut() const;
+    void raise(const std::vector<window::Event>& events);
 
     QString caption_;
     // The lines as last laid out, and what they were laid out for: wrapping shapes the text,
@@ -53,6 +56,7 @@ private:
     bool transparent_;
     bool flatBorder_;
     QPointF releasePosition_;
+    Mouse mouse_{this};
 };
 
 } // namespace platform

@@ -1,21 +1,36 @@
 #include "game_window.h"
 
 #include "platform/clock_random.h"
+#include "platform/options.h"
 #include "platform/sounds.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 
-#include <algorithm>
+#include <cstdio>
 #include <optional>
-#include <string_view>
 
 int main(int argc, char** argv) {
-    const bool sound = std::find(argv + 1, argv + argc, std::string_view("--sound")) != argv + argc;
-    QApplication application(argc, argv);
+    const platform::CommandLine line = platform::readCommandLine({argv + 1, argv + argc});
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "mypabu: %s (mypabu --help lists the options)\n", line.error.c_str());
+        return 2;
+    }
+    if (line.options.help || line.options.version) {
+        std::fputs((line.options.help ? platform::usage() : platform::version()).c_str(), stdout);
+        return 0;
+    }
+    if (const std::string why = platform::whyNoWindow(); !why.empty()) {
+        std::fprintf(stderr, "mypabu: no window could be opened: %s\n", why.c_str());
+        return 1;
+    }
+    // The toolkit gets the program's name alone: the command line is ours.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     platform::ClockRandom random;
     platform::GameWindow game(random);
     std::optional<platform::Sounds> sounds;
-    if (sound)
+    if (line.options.sound)
         sounds.emplace(game);
     game.form.start();
     return application.exec();

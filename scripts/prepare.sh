@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(cmake g++ qt6-base-dev qt6-multimedia-dev fonts-thai-tlwg fonts-liberation ${extra_packages:-})
+# Qt finds Thai words, where a line may break, through libthai, which it loads at run time.
+packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev fonts-thai-tlwg
+    fonts-liberation libthai0 ${extra_packages:-})
 
 missing=()
 for package in "${packages[@]}"; do

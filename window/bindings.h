@@ -5,7 +5,7 @@
 
 namespace window {
 
-enum class Event { Load, Click, MouseDown, MouseUp, DragDrop };
+enum class Event { Load, Click, DblClick, MouseDown, MouseUp, DragDrop };
 
 // Runs the operation bound to the event of the control, told its index for an array member;
 // an event that is not bound does nothing.

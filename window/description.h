@@ -53,6 +53,9 @@ struct FormDescription {
     int clientHeight = 0;
     std::string_view icon = {};
     std::span<const ControlDescription> controls;
+    // The one control a box of the program's own may cover when the screen has no room for
+    // it beside the controls.
+    std::string_view coverable = {};
 };
 
 // 15 twips are one logical pixel (96 dots per inch).

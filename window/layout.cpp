@@ -160,6 +160,8 @@ const FormDescription Layout{.name = "Form1",
                              .clientWidth = 11880,
                              .clientHeight = 8595,
                              .icon = ":/assets/window.ico",
-                             .controls = Controls};
+                             .controls = Controls,
+                             // The description panel, below its toggle: it only shows text.
+                             .coverable = "Label3"};
 
 } // namespace window

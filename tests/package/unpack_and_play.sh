@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cpack --config "$build/CPackConfig.cmake" -B "$root/out" >/dev/null
 package=$(ls "$root"/out/mypabu_*.deb)
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6gui6 fonts-thai-tlwg fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 fonts-thai-tlwg fonts-liberation libthai0; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 

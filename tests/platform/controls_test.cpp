@@ -67,12 +67,14 @@ void PlatformTest::captionWrapsAtSpacesCentredFromTheTop_data() {
     QTest::addColumn<int>("lines");
     QTest::newRow("fits on one line") << "one two" << 400 << 1;
     QTest::newRow("a word a line") << "one two three" << 90 << 3;
-    QTest::newRow("a word wider than the label") << "unbreakable words" << 60 << 2;
+    QTest::newRow("a word wider than the label breaks between letters")
+        << "unbreakable words" << 60 << 6;
     QTest::newRow("several words a line")
         << "the quick brown fox jumps over the lazy dog" << 200 << 4;
 }
 
-// Guards against breaks inside words, lines not centred, or lines not stacked from the top.
+// Guards against breaks inside words that fit, ink out of the label or not centred, or lines
+// not stacked from the top.
 void PlatformTest::captionWrapsAtSpacesCentredFromTheTop() {
     QFETCH(QString, caption);
     QFETCH(int, width);
@@ -82,19 +84,20 @@ void PlatformTest::captionWrapsAtSpacesCentredFromTheTop() {
     label.setCaption(caption);
     const QList<Label::Line> laidOut = label.lines();
     QCOMPARE(laidOut.size(), lines);
-    QStringList texts;
-    int top = label.contentsRect().top();
+    const QFontMetricsF metrics(label.font());
+    const QRect area = label.contentsRect();
+    QString joined;
+    int top = area.top();
     for (const Label::Line& line : laidOut) {
-        texts << line.text;
+        joined += line.text;
         QCOMPARE(line.rect.top(), top);
         top = line.rect.bottom() + 1;
-        const int left = line.rect.left() - label.contentsRect().left();
-        const int right = label.contentsRect().right() - line.rect.right();
-        QVERIFY2(std::abs(left - right) <= 1, qPrintable(line.text));
-        if (line.text.contains(u' '))
-            QVERIFY(line.rect.width() <= label.contentsRect().width());
+        const QRectF ink = metrics.tightBoundingRect(line.text).translated(line.rect.left(), 0);
+        const double left = ink.left() - area.left();
+        const double right = area.right() + 1 - ink.right();
+        QVERIFY2(left >= 0 && right >= 0 && std::abs(left - right) <= 1, qPrintable(line.text));
     }
-    QCOMPARE(texts.join(u' '), caption);
+    QCOMPARE(joined, caption);
 }
 
 // Guards against text spilling over a label's edges into its neighbours.

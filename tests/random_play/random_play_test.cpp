@@ -107,7 +107,8 @@ struct Tally {
 // events reach: a press with no button held goes to the visible control under the pointer,
 // and every event goes there until the last button comes up; hidden and disabled controls do
 // nothing with them. A tile that comes up over the answer box answers once, with its own
-// value, before any later event.
+// value, before any later event. The second press of a left double click raises DblClick,
+// which nothing handles, and its release MouseUp without a Click.
 struct Model {
     bool asking = false;
     int asked = 0; // pictures shown at the question's start, the right answer
@@ -117,6 +118,7 @@ struct Model {
     Message message = Message::Welcome;
     bool description = false;
     Qt::MouseButtons held;
+    Qt::MouseButtons doubled; // held as the second press of a left double click
     Hit grabber;
     std::optional<int> dragged; // the tile whose drag is under way
     bool startedNow = false;    // the count of pictures is still to be read
@@ -184,11 +186,11 @@ public:
             release(action.button, action.at);
             break;
         // All four events arrive before the event loop runs again, as they do at a window
-        // that has fallen behind; the second press comes as a double click too.
+        // that has fallen behind; Qt reports the second press as a double click.
         case Gesture::DoubleClick:
             QTest::mouseDClick(handle(), action.button, {}, action.at);
-            for (int n = 0; n < 2; ++n) {
-                press(action.button, action.at);
+            for (bool second : {false, true}) {
+                press(action.button, action.at, second);
                 release(action.button, action.at);
             }
             break;
@@ -241,10 +243,14 @@ private:
         return {};
     }
 
-    void press(Qt::MouseButton button, QPoint at) {
+    void press(Qt::MouseButton button, QPoint at, bool second = false) {
         if (!model.held)
             model.grabber = hit(at);
         model.held |= button;
+        if (second && button == Qt::LeftButton) {
+            model.doubled |= button;
+            return;
+        }
         if (model.grabber.role == Role::Tile && model.asking) {
             model.dragged = model.grabber.index;
             model.note = QStringLiteral("grabs the tile %1").arg(tileValue(model.grabber.index));
@@ -253,16 +259,18 @@ private:
 
     void release(Qt::MouseButton button, QPoint at) {
         const bool grabbed = model.held != Qt::NoButton;
+        const bool click = button == Qt::LeftButton && !(model.doubled & button);
         model.held &= ~Qt::MouseButtons(button);
+        model.doubled &= ~Qt::MouseButtons(button);
         if (grabbed)
-            releaseOnGrabber(button, at);
+            releaseOnGrabber(click, at);
         if (!model.held)
             model.grabber = {};
     }
 
-    void releaseOnGrabber(Qt::MouseButton button, QPoint at) {
+    // A click is a left button's release that ends no double click.
+    void releaseOnGrabber(bool click, QPoint at) {
         const Hit grabber = model.grabber;
-        const bool left = button == Qt::LeftButton;
         switch (grabber.role) {
         case Role::Tile:
             if (model.asking && model.dragged == grabber.index) {
@@ -272,14 +280,14 @@ private:
             }
             break;
         case Role::Start:
-            if (!model.asking && left && rect(LB2).contains(at)) {
+            if (!model.asking && click && rect(LB2).contains(at)) {
                 model.asking = true;
                 model.startedNow = true;
                 model.message = Message::Instruction;
             }
             break;
         case Role::Picture:
-            if (model.shown[grabber.index] && left && rect(Im1(grabber.index)).contains(at)) {
+            if (model.shown[grabber.index] && click && rect(Im1(grabber.index)).contains(at)) {
                 model.shown[grabber.index] = false;
                 ++model.counted;
                 ++tally.counted;
@@ -287,7 +295,7 @@ private:
             }
             break;
         case Role::Toggle:
-            if (left && rect(Label1).contains(at)) {
+            if (click && rect(Label1).contains(at)) {
                 model.description = !model.description;
                 ++tally.toggles;
                 model.note = model.description ? QStringLiteral("opens the description")

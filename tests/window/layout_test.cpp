@@ -171,14 +171,18 @@ void WindowTest::welcomeTextWrapsIntoCentredLines() {
     const auto* panel = window.game.form.label(LB6);
     const QList<platform::Label::Line> lines = panel->lines();
     QVERIFY(lines.size() >= 2);
-    QStringList texts;
+    const QFontMetricsF metrics(panel->font());
+    const QRect area = panel->contentsRect();
+    QString joined;
     for (const auto& line : lines) {
-        texts << line.text;
-        QVERIFY(panel->contentsRect().contains(line.rect));
-        QVERIFY(std::abs((line.rect.left() - panel->contentsRect().left()) -
-                         (panel->contentsRect().right() - line.rect.right())) <= 1);
+        joined += line.text;
+        QVERIFY2(line.text.endsWith(u' ') || &line == &lines.back(), qPrintable(line.text));
+        const QRectF ink = metrics.tightBoundingRect(line.text).translated(line.rect.left(), 0);
+        const double left = ink.left() - area.left();
+        const double right = area.right() + 1 - ink.right();
+        QVERIFY2(left >= 0 && right >= 0 && std::abs(left - right) <= 1, qPrintable(line.text));
     }
-    QCOMPARE(texts.join(u' '), text(WelcomeText));
+    QCOMPARE(joined, text(WelcomeText));
     const QImage shot = window.game.form.grab().toImage();
     const QRect place = inForm(panel, window.game.form);
     const QColor green(0, 255, 0);
@@ -221,4 +225,95 @@ void WindowTest::fontsCoverEveryTextTheyShow() {
     const QFontInfo serif(window.game.form.label(LB2)->font());
     QVERIFY2(QStringList({"Times New Roman", "Liberation Serif"}).contains(serif.family()),
              qPrintable(serif.family()));
+}
+
+namespace {
+
+// The 22 texts the message panel can show, by name.
+QList<QPair<QString, QString>> panelTexts() {
+    QList<QPair<QString, QString>> texts = {{"welcome", text(WelcomeText)},
+                                            {"instruction", text(InstructionText)}};
+    for (int i = 0; i <= 9; ++i)
+        texts.append({{QString("praise %1").arg(i), text(PraiseMessages[i])},
+                      {QString("encouragement %1").arg(i), text(EncourageMessages[i])}});
+    return texts;
+}
+
+} // namespace
+
+void WindowTest::captionsKeepTheirInkInsideTheirLabel_data() {
+    QTest::addColumn<ControlRef>("control");
+    QTest::addColumn<QString>("caption");
+    for (const auto& [name, message] : panelTexts())
+        QTest::addRow("LB6, %s", qPrintable(name)) << LB6 << message;
+    QTest::newRow("Label1, open") << Label1 << text(OpenDescriptionCaption);
+    QTest::newRow("Label1, close") << Label1 << text(CloseDescriptionCaption);
+    QTest::newRow("Label3") << Label3 << text(OpenDescriptionCaption);
+    QTest::newRow("Start") << LB2 << "Start";
+    QTest::newRow("Exit") << ControlRef{"Label2"} << "Exit";
+    for (int k = 0; k <= 9; ++k)
+        QTest::addRow("tile %d", k == 0 ? 10 : k) << LB(k) << QString::number(k == 0 ? 10 : k);
+    for (const char* number : {"?", "-32768", "-1000", "-1", "0", "10", "999", "32767"}) {
+        QTest::addRow("score %s", number) << LB3 << QString(number);
+        QTest::addRow("counter %s", number) << LB1 << QString(number);
+    }
+    for (const char* answer : {"?", "1", "10"})
+        QTest::addRow("answer box %s", answer) << LB4 << QString(answer);
+}
+
+// Guards against a caption cut at the sides, as a message without spaces was when it stayed
+// on one line wider than the panel, a mark cut from its base, and lines that lose or gain a
+// letter: the ink of each line is measured apart from the measure the lines were split by.
+void WindowTest::captionsKeepTheirInkInsideTheirLabel() {
+    QFETCH(ControlRef, control);
+    QFETCH(QString, caption);
+    OpenWindow window;
+    const QByteArray utf8 = caption.toUtf8();
+    window.game.form.setCaption(control, {utf8.data(), std::size_t(utf8.size())});
+    const platform::Label* label = window.game.form.label(control);
+    const QFontMetricsF metrics(label->font());
+    const QRect area = label->contentsRect();
+    QString joined;
+    for (const platform::Label::Line& line : label->lines()) {
+        joined += line.text;
+        const QRectF ink = metrics.tightBoundingRect(line.text).translated(line.rect.left(), 0);
+        QVERIFY2(ink.left() >= area.left() && ink.right() <= area.right() + 1,
+                 qPrintable(QString("%1 from %2 to %3 in %4 to %5")
+                                .arg(line.text)
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(area.left())
+                                .arg(area.right() + 1)));
+        const QChar::Category first =
+            line.text.isEmpty() ? QChar::Other_NotAssigned : line.text.front().category();
+        QVERIFY2(first != QChar::Mark_NonSpacing && first != QChar::Mark_SpacingCombining,
+                 qPrintable(line.text));
+    }
+    QCOMPARE(joined, caption);
+}
+
+// Guards against a message split where the toolkit finds no Thai word, as it does without
+// libthai: the one message without spaces breaks between two words.
+void WindowTest::messageWithoutSpacesBreaksBetweenThaiWords() {
+    OpenWindow window;
+    window.game.form.setCaption(LB6, PraiseMessages[5]);
+    QStringList lines;
+    for (const platform::Label::Line& line : window.game.form.label(LB6)->lines())
+        lines << line.text;
+    QCOMPARE(lines, QStringList({text("ว๊าว....ไม่เคยเห็นใครเก่งอย่างนี้มาก่อน"), text("เลย")}));
+}
+
+// Guards against message text drawn up to the panel's side edges, where it would be cut.
+void WindowTest::messagesNeverTouchThePanelsSides() {
+    OpenWindow window;
+    const platform::Label* panel = window.game.form.label(LB6);
+    const QRect area = panel->contentsRect().translated(inForm(panel, window.game.form).topLeft());
+    for (const auto& [name, message] : panelTexts()) {
+        window.game.form.setCaption(LB6, message.toStdString());
+        const QImage shot = window.game.form.grab(area).toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x : {0, shot.width() - 1})
+                QVERIFY2(shot.pixelColor(x, y) == Black,
+                         qPrintable(QString("%1 at %2, %3").arg(name).arg(x).arg(y)));
+    }
 }

@@ -119,8 +119,10 @@ void WindowTest::dropRunsOnceAfterTheReleaseHandlers() {
     QCOMPARE(window.game.rules.GrabbedValue, 2);
     QCOMPARE(tile->cursor().shape(), Qt::DragMoveCursor);
     QString scoreDuringRelease;
-    connect(tile, &platform::Label::mouseUp, this,
-            [&] { scoreDuringRelease = window.caption(LB3); });
+    connect(tile, &platform::Label::mouse, this, [&](window::Event event) {
+        if (event == window::Event::MouseUp)
+            scoreDuringRelease = window.caption(LB3);
+    });
     QTest::mouseRelease(tile, Qt::LeftButton, {},
                         tile->mapFrom(&window.game.form, window.centre(LB4)));
     QCOMPARE(scoreDuringRelease, "?");

@@ -16,6 +16,10 @@ private slots:
     void controlsShowTheirColours_data();
     void controlsShowTheirColours();
     void welcomeTextWrapsIntoCentredLines();
+    void captionsKeepTheirInkInsideTheirLabel_data();
+    void captionsKeepTheirInkInsideTheirLabel();
+    void messageWithoutSpacesBreaksBetweenThaiWords();
+    void messagesNeverTouchThePanelsSides();
     void fontsCoverEveryTextTheyShow();
 
     // Playing.

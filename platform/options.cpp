@@ -1,0 +1,87 @@
+#include "options.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+struct Option {
+    std::string_view name;  // "--name"
+    std::string_view value; // the form of its value in the help, "" for an option without one
+    std::string_view help;
+    // Stores the option; returns why its value cannot be read, or nothing.
+    std::string (*read)(std::string_view value, Options& options);
+};
+
+const Option Table[] = {
+    {"--help", "", "print this help and exit",
+     [](std::string_view, Options& options) {
+         options.help = true;
+         return std::string();
+     }},
+    {"--version", "", "print the version and exit",
+     [](std::string_view, Options& options) {
+         options.version = true;
+         return std::string();
+     }},
+    {"--sound", "", "play a sound when a picture is counted and for each answer",
+     [](std::string_view, Options& options) {
+         options.sound = true;
+         return std::string();
+     }},
+};
+
+std::string shownName(const Option& option) {
+    std::string shown(option.name);
+    if (!option.value.empty())
+        shown.append("=").append(option.value);
+    return shown;
+}
+
+} // namespace
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (const std::string& argument : arguments) {
+        const std::string_view given(argument);
+        const std::size_t equals = given.find('=');
+        const std::string_view name = given.substr(0, equals);
+        const auto option = std::find_if(std::begin(Table), std::end(Table),
+                                         [name](const Option& row) { return row.name == name; });
+        if (option == std::end(Table)) {
+            line.error = "unknown option " + argument;
+        } else if (option->value.empty() && equals != std::string_view::npos) {
+            line.error = std::string(name) + " takes no value";
+        } else if (!option->value.empty() && equals == std::string_view::npos) {
+            line.error = std::string(name) + " needs a value: " + shownName(*option);
+        } else {
+            const std::string_view value =
+                equals == std::string_view::npos ? std::string_view() : given.substr(equals + 1);
+            line.error = option->read(value, line.options);
+        }
+        if (!line.error.empty())
+            return line;
+    }
+    return line;
+}
+
+std::string usage() {
+    std::size_t width = 0;
+    for (const Option& option : Table)
+        width = std::max(width, shownName(option).size());
+    std::string text = "Usage: mypabu [OPTION]...\n"
+                       "A counting game for young children, with Thai texts.\n\n";
+    for (const Option& option : Table) {
+        const std::string shown = shownName(option);
+        text.append("  ").append(shown).append(width + 2 - shown.size(), ' ');
+        text.append(option.help).append("\n");
+    }
+    return text;
+}
+
+std::string version() {
+    return "mypabu " MYPABU_VERSION "\n";
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+// What Qt knows about text in a label's font: the measure captions are split into lines by.
+#pragma once
+
+#include "window/lines.h"
+
+#include <QFontMetricsF>
+#include <QRect>
+#include <QString>
+
+namespace platform {
+
+class TextMeasure : public window::TextMeasure {
+public:
+    explicit TextMeasure(const QFont& font) : metrics_(font) {}
+
+    // The text's ink drawn from the origin on the baseline, rounded out to whole pixels; the
+    // spaces at its end have none.
+    QRect ink(const QString& text) const;
+
+    double width(std::string_view text) const override;
+    // Qt's line breaker finds Thai words through libthai, which it loads at run time.
+    std::vector<std::size_t> wordBreaks(std::string_view run) const override;
+    std::vector<std::size_t> clusterBreaks(std::string_view run) const override;
+
+private:
+    QFontMetricsF metrics_;
+};
+
+} // namespace platform

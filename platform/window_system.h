@@ -1,0 +1,14 @@
+// Whether a window can be opened here, asked before the toolkit starts: Qt ends the program
+// with an abort when its platform plugin cannot start, and says only that it should be
+// reinstalled.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Why no window can be opened, naming the variable, display or plugin at fault; empty when
+// the platform Qt will use can start.
+std::string whyNoWindow();
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The built program started where no window can be opened, and with --help and --version:
+# each run ends with the expected status, one line on standard error for a failure.
+# Arguments: the program, the version it must report.
+set -uo pipefail
+program=$1
+expected_version=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+failures=0
+
+# Runs the program with only the given environment; then $status, $stdout and $stderr.
+run() {
+    local environment=("${@:1:$#-1}") argument=${!#}
+    status=0
+    env -i PATH="$PATH" HOME="$out" "${environment[@]}" "$program" ${argument:+"$argument"} \
+        >"$out/stdout" 2>"$out/stderr" </dev/null || status=$?
+    stdout=$(<"$out/stdout")
+    stderr=$(<"$out/stderr")
+}
+
+check() {
+    local name=$1 condition=$2
+    if ! eval "$condition"; then
+        echo "FAIL: $name: $condition (status $status)"
+        echo "  stdout: $stdout"
+        echo "  stderr: $stderr"
+        failures=$((failures + 1))
+    fi
+}
+
+one_line() { [[ -n $stderr && $stderr != *$'\n'* ]]; }
+
+# name | environment | words the line on standard error must hold
+while IFS='|' read -r name environment words; do
+    read -ra environment <<<"$environment"
+    run "${environment[@]}" ""
+    check "$name" '((status == 1))'
+    check "$name" 'one_line'
+    check "$name" '[[ $stderr == "mypabu: no window could be opened: "*"$words"* ]]'
+    check "$name" '[[ -z $stdout ]]'
+done <<'EOF_CASES'
+no display variable|TERM=dumb|neither DISPLAY nor WAYLAND_DISPLAY is set
+an X display that cannot be reached|DISPLAY=:65432|the X display ":65432" named by DISPLAY cannot be reached
+a platform plugin that is not installed|QT_QPA_PLATFORM=nosuchplatform DISPLAY=:65432|the platform plugin "nosuchplatform" named by QT_QPA_PLATFORM is not installed
+X named, its display unreachable|QT_QPA_PLATFORM=xcb DISPLAY=:65432|the X display ":65432" named by DISPLAY
+Wayland without its plugin|WAYLAND_DISPLAY=wayland-0|DISPLAY is not set, and WAYLAND_DISPLAY needs
+EOF_CASES
+
+for environment in "TERM=dumb" "DISPLAY=:65432" "QT_QPA_PLATFORM=nosuchplatform"; do
+    run "$environment" --help
+    check "--help with $environment" '((status == 0)) && [[ -z $stderr ]]'
+    check "--help with $environment" '[[ $stdout == "Usage: mypabu "*"--help"*"--version"*"--sound"* ]]'
+    run "$environment" --version
+    check "--version with $environment" '((status == 0)) && [[ -z $stderr ]]'
+    check "--version with $environment" '[[ $stdout == "mypabu $expected_version" ]]'
+done
+
+# name | argument | words the line on standard error must hold
+while IFS='|' read -r name argument words; do
+    run "DISPLAY=:65432" "$argument"
+    check "$name" '((status == 2)) && one_line && [[ -z $stdout ]]'
+    check "$name" '[[ $stderr == "mypabu: $words (mypabu --help lists the options)" ]]'
+done <<'EOF_CASES'
+an unknown option|--colour|unknown option --colour
+a toolkit option|-platform|unknown option -platform
+a value for an option without one|--help=yes|--help takes no value
+a value for the sound switch|--sound=yes|--sound takes no value
+EOF_CASES
+
+((failures == 0)) || exit 1
+echo "no window: status 1 and one line in each case; --help and --version: status 0"

@@ -1,0 +1,87 @@
+#include "runtime_test.h"
+
+#include "window/lines.h"
+
+#include <QTest>
+
+namespace {
+
+// Every code point is 10 pixels of ink, the spaces at either end of a text none. Words begin
+// at capital letters; a Thai tone mark (U+0E48) belongs to the cluster before it.
+class FakeMeasure : public window::TextMeasure {
+public:
+    double width(std::string_view text) const override {
+        const QString points = QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed();
+        return 10.0 * double(points.toUcs4().size());
+    }
+    std::vector<std::size_t> wordBreaks(std::string_view run) const override {
+        return breaksBefore(run, [](char32_t c) { return c >= U'A' && c <= U'Z'; });
+    }
+    std::vector<std::size_t> clusterBreaks(std::string_view run) const override {
+        return breaksBefore(run, [](char32_t c) { return c != U'\u0E48'; });
+    }
+
+private:
+    // The byte offsets, past 0, of the code points that pass the test.
+    template <typename Test>
+    static std::vector<std::size_t> breaksBefore(std::string_view run, Test test) {
+        std::vector<std::size_t> breaks;
+        std::size_t at = 0;
+        for (char32_t c : QString::fromUtf8(run.data(), qsizetype(run.size())).toUcs4()) {
+            if (at > 0 && test(c))
+                breaks.push_back(at);
+            at += QString::fromUcs4(&c, 1).toUtf8().size();
+        }
+        return breaks;
+    }
+};
+
+} // namespace
+
+void RuntimeTest::captionSplitsIntoLines_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("fits on one line") << "one two" << 100.0 << QStringList{"one two"};
+    QTest::newRow("greedy at spaces, a full line fits")
+        << "aa bb cc" << 50.0 << QStringList{"aa bb ", "cc"};
+    QTest::newRow("a word that fits a line moves down whole")
+        << "aa bbbbb" << 50.0 << QStringList{"aa ", "bbbbb"};
+    QTest::newRow("a space-free run breaks between words")
+        << "OneTwoThree" << 60.0 << QStringList{"OneTwo", "Three"};
+    QTest::newRow("between words, not at the last cluster that fits")
+        << "OneTwo" << 50.0 << QStringList{"One", "Two"};
+    QTest::newRow("the run's last piece takes the next word")
+        << "OneTwoThree xy" << 80.0 << QStringList{"OneTwo", "Three xy"};
+    QTest::newRow("a run after a word starts its own line")
+        << "xx OneTwoThree" << 60.0 << QStringList{"xx ", "OneTwo", "Three"};
+    QTest::newRow("between clusters only where no word fits")
+        << "Abcdefgh" << 50.0 << QStringList{"Abcde", "fgh"};
+    QTest::newRow("back to word boundaries after a cut between clusters")
+        << "AbcdefghIj" << 40.0 << QStringList{"Abcd", "efgh", "Ij"};
+    QTest::newRow("a mark stays with its base")
+        << QString::fromUcs4(U"ก\u0E48ก\u0E48ก\u0E48") << 30.0
+        << QStringList{QString::fromUcs4(U"ก\u0E48"), QString::fromUcs4(U"ก\u0E48"),
+                       QString::fromUcs4(U"ก\u0E48")};
+    QTest::newRow("a cluster wider than the label stands alone")
+        << QString::fromUcs4(U"xก\u0E48") << 5.0 << QStringList{"x", QString::fromUcs4(U"ก\u0E48")};
+    QTest::newRow("two spaces, the line ends with both")
+        << "aa  bb" << 30.0 << QStringList{"aa  ", "bb"};
+    QTest::newRow("a leading space is kept") << " aa" << 100.0 << QStringList{" aa"};
+    QTest::newRow("empty caption, one empty line") << "" << 100.0 << QStringList{""};
+}
+
+// Guards against a line wider than its label where a break would fit, a break inside a word
+// where a word boundary fits, a mark cut from its base, and lines that lose or gain a space.
+void RuntimeTest::captionSplitsIntoLines() {
+    QFETCH(QString, caption);
+    QFETCH(double, width);
+    QFETCH(QStringList, lines);
+    const QByteArray utf8 = caption.toUtf8();
+    QStringList split;
+    for (const std::string& line :
+         window::splitLines({utf8.data(), std::size_t(utf8.size())}, width, FakeMeasure()))
+        split << QString::fromStdString(line);
+    QCOMPARE(split, lines);
+    QCOMPARE(split.join(QString()), caption);
+}

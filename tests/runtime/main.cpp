@@ -1,0 +1,5 @@
+#include "runtime_test.h"
+
+#include <QTest>
+
+QTEST_APPLESS_MAIN(RuntimeTest)

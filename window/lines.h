@@ -1,0 +1,34 @@
+// How a label's caption splits into lines: the same for every runtime, given what the runtime
+// knows about text in the label's font.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace window {
+
+// What a runtime knows about text in a label's font.
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    // Width of the UTF-8 text's ink, in pixels: a label at least this wide holds the text's ink
+    // when it centres the ink, whatever the text's side bearings; 0 for a text without ink.
+    virtual double width(std::string_view text) const = 0;
+    // Byte offsets inside a run without spaces where a line may break between words (the
+    // toolkit's line breaker: Thai words are found by it), ascending, excluding 0 and the end.
+    virtual std::vector<std::size_t> wordBreaks(std::string_view run) const = 0;
+    // Byte offsets between grapheme clusters, likewise.
+    virtual std::vector<std::size_t> clusterBreaks(std::string_view run) const = 0;
+};
+
+// The caption's lines: greedy at spaces; a space-free run still wider than the label breaks at
+// word boundaries, and only where no word boundary fits, between grapheme clusters (a single
+// cluster wider than the label stands alone on its line). A line that breaks at a space ends
+// with that space, so the lines joined give back the caption; a space has no ink, so it does
+// not change the line's width. An empty caption is one empty line.
+std::vector<std::string> splitLines(std::string_view caption, double width,
+                                    const TextMeasure& measure);
+
+} // namespace window
