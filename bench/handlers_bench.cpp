@@ -1,10 +1,13 @@
 // The window's eight event handlers, each driven through the real widgets with QTest and timed
 // with its repaint, beside a floor: a bare QLabel's caption set and repainted. Offscreen unless
 // QT_QPA_PLATFORM or DISPLAY is set; on X: scripts/with-xvfb build/bench/handlers_bench
+// With --sound the picture click and the answer also start their cues, as mypabu --sound does:
+//   scripts/with-null-sink build/bench/handlers_bench --sound
 #include "measure.h"
 
 #include "platform/clock_random.h"
 #include "platform/game_window.h"
+#include "platform/sounds.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,9 +76,12 @@ struct Samples {
 
 // The game's window, maximized and exposed, with mouse input in the window's coordinates.
 struct Game {
-    Game() : window(random) {
+    explicit Game(bool sound = false) : window(random) {
+        if (sound)
+            sounds.emplace(window);
         window.form.start();
         check(QTest::qWaitForWindowExposed(&window.form), "the game's window was never shown");
+        QTest::qWait(sound ? 300 : 0); // the cues load once the first frame is painted
     }
 
     QPoint centre(ControlRef control) const {
@@ -104,6 +111,7 @@ struct Game {
 
     TenPictures random;
     platform::GameWindow window;
+    std::optional<platform::Sounds> sounds;
 };
 
 void printRow(const Samples& samples, const Samples* floor = nullptr) {
@@ -120,12 +128,13 @@ void printRow(const Samples& samples, const Samples* floor = nullptr) {
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool sound = argc == 2 && std::string(argv[1]) == "--sound";
     QApplication application(argc, argv);
     QLabel bare;
     bare.resize(200, 100);
     bare.show();
     check(QTest::qWaitForWindowExposed(&bare), "the floor's window was never shown");
-    Game game;
+    Game game(sound);
 
     Samples floor{"floor: a bare QLabel's caption"}, load{"window load (the Load signal)"},
         start{"Start, showing ten pictures"}, picture{"picture click"}, press{"tile press"},
@@ -163,8 +172,8 @@ int main(int argc, char** argv) {
     }
 
     std::printf("the eight handlers through the real widgets, each timed with its repaint;\n"
-                "%d rounds interleaved, Exit on %d fresh windows; microseconds:\n",
-                Rounds, ExitWindows);
+                "%d rounds interleaved, Exit on %d fresh windows; sound cues %s; microseconds:\n",
+                Rounds, ExitWindows, sound ? "on" : "off");
     std::printf("  %-36s %9s %9s %9s %9s\n", "", "median", "p99", "/floor", "p99/floor");
     printRow(floor);
     std::string over;
