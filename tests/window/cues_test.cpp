@@ -17,14 +17,13 @@ const auto text = platform::qtext;
 class Listener : public window::SoundSink {
 public:
     void play(Cue cue) override {
+        // The answer draws both messages at their index 5.
         const auto message = [this] {
             const QString shown = window->caption(LB6);
-            if (shown == text(InstructionText))
-                return QString("instruction");
-            for (int i = 0; i < 10; ++i)
-                if (shown == text(PraiseMessages[i]))
-                    return QString("praise");
-            return shown == text(EncourageMessages[5]) ? QString("encouragement") : shown;
+            return shown == text(InstructionText)        ? QString("instruction")
+                   : shown == text(PraiseMessages[5])    ? QString("praise")
+                   : shown == text(EncourageMessages[5]) ? QString("encouragement")
+                                                         : shown;
         };
         if (cue == Cue::Count)
             heard << QString("count | counter %1 | pictures %2")
