@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "colours.h"
 #include "frame.h"
 #include "text.h"
@@ -16,6 +17,7 @@ Form::Form(const window::FormDescription& description, QString folder)
     : folder_(std::move(folder)), name_(description.name),
       controlsArea_(window::controlsArea(description)),
       coverable_(window::placeInForm(description, description.coverable)) {
+    installAccessibility();
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));
     if (!description.icon.empty())
@@ -48,7 +50,6 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
         break;
     case window::Kind::Label: {
         auto* label = new Label(row, container);
-        label->setCaption(qtext(place.caption));
         connect(label, &Label::mouse, this, [this, ref](Event event) { raise(ref, event); });
         connect(label, &Label::mouseUpHandled, this, &Form::deliverDrop);
         connect(label, &Label::dragDrop, this, [this, ref] { raise(ref, Event::DragDrop); });
@@ -62,6 +63,10 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
         break;
     }
     }
+    // Known before the first change to the control, which may already ask for its interface.
+    descriptions_[widget] = &row;
+    if (auto* label = qobject_cast<Label*>(widget))
+        label->setCaption(qtext(place.caption));
     const QString name = qtext(row.name);
     widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
     widget->setGeometry(window::pixels(place.left), window::pixels(place.top),
@@ -86,6 +91,11 @@ void Form::start() {
 QWidget* Form::control(game::ControlRef control) const {
     const auto found = controls_.find({std::string(control.name), control.index});
     return found == controls_.end() ? nullptr : found->second;
+}
+
+const window::ControlDescription* Form::description(const QWidget* control) const {
+    const auto found = descriptions_.find(control);
+    return found == descriptions_.end() ? nullptr : found->second;
 }
 
 Label* Form::label(game::ControlRef control) const {

@@ -36,6 +36,8 @@ public:
     QWidget* control(game::ControlRef control) const;
     Label* label(game::ControlRef control) const;
     Image* image(game::ControlRef control) const;
+    // The row of the stored description a control was built from; null for any other widget.
+    const window::ControlDescription* description(const QWidget* control) const;
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
@@ -58,6 +60,7 @@ private:
     window::Rect coverable_; // the control a box may cover when the screen has no room
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
+    std::map<const QWidget*, const window::ControlDescription*> descriptions_;
     Label* dragged_ = nullptr;
     struct Drop {
         Label* target = nullptr;

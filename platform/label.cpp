@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "text_measure.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,6 +29,9 @@ Label::Label(const window::ControlDescription& description, QWidget* parent)
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     update();
+    // A label is named by its caption: a screen reader reads out the new one.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 QList<Label::Line> Label::lines() const {

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     // The toolkit gets the program's name alone: the command line is ours.
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    // Desktops match the window to its launcher, and its icon and name, by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mypabu.MyPabu"));
     platform::ClockRandom random;
     platform::GameWindow game(random);
     std::optional<platform::Sounds> sounds;

@@ -28,7 +28,7 @@ bool Sounds::eventFilter(QObject*, QEvent* event) {
 }
 
 void Sounds::load() {
-    QLibrary module(AppPath() + "/libmypabu_sounds.so");
+    QLibrary module(AppPath() + "/sound/libmypabu_sounds.so");
     using Make = window::SoundSink* (*)();
     const auto make = reinterpret_cast<Make>(module.resolve("mypabuSoundEffects"));
     if (!make) {

@@ -2,7 +2,7 @@
 //   icons/1.ico .. icons/30.ico  question pictures, one 32x32 image with alpha each
 //   assets/window.ico            window icon, 32x32 and 16x16 in 16 colours
 //   assets/placeholder.ico       placeholder of the picture row, same format
-//   assets/mypabu-16.png, -32.png the window icon for the desktop's icon theme
+//   assets/mypabu-16.png .. -256.png the window icon for the desktop's icon theme, six sizes
 //   assets/banner.gif            decorative title strip
 // Everything is drawn from code (no fonts), so every run writes the same bytes.
 
@@ -1016,9 +1016,11 @@ int main(int argc, char** argv) {
                   iconFile({render(draw, 32, false), render(draw, 16, false)}, 4));
             std::printf("%s\n", qPrintable(path));
         }
-        for (int size : {16, 32}) {
+        // 16 and 32 pixels are the window icon's own two images; the larger sizes, drawn
+        // smooth, are for software centres and high-density screens.
+        for (int size : {16, 32, 48, 64, 128, 256}) {
             const QString path = QString("assets/mypabu-%1.png").arg(size);
-            if (!render(abacus, size, false).save(root.filePath(path), "PNG"))
+            if (!render(abacus, size, size > 32).save(root.filePath(path), "PNG"))
                 throw std::runtime_error("cannot write " + path.toStdString());
             std::printf("%s\n", qPrintable(path));
         }

@@ -10,6 +10,8 @@ namespace window {
 
 enum class Kind { Frame, Label, Image };
 enum class Border { None, Flat, Sunken };
+// What a control is to a screen reader; a button has a press action.
+enum class Role { Text, Button, Graphic, Group };
 
 struct Font {
     std::string_view face;
@@ -43,6 +45,12 @@ struct ControlDescription {
     Border border = Border::None;
     std::string_view picture = {};        // a stored picture, by resource path
     std::span<const Member> members = {}; // a control array, member i at members[i]
+    Role role = Role::Text;
+    // The name a screen reader gives the control; a label without one is named by its caption.
+    std::string_view spokenName = {};
+    // A button's press action presses it and releases over this control, as a drag there
+    // does; without one it releases over the button itself, as a click does.
+    std::string_view releaseOver = {};
 };
 
 struct FormDescription {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the .deb from a build tree, checks its dependencies and desktop files, unpacks it
-# into a temporary root, and plays one question in the unpacked program in a real window.
+# Builds the .deb from a build tree and checks it as Debian and software centres do: lintian
+# with no error or warning, AppStream compose with no hint. Then checks its dependencies and
+# desktop files, unpacks it into a temporary root, and plays one question in the unpacked
+# program in a real window.
 set -euo pipefail
 build=$1
 here=$(dirname "$0")
@@ -11,6 +13,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$root/out" >/dev/null
 package=$(ls "$root"/out/mypabu_*.deb)
+
+# Every finding is printed; errors and warnings fail.
+lintian --fail-on error,warning --display-info "$package" || fail "lintian found errors or warnings"
+
 depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 libqt6gui6 fonts-thai-tlwg fonts-liberation libthai0; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
@@ -18,12 +24,35 @@ done
 
 dpkg-deb -x "$package" "$root/tree"
 usr=$root/tree/usr
-[[ -L $usr/bin/mypabu ]] || fail "bin/mypabu is not a link"
+[[ -L $usr/games/mypabu ]] || fail "games/mypabu is not a link"
 [[ -f $usr/lib/mypabu/icons/30.ico ]] || fail "the icons are not beside the program"
-[[ -f $usr/lib/mypabu/libmypabu_sounds.so ]] || fail "the sound module is not beside the program"
-[[ -f $usr/share/icons/hicolor/32x32/apps/mypabu.png ]] || fail "no window icon in hicolor"
+[[ -f $usr/lib/mypabu/sound/libmypabu_sounds.so ]] || fail "the sound module is not beside the program"
+for size in 16 32 48 64 128 256; do
+    icon=$usr/share/icons/hicolor/${size}x${size}/apps/mypabu.png
+    [[ -f $icon ]] || fail "no ${size}px icon in hicolor"
+    [[ $(identify -format '%wx%h' "$icon") == "${size}x${size}" ]] ||
+        fail "the ${size}px icon is $(identify -format '%wx%h' "$icon")"
+done
+man --warnings -l "$usr/share/man/man6/mypabu.6.gz" 2>&1 >/dev/null | grep . &&
+    fail "the manual page has mistakes"
+for option in --help --version --zoom=fit --sound; do
+    zcat "$usr/share/man/man6/mypabu.6.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
+        fail "the manual page does not document $option"
+done
 desktop-file-validate "$usr/share/applications/org.mypabu.MyPabu.desktop"
-appstreamcli validate --no-net --pedantic "$usr/share/metainfo/org.mypabu.MyPabu.metainfo.xml" \
-    >/dev/null || fail "the AppStream file does not validate"
+appstreamcli validate --no-net --strict "$usr/share/metainfo/org.mypabu.MyPabu.metainfo.xml" ||
+    fail "the AppStream file does not validate"
 
-"$here/../../scripts/with-xvfb" bash "$here/../real_window/play_under_xvfb.sh" "$usr/bin/mypabu"
+# Compose, as a software centre's catalogue is made, prints every hint but the pedantic ones:
+# none may be printed. Nothing is fetched: the screenshot stays a link.
+report=$(appstreamcli compose --no-net --no-color --print-report=full --origin=mypabu \
+    --result-root="$root/catalog" "$root/tree") || fail "AppStream compose failed: $report"
+echo "$report"
+grep -q 'Overview of generated hints' <<<"$report" && fail "AppStream compose gave hints"
+catalog=$(zcat "$root"/catalog/usr/share/swcatalog/xml/*.xml.gz)
+for wanted in '<icon type="cached" width="128"' '<summary xml:lang="th">' '<screenshot ' \
+    '<content_rating type="oars-1.1"'; do
+    [[ $catalog == *"$wanted"* ]] || fail "the catalogue has no $wanted"
+done
+
+"$here/../../scripts/with-xvfb" bash "$here/../real_window/play_under_xvfb.sh" "$usr/games/mypabu"

@@ -43,6 +43,16 @@ private slots:
     void storedPicturesAreInPlace();
     void unloadablePictureLeavesAPlayableBoard_data();
     void unloadablePictureLeavesAPlayableBoard();
+    // Screen readers and switch access.
+    void controlsHaveARoleAndAName_data();
+    void controlsHaveARoleAndAName();
+    void everyControlIsReachedWithAName();
+    void statesFollowTheBoard();
+    void namesFollowCaptions();
+    void pressPlaysAsTheMouseDoes_data();
+    void pressPlaysAsTheMouseDoes();
+    void pressOnHiddenOrDisabledControlsDoesNothing_data();
+    void pressOnHiddenOrDisabledControlsDoesNothing();
     // Sound cues.
     void cuesFollowTheirChanges_data();
     void cuesFollowTheirChanges();
