@@ -35,7 +35,7 @@ private:
 
     QPixmap picture_;
     int border_;
-    Mouse mouse_{this};
+    Mouse mouse_;
 };
 
 } // namespace platform

@@ -1,5 +1,5 @@
-// A label: its caption centred left to right, laid out from the top edge down, wrapped
-// between words and cut off at its edges; it never changes its size to fit.
+// A label: its caption centred left to right, laid out from the top edge down, split into lines
+// as window/lines.h has it and cut off at its edges; it never changes its size to fit.
 #pragma once
 
 #include "mouse.h"
@@ -18,8 +18,8 @@ class Label : public QFrame {
 
 public:
     struct Line {
-        QString text;
-        QRect rect;
+        QString text; // as split: a line that broke at a space ends with it
+        QRect rect;   // drawn from its left, as wide as its advance without that space
     };
 
     Label(const window::ControlDescription& description, QWidget* parent);
@@ -56,7 +56,7 @@ private:
     bool transparent_;
     bool flatBorder_;
     QPointF releasePosition_;
-    Mouse mouse_{this};
+    Mouse mouse_;
 };
 
 } // namespace platform

@@ -18,8 +18,6 @@ window::Button button(const QMouseEvent& event) {
 } // namespace
 
 std::vector<window::Event> Mouse::press(const QMouseEvent& event, bool second) {
-    second = second && lastPressed_ == control_;
-    lastPressed_ = control_;
     return events_.press(button(event), second);
 }
 

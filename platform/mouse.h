@@ -10,18 +10,13 @@ namespace platform {
 
 class Mouse {
 public:
-    explicit Mouse(const QObject* control) : control_(control) {}
-
     // For mousePressEvent, second false, and mouseDoubleClickEvent, second true.
     std::vector<window::Event> press(const QMouseEvent& event, bool second);
+    // The release, inside or outside the control's rectangle.
     std::vector<window::Event> release(const QMouseEvent& event, const QRect& control);
 
 private:
-    const QObject* control_;
     window::MouseEvents events_;
-    // Qt's double click is two quick presses anywhere in the window; the runtime's is two on
-    // one control.
-    static inline const QObject* lastPressed_ = nullptr;
 };
 
 } // namespace platform

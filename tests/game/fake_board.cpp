@@ -39,6 +39,7 @@ const ControlState& FakeBoard::state(ControlRef control) const {
 }
 
 std::string FakeBoard::caption(ControlRef control) const {
+    log.push_back(nameOf(control) + ".caption?");
     return state(control).caption;
 }
 

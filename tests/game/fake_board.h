@@ -1,4 +1,5 @@
-// A board that keeps each control's state and logs every control operation.
+// A board that keeps each control's state and logs every control operation, reads of a
+// caption too ("LB(3).caption?").
 #pragma once
 
 #include "game/controls.h"
@@ -36,7 +37,7 @@ public:
     int shownPictures() const;
     bool waiting() const;
 
-    std::vector<std::string> log;
+    mutable std::vector<std::string> log;
     // Loads that fail once this many pictures have loaded.
     int failAfterLoads = -1;
     int loads = 0;

@@ -66,12 +66,14 @@ void GameTest::textsKeepTheirPunctuation() {
     QVERIFY2(text.contains(part), qPrintable(text));
 }
 
+// Guards against a missing or repeated text in either table.
 void GameTest::verdictTablesHoldTenDistinctTexts() {
     for (const auto& table : {PraiseMessages, EncourageMessages}) {
-        QCOMPARE(table.size(), 10u);
         QSet<QString> distinct;
-        for (std::string_view message : table)
+        for (std::string_view message : table) {
+            QVERIFY(!message.empty());
             distinct.insert(text(message));
+        }
         QCOMPARE(distinct.size(), 10);
     }
 }

@@ -145,25 +145,29 @@ void GameTest::grabStoresTheTileValueAfterTheDragBegins_data() {
     QTest::newRow("index 0 carries 10") << 0 << 10;
 }
 
+// Guards against the tile's caption read before its drag begins.
 void GameTest::grabStoresTheTileValueAfterTheDragBegins() {
     QFETCH(int, tile);
     QFETCH(int, value);
     Game game;
     game.start(0.5f);
     const Steps steps = game.logOf([&] { game.form.grabTile(tile); });
-    QCOMPARE(steps, Steps{nameOf(LB(tile)) + ".drag=begin"});
+    QCOMPARE(steps, (Steps{nameOf(LB(tile)) + ".drag=begin", nameOf(LB(tile)) + ".caption?"}));
     QCOMPARE(game.form.GrabbedValue, value);
 }
 
-// A tile released anywhere but the answer box changes nothing but the grabbed value.
+// A tile released anywhere but the answer box changes nothing but the grabbed value; the
+// score of an earlier answer stands.
 void GameTest::releaseEndsTheDrag() {
     Game game;
+    game.start(drawForPictures(2));
+    game.drop(2);
     game.start(0.5f);
     game.form.grabTile(4);
     const Steps steps = game.logOf([&] { game.form.releaseTile(4); });
     QCOMPARE(steps, Steps{"LB(4).drag=end"});
     QCOMPARE(game.form.GrabbedValue, 4);
-    QCOMPARE(game.form.Score, 0);
+    QCOMPARE(game.form.Score, 1);
 }
 
 void GameTest::answerClosesJudgesThenClears_data() {
@@ -178,7 +182,8 @@ void GameTest::answerClosesJudgesThenClears_data() {
 }
 
 // Guards against steps out of order: the box is written, the question closed and both texts
-// drawn, then the verdict, then the board cleared, and the box shows "?" again.
+// drawn, then the box read back for the verdict, then the board cleared, and the box shows
+// "?" again.
 void GameTest::answerClosesJudgesThenClears() {
     QFETCH(int, tile);
     QFETCH(Steps, verdict);
@@ -188,10 +193,10 @@ void GameTest::answerClosesJudgesThenClears() {
     game.form.grabTile(tile);
     game.random.draws = {0.5f, 0.5f};
     const Steps steps = game.logOf([&] { game.form.answer(); });
-    const Steps expected =
-        concat(Steps{"LB4.caption=" + std::to_string(tile)}, tileSteps(".disable"),
-               Steps{"LB2.enable"}, verdict, Steps{"LB4.caption=?", "LB1.caption=?"},
-               Steps{"Im1(0).hide", "Im1(1).hide", "Im1(2).hide"});
+    const Steps expected = concat(Steps{"LB4.caption=" + std::to_string(tile)},
+                                  tileSteps(".disable"), Steps{"LB2.enable", "LB4.caption?"},
+                                  verdict, Steps{"LB4.caption=?", "LB1.caption=?"},
+                                  Steps{"Im1(0).hide", "Im1(1).hide", "Im1(2).hide"});
     QCOMPARE(steps, expected);
     QVERIFY(game.board.waiting());
     QCOMPARE(game.form.TapCount, 0);
@@ -295,10 +300,11 @@ void GameTest::descriptionToggleAlternatesInBothStates() {
     }
 }
 
+// Guards against an exit that gives a verdict or clears the board on its way out.
 void GameTest::exitEndsTheProgram() {
     Game game;
     game.start(0.5f);
-    game.form.exit();
+    const Steps steps = game.logOf([&] { game.form.exit(); });
+    QCOMPARE(steps, Steps{"end"});
     QVERIFY(game.board.ended);
-    QCOMPARE(game.form.Score, 0);
 }

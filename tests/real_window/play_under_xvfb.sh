@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays one question in the built program in a real window (run it under scripts/with-xvfb),
-# with real pointer input: Start, a tile pressed, carried and released over the answer box, Exit.
-# Then starts it again and closes the window from its frame. Each run must end with status 0.
+# with real pointer input: Start, a tile pressed, carried and released over the answer box, a
+# double click on the description toggle, Exit. Then starts it again and closes the window from
+# its frame. Each run must end with status 0.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../../scripts/window-driver.sh"
@@ -20,6 +21,15 @@ wait_for 10 pictures_shown || fail "no pictures after Start"
 at 40 372 && xdotool mousedown 1 # the tile "1"
 at 60 300 && at 40 120 && at 40 108 && xdotool mouseup 1 # over the answer box
 wait_for 10 pictures_hidden || fail "pictures still shown after the answer"
+# The description panel's top: one colour while it is hidden, its caption once it is shown.
+description_colours() {
+    import -window root "$driver_tmp/shot.png"
+    convert "$driver_tmp/shot.png" -crop "200x30+$((origin_x + 580))+$((origin_y + 76))" \
+        -format '%k' info:
+}
+at 680 36 && xdotool click --repeat 2 --delay 50 1 # the toggle, twice in quick succession
+sleep 1
+(($(description_colours) > 1)) || fail "a double click on the toggle left the description hidden"
 at 464 452 && xdotool click 1 # Exit
 expect_exit
 

@@ -6,6 +6,9 @@
 
 #include <QFontInfo>
 
+#include <algorithm>
+#include <map>
+
 using namespace game;
 
 namespace {
@@ -35,43 +38,49 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem_data() {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("face");
     QTest::addColumn<int>("fontPixels");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
     auto row = [](const char* name, const char* container, QRect place, QString caption = {},
-                  int fontPixels = 0, bool bold = true, bool visible = true, bool enabled = true) {
-        QTest::newRow(name) << name << container << place << caption << fontPixels << bold
-                            << visible << enabled;
+                  const char* face = "", int fontPixels = 0, bool bold = true, bool visible = true,
+                  bool enabled = true) {
+        QTest::newRow(name) << name << container << place << caption << QString(face) << fontPixels
+                            << bold << visible << enabled;
     };
+    const char* const Thai = "MS Sans Serif";
+    const char* const Serif = "Times New Roman";
     row("Frame2", "Form1", {568, 0, 225, 489});
-    row("Label3", "Frame2", {8, 72, 209, 409}, text(OpenDescriptionCaption), 16, true, false);
-    row("Label1", "Frame2", {8, 16, 209, 41}, text(OpenDescriptionCaption), 32, false);
+    row("Label3", "Frame2", {8, 72, 209, 409}, text(OpenDescriptionCaption), Thai, 16, true, false);
+    row("Label1", "Frame2", {8, 16, 209, 41}, text(OpenDescriptionCaption), Thai, 32, false);
     row("Frame1", "Form1", {80, 72, 409, 73});
     for (int i = 0; i <= 9; ++i)
-        row(qPrintable(QString("Im1(%1)").arg(i)), "Frame1", {8 + 40 * i, 24, 34, 34}, {}, 0, true,
-            false);
-    row("LB6", "Form1", {8, 152, 553, 177}, text(WelcomeText), 32);
-    row("LB3", "Form1", {456, 8, 105, 57}, "?", 48);
-    row("Label2", "Form1", {368, 416, 193, 73}, "Exit", 64);
+        row(qPrintable(QString("Im1(%1)").arg(i)), "Frame1", {8 + 40 * i, 24, 34, 34}, {}, "", 0,
+            true, false);
+    row("LB6", "Form1", {8, 152, 553, 177}, text(WelcomeText), Thai, 32);
+    row("LB3", "Form1", {456, 8, 105, 57}, "?", Serif, 48);
+    row("Label2", "Form1", {368, 416, 193, 73}, "Exit", Serif, 64);
     const QPoint tiles[] = {{296, 416}, {8, 336}, {80, 336}, {152, 336}, {224, 336},
                             {296, 336}, {8, 416}, {80, 416}, {152, 416}, {224, 416}};
     for (int k = 0; k <= 9; ++k)
         row(qPrintable(QString("LB(%1)").arg(k)), "Form1", {tiles[k], QSize(65, 73)},
-            QString::number(k == 0 ? 10 : k), 64, true, true, false);
-    row("LB4", "Form1", {8, 72, 65, 73}, "?", 64);
-    row("LB2", "Form1", {368, 336, 193, 73}, "Start", 64);
-    row("LB1", "Form1", {496, 72, 65, 73}, "?", 64);
+            QString::number(k == 0 ? 10 : k), Serif, 64, true, true, false);
+    row("LB4", "Form1", {8, 72, 65, 73}, "?", Serif, 64);
+    row("LB2", "Form1", {368, 336, 193, 73}, "Start", Serif, 64);
+    row("LB1", "Form1", {496, 72, 65, 73}, "?", Serif, 64);
     row("Image1", "Form1", {8, 8, 443, 59});
 }
 
-// Guards against a control out of place, in the wrong container, or starting in the wrong
-// state: the figures here are written out, not read back from the window's own table.
+// Guards against a control out of place, in the wrong container, in the wrong font, or
+// starting in the wrong state: the figures here are written out, not read back from the
+// window's own table. A Western face resolves to itself or its metric twin.
 void WindowTest::controlsStandWhereTheLayoutPutsThem() {
     QFETCH(QString, name);
     QFETCH(QString, container);
     QFETCH(QRect, place);
     QFETCH(QString, caption);
+    QFETCH(QString, face);
     QFETCH(int, fontPixels);
     QFETCH(bool, bold);
     QFETCH(bool, visible);
@@ -85,6 +94,11 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem() {
     QCOMPARE(control->isEnabled(), enabled);
     if (auto* label = qobject_cast<const platform::Label*>(control)) {
         QCOMPARE(label->caption(), caption);
+        QCOMPARE(label->font().family(), face);
+        if (face == "Times New Roman")
+            QVERIFY2(
+                QStringList({face, "Liberation Serif"}).contains(QFontInfo(label->font()).family()),
+                qPrintable(QFontInfo(label->font()).family()));
         QCOMPARE(label->font().pixelSize(), fontPixels);
         QCOMPARE(label->font().bold(), bold);
     }
@@ -125,41 +139,76 @@ void WindowTest::controlsReachTheEdgesOfTheRightColumn() {
 
 void WindowTest::controlsShowTheirColours_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("board");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("text");
-    QTest::addColumn<QColor>("border");
-    QTest::newRow("Frame2") << "Frame2" << Lavender << NoColour << NoColour;
-    QTest::newRow("Label1, transparent") << "Label1" << Lavender << QColor(0, 0, 255) << NoColour;
-    QTest::newRow("Frame1") << "Frame1" << Lavender << NoColour << NoColour;
-    QTest::newRow("LB6") << "LB6" << Black << QColor(0, 255, 0) << Black;
-    QTest::newRow("LB3") << "LB3" << White << QColor(255, 128, 0) << Black;
-    QTest::newRow("Label2") << "Label2" << QColor(128, 128, 255) << Lavender << Black;
-    QTest::newRow("LB(1)") << "LB(1)" << Teal << NoColour << Black;
-    QTest::newRow("LB4") << "LB4" << Black << QColor(255, 255, 0) << Black;
-    QTest::newRow("LB2") << "LB2" << Lavender << Navy << Black;
-    QTest::newRow("LB1") << "LB1" << Black << QColor(255, 0, 0) << Black;
+    QTest::addColumn<QString>("border");
+    const QColor Blue(0, 0, 255), PaleGreen(192, 255, 192);
+    const auto row = [](const char* tag, const char* name, const char* board, QColor background,
+                        QColor text, const char* border) {
+        QTest::newRow(tag) << name << board << background << text << border;
+    };
+    row("Frame2", "Frame2", "waiting", Lavender, NoColour, "");
+    row("Label1, transparent", "Label1", "waiting", Lavender, Blue, "sunken");
+    row("Label3, shown", "Label3", "description shown", Lavender, Blue, "sunken");
+    row("Frame1", "Frame1", "waiting", Lavender, NoColour, "");
+    row("LB6", "LB6", "waiting", Black, QColor(0, 255, 0), "flat");
+    row("LB3", "LB3", "waiting", White, QColor(255, 128, 0), "flat");
+    row("Label2", "Label2", "waiting", QColor(128, 128, 255), Lavender, "flat");
+    row("LB(1), disabled", "LB(1)", "waiting", Teal, NoColour, "flat");
+    row("LB(1), enabled", "LB(1)", "asking", Teal, PaleGreen, "flat");
+    row("LB(0), enabled", "LB(0)", "asking", Teal, PaleGreen, "flat");
+    row("LB4", "LB4", "waiting", Black, QColor(255, 255, 0), "flat");
+    row("LB2", "LB2", "waiting", Lavender, Navy, "flat");
+    row("LB1", "LB1", "waiting", Black, QColor(255, 0, 0), "flat");
 }
 
-// Sampled from a grab of the window: the background near the bottom-left corner, the border
-// at the corner, and the text colour somewhere in the caption.
+// Sampled from a grab of the window: the background near the bottom-left corner, the text
+// colour of the caption, and the border at two opposite corners: black at both for
+// a flat one; for a sunken one, darker at the top left than at the bottom right, and at
+// neither the background.
 void WindowTest::controlsShowTheirColours() {
     QFETCH(QString, name);
+    QFETCH(QString, board);
     QFETCH(QColor, background);
     QFETCH(QColor, text);
-    QFETCH(QColor, border);
+    QFETCH(QString, border);
     OpenWindow window;
+    if (board == "asking")
+        window.start(3);
+    if (board == "description shown")
+        window.click(Label1);
     const QImage shot = window.game.form.grab().toImage();
     const QWidget* control = window.game.form.findChild<QWidget*>(name);
+    QVERIFY(control->isVisible());
     const QRect place = inForm(control, window.game.form);
     QCOMPARE(shot.pixelColor(place.left() + 4, place.bottom() - 4), background);
-    if (border.isValid())
-        QCOMPARE(shot.pixelColor(place.topLeft()), border);
+    for (int inset : {0, 1}) {
+        const QColor topLeft = shot.pixelColor(place.topLeft() + QPoint(inset, inset));
+        const QColor bottomRight = shot.pixelColor(place.bottomRight() - QPoint(inset, inset));
+        if (border == "flat" && inset == 0) {
+            QCOMPARE(topLeft, Black);
+            QCOMPARE(bottomRight, Black);
+        }
+        if (border == "sunken") {
+            QVERIFY2(topLeft.lightness() < bottomRight.lightness(),
+                     qPrintable(topLeft.name() + " above " + bottomRight.name()));
+            QVERIFY(topLeft != background && bottomRight != background);
+        }
+    }
     if (text.isValid()) {
-        bool found = false;
-        for (int y = place.top(); y <= place.bottom() && !found; ++y)
-            for (int x = place.left(); x <= place.right() && !found; ++x)
-                found = shot.pixelColor(x, y) == text;
-        QVERIFY2(found, "no pixel of the text colour");
+        // Inside the border, the colour most pixels of the caption have: the text colour,
+        // which antialiasing leaves exact only where the ink covers a whole pixel.
+        std::map<QRgb, int> counts;
+        const QRect inside = place.adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (shot.pixelColor(x, y) != background)
+                    ++counts[shot.pixel(x, y)];
+        const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                                [](auto a, auto b) { return a.second < b.second; });
+        QVERIFY2(commonest != counts.end(), "no caption drawn");
+        QCOMPARE(QColor(commonest->first), text);
     }
     QCOMPARE(shot.pixelColor(10, 560), Lavender);
 }

@@ -50,13 +50,14 @@ void WindowTest::wholeQuestion() {
 void WindowTest::dropsElsewhereChangeOnlyTheGrabbedValue_data() {
     QTest::addColumn<ControlRef>("over");
     QTest::addColumn<QPoint>("offset");
-    QTest::newRow("the tile itself") << LB(4) << QPoint();
-    QTest::newRow("another tile") << LB(7) << QPoint();
-    QTest::newRow("a picture") << Im1(1) << QPoint();
-    QTest::newRow("Start") << LB2 << QPoint();
-    QTest::newRow("the picture frame, between pictures") << Im1(1) << QPoint(20, 0);
-    QTest::newRow("the empty window") << LB1 << QPoint(0, 200);
-    QTest::newRow("outside the window") << LB4 << QPoint(-100, -100);
+    QTest::addColumn<QString>("under"); // the control there, if any
+    QTest::newRow("the tile itself") << LB(4) << QPoint() << "LB(4)";
+    QTest::newRow("another tile") << LB(7) << QPoint() << "LB(7)";
+    QTest::newRow("a picture") << Im1(1) << QPoint() << "Im1(1)";
+    QTest::newRow("Start") << LB2 << QPoint() << "LB2";
+    QTest::newRow("the picture frame, between pictures") << Im1(1) << QPoint(20, 0) << "Frame1";
+    QTest::newRow("the empty window, below Start") << LB2 << QPoint(0, 150) << "";
+    QTest::newRow("outside the window") << LB4 << QPoint(-100, -100) << "";
 }
 
 // A tile released anywhere but on the answer box leaves the question as it was; the next
@@ -64,10 +65,14 @@ void WindowTest::dropsElsewhereChangeOnlyTheGrabbedValue_data() {
 void WindowTest::dropsElsewhereChangeOnlyTheGrabbedValue() {
     QFETCH(ControlRef, over);
     QFETCH(QPoint, offset);
+    QFETCH(QString, under);
     OpenWindow window;
     window.start(3);
     window.click(Im1(0));
-    window.drag(4, window.centre(over) + offset);
+    const QPoint to = window.centre(over) + offset;
+    const QWidget* there = window.game.form.childAt(to);
+    QCOMPARE(there ? there->objectName() : QString(), under);
+    window.drag(4, to);
     QCOMPARE(window.game.rules.GrabbedValue, 4);
     QCOMPARE(window.caption(LB3), "?");
     QCOMPARE(window.caption(LB1), "1");
@@ -159,6 +164,10 @@ void WindowTest::inputRightAfterADropCannotChangeItsVerdict() {
 
 void WindowTest::touchPlaysLikeTheMouse() {
     OpenWindow window;
+    // QTest times the mouse by a clock of its own and touches by the real one, so a tap where
+    // an earlier test pressed the mouse could pass for the second press of a double click; a
+    // press of another button, where no control is, ends that.
+    QTest::mouseClick(window.handle(), Qt::RightButton, {}, QPoint(700, 560));
     const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
     QPointingDevice* screen = touchScreen.get();
     window.random.draws = {drawForPictures(4), drawForIcon(3)};
@@ -188,6 +197,94 @@ void WindowTest::descriptionToggleWorksInBothStates() {
         QVERIFY(!window.widget(Label3)->isVisible());
         QCOMPARE(window.waiting(), !asking);
     }
+}
+
+// Guards against a double click that opens the description and closes it again at once: Qt's
+// double-click event is the runtime's second press, which raises DblClick alone; a third
+// quick press is a press of its own.
+void WindowTest::doubleClickOnTheToggleOpensTheDescriptionOnce() {
+    OpenWindow window;
+    QTest::mouseDClick(window.handle(), Qt::LeftButton, {}, window.centre(Label1));
+    QVERIFY(window.widget(Label3)->isVisible());
+    QCOMPARE(window.caption(Label1), text(CloseDescriptionCaption));
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; // the third press comes quickly
+    window.click(Label1);
+    QVERIFY(!window.widget(Label3)->isVisible());
+}
+
+void WindowTest::doubleClickOnStartStartsOneQuestion() {
+    OpenWindow window;
+    window.random.draws = {drawForPictures(4), drawForIcon(3)};
+    QTest::mouseDClick(window.handle(), Qt::LeftButton, {}, window.centre(LB2));
+    QCOMPARE(window.shownPictures(), 4);
+    QVERIFY(window.random.draws.empty());
+    QCOMPARE(window.caption(LB6), text(InstructionText));
+}
+
+void WindowTest::doubleClickOnAPictureCountsOne() {
+    OpenWindow window;
+    window.start(5);
+    QTest::mouseDClick(window.handle(), Qt::LeftButton, {}, window.centre(Im1(2)));
+    QCOMPARE(window.caption(LB1), "1");
+    QCOMPARE(window.shownPictures(), 4);
+}
+
+void WindowTest::doubleClickOnATileGrabsOnce_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("left: the second press raises DblClick, and no drag") << Qt::LeftButton << "?";
+    QTest::newRow("right: the second press is a press, and drags") << Qt::RightButton << "1";
+}
+
+// Guards against a tile grabbed again by the second press of a double click, and dropped
+// again by its release. The events come as Qt delivers a double click to a widget: press,
+// release, double click, release; the last release is over the answer box.
+void WindowTest::doubleClickOnATileGrabsOnce() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, score);
+    OpenWindow window;
+    window.start(3);
+    window.random.draws = {0.5f, 0.5f};
+    QWidget* tile = window.widget(LB(3));
+    QTest::mousePress(tile, button);
+    QTest::mouseRelease(tile, button);
+    QCOMPARE(window.game.rules.GrabbedValue, 3);
+    QCOMPARE(window.caption(LB3), "?");
+    QTest::mouseDClick(tile, button);
+    QTest::mouseRelease(tile, button, {}, tile->mapFrom(&window.game.form, window.centre(LB4)));
+    QCOMPARE(window.caption(LB3), score);
+    QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(window.shownPictures(), score == "?" ? 3 : 0);
+}
+
+void WindowTest::onlyTheLeftButtonClicks_data() {
+    QTest::addColumn<ControlRef>("control");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("acts");
+    for (const auto& [name, control] : {std::pair{"Start", LB2}, std::pair{"the toggle", Label1},
+                                        std::pair{"a picture", Im1(1)}}) {
+        QTest::addRow("left on %s", name) << control << Qt::LeftButton << true;
+        QTest::addRow("right on %s", name) << control << Qt::RightButton << false;
+        QTest::addRow("middle on %s", name) << control << Qt::MiddleButton << false;
+    }
+}
+
+// Guards against a Click raised by the right or middle button.
+void WindowTest::onlyTheLeftButtonClicks() {
+    QFETCH(ControlRef, control);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, acts);
+    OpenWindow window;
+    if (control.name == Im1(1).name)
+        window.start(3);
+    const auto board = [&] {
+        return QStringList{window.caption(LB1), window.caption(LB6), window.caption(Label1),
+                           QString::number(window.shownPictures())};
+    };
+    const QStringList before = board();
+    window.random.draws = {drawForPictures(4), drawForIcon(3)};
+    QTest::mouseClick(window.handle(), button, {}, window.centre(control));
+    QCOMPARE(board() != before, acts);
 }
 
 void WindowTest::keysDoNothing() {

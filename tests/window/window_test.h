@@ -35,6 +35,13 @@ private slots:
     void inputRightAfterADropCannotChangeItsVerdict();
     void touchPlaysLikeTheMouse();
     void descriptionToggleWorksInBothStates();
+    void doubleClickOnTheToggleOpensTheDescriptionOnce();
+    void doubleClickOnStartStartsOneQuestion();
+    void doubleClickOnAPictureCountsOne();
+    void doubleClickOnATileGrabsOnce_data();
+    void doubleClickOnATileGrabsOnce();
+    void onlyTheLeftButtonClicks_data();
+    void onlyTheLeftButtonClicks();
     void keysDoNothing();
     // Pictures.
     void questionShowsItsPictureInEveryMember();
