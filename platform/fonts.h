@@ -9,6 +9,6 @@ namespace platform {
 
 // The face is asked for by name, and fontconfig stands in a metric-compatible or, for the
 // Thai character set, a Thai-capable face where the named one is not installed.
-QFont qfont(const window::Font& font);
+QFont qfont(const window::Font& font, double zoom = 1);
 
 } // namespace platform

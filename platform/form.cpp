@@ -7,15 +7,17 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <utility>
 
 namespace platform {
 
-Form::Form(const window::FormDescription& description, QString folder)
-    : folder_(std::move(folder)), name_(description.name),
-      controlsArea_(window::controlsArea(description)),
+Form::Form(const window::FormDescription& description, QString folder, window::Zoom zoom)
+    : folder_(std::move(folder)), name_(description.name), asked_(zoom),
+      factor_(zoom.fit ? 1 : zoom.factor), controlsArea_(window::controlsArea(description)),
       coverable_(window::placeInForm(description, description.coverable)) {
     installAccessibility();
     setObjectName(qtext(description.name));
@@ -26,19 +28,27 @@ Form::Form(const window::FormDescription& description, QString folder)
     palette.setColor(QPalette::Window, colour(description.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(window::pixels(description.clientWidth), window::pixels(description.clientHeight));
+    resize(window::pixels(description.clientWidth, factor_),
+           window::pixels(description.clientHeight, factor_));
+    extent_ = {controlsArea_.right(), controlsArea_.bottom()};
     for (const window::ControlDescription& row : description.controls) {
         QWidget* container = row.container == description.name ? this : control({row.container});
+        // One and the same stored picture for every member of an array.
+        const Picture picture = row.picture.empty() ? Picture() : StoredPicture(qtext(row.picture));
         if (row.members.empty()) {
-            build(row, -1, container);
+            build(row, -1, container, picture);
             continue;
         }
         for (int i = 0; i < int(row.members.size()); ++i)
-            build(row, i, container);
+            build(row, i, container, picture);
     }
+    carried_ = new QLabel(this);
+    carried_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    carried_->hide();
 }
 
-void Form::build(const window::ControlDescription& row, int index, QWidget* container) {
+void Form::build(const window::ControlDescription& row, int index, QWidget* container,
+                 const Picture& picture) {
     const window::Member place =
         index < 0 ? window::Member{row.left, row.top, row.caption} : row.members[index];
     const game::ControlRef ref{row.name, index};
@@ -50,6 +60,7 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
         break;
     case window::Kind::Label: {
         auto* label = new Label(row, container);
+        label->installEventFilter(this);
         connect(label, &Label::mouse, this, [this, ref](Event event) { raise(ref, event); });
         connect(label, &Label::mouseUpHandled, this, &Form::deliverDrop);
         connect(label, &Label::dragDrop, this, [this, ref] { raise(ref, Event::DragDrop); });
@@ -69,13 +80,55 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
         label->setCaption(qtext(place.caption));
     const QString name = qtext(row.name);
     widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
-    widget->setGeometry(window::pixels(place.left), window::pixels(place.top),
-                        window::pixels(row.width), window::pixels(row.height));
-    if (auto* image = qobject_cast<Image*>(widget); image && !row.picture.empty())
-        image->setPicture(QPixmap(qtext(row.picture)));
+    if (auto* image = qobject_cast<Image*>(widget); image && !picture.isNull())
+        image->setPicture(picture);
+    placed_.push_back({widget, &row, place});
+    this->place(placed_.back());
     widget->setVisible(row.visible);
     widget->setEnabled(row.enabled);
     controls_[{std::string(row.name), index}] = widget;
+}
+
+// Places and sizes come from the edges, so that controls that meet at factor 1 still meet.
+void Form::place(const Placed& control) {
+    const window::ControlDescription& row = *control.description;
+    const int left = window::pixels(control.place.left, factor_);
+    const int top = window::pixels(control.place.top, factor_);
+    control.widget->setGeometry(left, top,
+                                window::pixels(control.place.left + row.width, factor_) - left,
+                                window::pixels(control.place.top + row.height, factor_) - top);
+    switch (row.kind) {
+    case window::Kind::Frame:
+        static_cast<Frame*>(control.widget)->setZoom(factor_);
+        break;
+    case window::Kind::Label:
+        static_cast<Label*>(control.widget)->setZoom(factor_);
+        break;
+    case window::Kind::Image:
+        static_cast<Image*>(control.widget)->setZoom(factor_);
+        break;
+    }
+}
+
+void Form::zoomTo(double factor) {
+    if (factor == factor_)
+        return;
+    factor_ = factor;
+    for (const Placed& control : placed_)
+        place(control);
+}
+
+// The room is the client area of the window maximized: the screen's available area less the
+// window's frame, known once the window manager has framed it, which resizes the window.
+// Whatever size the window has meanwhile does not count.
+void Form::fitOnScreen() {
+    const QSize room = screen()->availableGeometry().size() - (frameGeometry().size() - size());
+    zoomTo(window::zoomFactor(extent_, {room.width(), room.height()}, asked_));
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitOnScreen();
 }
 
 void Form::raise(game::ControlRef control, window::Event event) {
@@ -141,10 +194,13 @@ void Form::reportProblem(const QString& problem) {
     if (!problem_)
         problem_ = new ProblemBox(this);
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    const auto onScreen = [origin](window::Rect r) {
-        r.left += origin.x();
-        r.top += origin.y();
-        return r;
+    // The areas are kept at factor 1: drawn at another, their edges move with the factor.
+    const auto onScreen = [origin, this](window::Rect r) {
+        const int left = window::rounded(r.left * factor_);
+        const int top = window::rounded(r.top * factor_);
+        return window::Rect{origin.x() + left, origin.y() + top,
+                            window::rounded(r.right() * factor_) - left,
+                            window::rounded(r.bottom() * factor_) - top};
     };
     const QRect free = screen()->availableGeometry();
     problem_->report(problem + QStringLiteral("\n\nPress Start to try again."),
@@ -152,10 +208,40 @@ void Form::reportProblem(const QString& problem) {
                      onScreen(controlsArea_), onScreen(coverable_));
 }
 
+// A press on a label is seen here before the label's own handlers, which may begin a drag.
+// While a tile is carried, its copy follows the pointer: moves reach the tile, which holds the
+// mouse until the last button comes up. The copy is made at the first move, outside every
+// handler; until then it would lie exactly over the tile.
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && watched == dragged_)) {
+        const QPoint at =
+            mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).toPoint();
+        if (type == QEvent::MouseButtonPress) {
+            pressedAt_ = at;
+        } else {
+            if (carried_->isHidden()) {
+                carried_->setPixmap(dragged_->grab());
+                carried_->resize(dragged_->size());
+                carried_->raise();
+                carried_->show();
+            }
+            carried_->move(at + carriedFromPointer_);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A press on the tile being carried, with another button, carries it on from where it is.
 void Form::beginDrag(game::ControlRef control) {
+    Label* tile = label(control);
+    if (dragged_ != tile) {
+        carriedFromPointer_ = tile->mapTo(this, QPoint(0, 0)) - pressedAt_;
+        carried_->hide();
+    }
     if (dragged_)
         dragged_->unsetCursor();
-    dragged_ = label(control);
+    dragged_ = tile;
     dragged_->setCursor(Qt::DragMoveCursor);
 }
 
@@ -167,7 +253,9 @@ void Form::endDrag(game::ControlRef control) {
     dragged_ = nullptr;
     source->unsetCursor();
     const QPoint at = mapFromGlobal(source->releasePosition()).toPoint();
+    // The tile's copy lets the mouse through, so childAt finds what lies under it.
     auto* target = rect().contains(at) ? qobject_cast<Label*>(childAt(at)) : nullptr;
+    carried_->hide();
     if (target)
         drop_ = {target, source};
 }

@@ -7,6 +7,7 @@
 #include "problem_box.h"
 #include "window/bindings.h"
 #include "window/description.h"
+#include "window/zoom.h"
 
 #include "game/controls.h"
 
@@ -15,6 +16,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+class QLabel;
 
 namespace platform {
 
@@ -23,7 +27,10 @@ class Form : public QWidget, public game::Controls {
 
 public:
     // Picture files are read from the given folder, the program's own unless told otherwise.
-    explicit Form(const window::FormDescription& description, QString folder = AppPath());
+    // The form is drawn at the zoom asked for, made smaller where it would not fit the window
+    // maximized.
+    explicit Form(const window::FormDescription& description, QString folder = AppPath(),
+                  window::Zoom zoom = {});
 
     // Every event of every control goes to the handler, which decides what runs.
     using Handler = std::function<void(game::ControlRef, window::Event)>;
@@ -36,6 +43,8 @@ public:
     QWidget* control(game::ControlRef control) const;
     Label* label(game::ControlRef control) const;
     Image* image(game::ControlRef control) const;
+    // The factor every place, size, border, font and picture is drawn at.
+    double zoom() const { return factor_; }
     // The row of the stored description a control was built from; null for any other widget.
     const window::ControlDescription* description(const QWidget* control) const;
 
@@ -48,20 +57,43 @@ public:
     void endDrag(game::ControlRef control) override;
     void endProgram() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A control with the place it was built at.
+    struct Placed {
+        QWidget* widget;
+        const window::ControlDescription* description;
+        window::Member place;
+    };
+
     void raise(game::ControlRef control, window::Event event);
-    void build(const window::ControlDescription& description, int index, QWidget* container);
+    void build(const window::ControlDescription& description, int index, QWidget* container,
+               const Picture& picture);
+    void place(const Placed& control);
+    void zoomTo(double factor);
+    void fitOnScreen();
     void reportProblem(const QString& text);
     void deliverDrop();
 
     QString folder_;
     std::string_view name_;
+    window::Zoom asked_;
+    window::Size extent_; // how far the controls reach from the corner, at factor 1
+    double factor_;
+    std::vector<Placed> placed_;
     window::Rect controlsArea_;
     window::Rect coverable_; // the control a box may cover when the screen has no room
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     std::map<const QWidget*, const window::ControlDescription*> descriptions_;
     Label* dragged_ = nullptr;
+    // The copy of the dragged tile that follows the pointer, which lets the mouse through.
+    QLabel* carried_ = nullptr;
+    QPoint pressedAt_;          // where a label was last pressed, in the form
+    QPoint carriedFromPointer_; // the copy's top-left corner from the pointer
     struct Drop {
         Label* target = nullptr;
         Label* source = nullptr;

@@ -1,5 +1,6 @@
 #include "frame.h"
 
+#include "borders.h"
 #include "colours.h"
 
 #include <QPainter>
@@ -12,14 +13,18 @@ Frame::Frame(const window::ControlDescription& description, QWidget* parent) : Q
     setPalette(palette);
 }
 
+void Frame::setZoom(double zoom) {
+    line_ = window::linePixels(1, zoom);
+    update();
+}
+
+// A grey rectangle with a white one just below and right of it.
 void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(Qt::white);
-    painter.drawRect(outer.translated(1, 1).adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    const QRect line = rect().adjusted(0, 0, -line_, -line_);
+    drawBorder(painter, line.translated(line_, line_), line_, Qt::white);
+    drawBorder(painter, line, line_, QColor(128, 128, 128));
 }
 
 } // namespace platform

@@ -13,8 +13,14 @@ class Frame : public QWidget {
 public:
     Frame(const window::ControlDescription& description, QWidget* parent);
 
+    // The etched lines are as wide as the zoom makes a pixel.
+    void setZoom(double zoom);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int line_ = 1;
 };
 
 } // namespace platform

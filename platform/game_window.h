@@ -12,8 +12,9 @@ namespace platform {
 struct GameWindow {
     // The question pictures come from the folder icons in the given folder. The window is
     // silent until cues.playOn gives it a sound sink.
-    explicit GameWindow(game::RandomSource& random, QString folder = AppPath())
-        : form(window::Layout, std::move(folder)), cues(form), rules(cues, random) {
+    explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
+                        window::Zoom zoom = {})
+        : form(window::Layout, std::move(folder), zoom), cues(form), rules(cues, random) {
         form.onEvent([this](game::ControlRef control, window::Event event) {
             window::raise(rules, control, event);
         });

@@ -1,26 +1,49 @@
 #include "image.h"
 
+#include "borders.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
 
 Image::Image(const window::ControlDescription& description, QWidget* parent)
-    : QWidget(parent), border_(description.border == window::Border::None ? 0 : 1) {}
+    : QWidget(parent), bordered_(description.border != window::Border::None) {
+    setZoom(1);
+}
 
-void Image::setPicture(const QPixmap& picture) {
+void Image::setPicture(const Picture& picture) {
     picture_ = picture;
-    resize(picture.deviceIndependentSize().toSize() + QSize(2 * border_, 2 * border_));
+    fitPicture();
+}
+
+void Image::setZoom(double zoom) {
+    zoom_ = zoom;
+    border_ = bordered_ ? window::linePixels(1, zoom) : 0;
+    fitPicture();
+}
+
+void Image::fitPicture() {
+    shown_ = {};
+    const QSize size = picture_.size();
+    resize(window::rounded(size.width() * zoom_) + 2 * border_,
+           window::rounded(size.height() * zoom_) + 2 * border_);
     update();
 }
 
 void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(border_, border_, picture_);
-    if (border_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect place = rect().adjusted(border_, border_, -border_, -border_);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(window::rounded(place.width() * ratio),
+                       window::rounded(place.height() * ratio));
+    if (shown_.size() != pixels) {
+        shown_ = picture_.rendition(pixels);
+        shown_.setDevicePixelRatio(ratio);
     }
+    painter.drawPixmap(place.topLeft(), shown_);
+    if (border_)
+        drawBorder(painter, rect(), border_, Qt::black);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

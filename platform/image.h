@@ -1,7 +1,10 @@
-// An image: its picture at the picture's own size, never scaled, plus its border.
+// An image: its picture at the picture's own size, never scaled but by the zoom, plus its
+// border. On a screen of several device pixels to a pixel, or at a zoom other than 1, the
+// picture is drawn from the image of its file that best fits the device pixels it covers.
 #pragma once
 
 #include "mouse.h"
+#include "pictures.h"
 
 #include "window/description.h"
 
@@ -17,8 +20,11 @@ public:
     Image(const window::ControlDescription& description, QWidget* parent);
 
     // Replaces the picture; the image takes its size, its top-left corner staying put.
-    void setPicture(const QPixmap& picture);
-    QPixmap picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    // The picture's main image.
+    QPixmap picture() const { return picture_.main(); }
+    // The picture and the border as large as the zoom makes them; the top-left corner stays.
+    void setZoom(double zoom);
 
 signals:
     // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
@@ -31,10 +37,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void fitPicture();
     void raise(const std::vector<window::Event>& events);
 
-    QPixmap picture_;
-    int border_;
+    Picture picture_;
+    QPixmap shown_; // the picture as last drawn, at its size in device pixels
+    bool bordered_;
+    int border_ = 0;
+    double zoom_ = 1;
     Mouse mouse_;
 };
 

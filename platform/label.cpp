@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include "borders.h"
 #include "colours.h"
 #include "fonts.h"
 #include "text_measure.h"
@@ -11,19 +12,26 @@
 namespace platform {
 
 Label::Label(const window::ControlDescription& description, QWidget* parent)
-    : QFrame(parent), transparent_(description.transparent),
-      flatBorder_(description.border == window::Border::Flat) {
+    : QFrame(parent), transparent_(description.transparent), font_(description.font),
+      border_(description.border) {
     QPalette palette;
     palette.setColor(QPalette::Window, colour(description.background));
     palette.setColor(QPalette::WindowText, colour(description.foreground));
     setPalette(palette);
-    setFont(qfont(description.font));
-    if (description.border == window::Border::Sunken) {
+    if (border_ == window::Border::Sunken)
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
-    } else if (description.border == window::Border::Flat) {
-        setContentsMargins(1, 1, 1, 1);
+    setZoom(1);
+}
+
+void Label::setZoom(double zoom) {
+    setFont(qfont(font_, zoom));
+    if (border_ == window::Border::Sunken)
+        setLineWidth(window::linePixels(2, zoom));
+    if (border_ == window::Border::Flat) {
+        flatBorder_ = window::linePixels(1, zoom);
+        setContentsMargins(flatBorder_, flatBorder_, flatBorder_, flatBorder_);
     }
+    update();
 }
 
 void Label::setCaption(const QString& caption) {
@@ -81,10 +89,8 @@ void Label::paintEvent(QPaintEvent* event) {
         painter.drawText(baseline, line.text);
     }
     painter.setClipping(false);
-    if (flatBorder_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (flatBorder_)
+        drawBorder(painter, rect(), flatBorder_, Qt::black);
     painter.end();
     QFrame::paintEvent(event);
 }

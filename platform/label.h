@@ -24,6 +24,8 @@ public:
 
     Label(const window::ControlDescription& description, QWidget* parent);
 
+    // The font and the border as large as the zoom makes them.
+    void setZoom(double zoom);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
     // The caption's lines as they are drawn, in the label's coordinates.
@@ -54,7 +56,9 @@ private:
     mutable QList<Line> lines_;
     mutable std::tuple<QString, QRect, QFont> laidOutFor_;
     bool transparent_;
-    bool flatBorder_;
+    window::Font font_;
+    window::Border border_;
+    int flatBorder_ = 0; // its width in pixels, 0 without one
     QPointF releasePosition_;
     Mouse mouse_;
 };

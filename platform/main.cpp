@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     // Desktops match the window to its launcher, and its icon and name, by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mypabu.MyPabu"));
     platform::ClockRandom random;
-    platform::GameWindow game(random);
+    platform::GameWindow game(random, platform::AppPath(), line.options.zoom);
     std::optional<platform::Sounds> sounds;
     if (line.options.sound)
         sounds.emplace(game);

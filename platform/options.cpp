@@ -25,6 +25,14 @@ const Option Table[] = {
          options.version = true;
          return std::string();
      }},
+    {"--zoom", "fit|FACTOR", "fill the screen, or draw FACTOR (0.5 to 4) times the size",
+     [](std::string_view value, Options& options) {
+         const auto zoom = window::parseZoom(value);
+         if (!zoom)
+             return "--zoom takes fit or a factor from 0.5 to 4, not " + std::string(value);
+         options.zoom = *zoom;
+         return std::string();
+     }},
     {"--sound", "", "play a sound when a picture is counted and for each answer",
      [](std::string_view, Options& options) {
          options.sound = true;

@@ -2,6 +2,8 @@
 // options.cpp, each row naming its option, its value's form, its line of help and how it is read.
 #pragma once
 
+#include "window/zoom.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace platform {
 struct Options {
     bool help = false;
     bool version = false;
+    window::Zoom zoom;
     bool sound = false;
 };
 

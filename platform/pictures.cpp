@@ -1,10 +1,51 @@
 #include "pictures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace platform {
+
+Picture::Picture(const QPixmap& image)
+    : main_(image), images_{{image.size(), -1, image.toImage()}} {}
+
+Picture::Picture(const QImage& main, std::vector<QImage> images) : main_(QPixmap::fromImage(main)) {
+    for (QImage& image : images)
+        images_.push_back({image.size(), -1, std::move(image)});
+    std::stable_sort(images_.begin(), images_.end(), [](const Entry& a, const Entry& b) {
+        return a.size.width() < b.size.width();
+    });
+}
+
+QImage Picture::decoded(const Entry& entry) const {
+    if (!entry.decoded.isNull())
+        return entry.decoded;
+    QByteArray bytes = file_;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (entry.index > 0 && !reader.jumpToImage(entry.index))
+        return {};
+    return reader.read();
+}
+
+QPixmap Picture::rendition(QSize pixels) const {
+    if (pixels == main_.size() || images_.empty())
+        return main_;
+    const auto fits = std::find_if(images_.begin(), images_.end(), [&](const Entry& image) {
+        return image.size.width() >= pixels.width();
+    });
+    QImage source = decoded(fits == images_.end() ? images_.back() : *fits);
+    if (source.isNull())
+        source = main_.toImage();
+    return QPixmap::fromImage(source.size() == pixels ? source
+                                                      : source.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation));
+}
 
 static QString fileProblem(const QFileInfo& file) {
     if (!file.exists())
@@ -19,30 +60,58 @@ static QString fileProblem(const QFileInfo& file) {
 }
 
 // The file is looked at only when it could not be read, so that a good one costs no more
-// than its reading.
+// than its reading. The sizes of its images come from its directory, without decoding them.
 LoadedPicture LoadPicture(const QString& fileName) {
     const QString name = QString(fileName).replace(u'\\', u'/');
-    QImageReader reader(name);
-    QImage chosen;
+    QFile file(name);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    Picture picture;
+    int on = 0; // the image the reader is on
     for (int i = 0; i < std::max(reader.imageCount(), 1); ++i) {
         if (i > 0 && !reader.jumpToImage(i))
             break;
-        QImage image = reader.read();
-        if (image.isNull())
+        on = i;
+        if (!reader.size().isValid())
             break;
-        if (chosen.isNull() || image.size() == QSize(32, 32))
-            chosen = std::move(image);
-        if (chosen.size() == QSize(32, 32))
-            break;
+        picture.images_.push_back({reader.size(), i, {}});
     }
-    if (chosen.isNull()) {
+    const auto main =
+        std::find_if(picture.images_.begin(), picture.images_.end(),
+                     [](const Picture::Entry& image) { return image.size == QSize(32, 32); });
+    const int chosen = main == picture.images_.end() ? 0 : main->index;
+    QImage image;
+    if (!picture.images_.empty() && (chosen == on || reader.jumpToImage(chosen)))
+        image = reader.read();
+    if (image.isNull()) {
         QString problem = fileProblem(QFileInfo(name));
         if (problem.isEmpty())
             problem = QStringLiteral("it is not a picture this program can read (%1)")
                           .arg(reader.errorString());
         return {{}, problem};
     }
-    return {QPixmap::fromImage(chosen), {}};
+    picture.images_[std::size_t(chosen)].decoded = image;
+    picture.main_ = QPixmap::fromImage(image);
+    picture.file_ = bytes;
+    std::stable_sort(picture.images_.begin(), picture.images_.end(),
+                     [](const Picture::Entry& a, const Picture::Entry& b) {
+                         return a.size.width() < b.size.width();
+                     });
+    return {std::move(picture), {}};
+}
+
+Picture StoredPicture(const QString& name) {
+    const QImage main(name);
+    std::vector<QImage> images{main};
+    if (const QImage twice(QFileInfo(name).path() + u'/' + QFileInfo(name).completeBaseName() +
+                           QStringLiteral("@2x.png"));
+        !twice.isNull())
+        images.push_back(twice);
+    return Picture(main, std::move(images));
 }
 
 QString AppPath() {

@@ -1,5 +1,6 @@
 # Drives the game's window on an X display (see scripts/with-xvfb) with real pointer input.
-# Sourced; places are given in the window's own pixels, as its layout lays them out.
+# Sourced; places are given in the window's own pixels, as its layout lays them out at zoom 1
+# on a screen of one device pixel to a pixel, and multiplied by $scale on the screen.
 
 driver_tmp=$(mktemp -d)
 driver_pids=()
@@ -21,36 +22,50 @@ wait_for() {
     return 1
 }
 
-# The window, and its client area's top-left corner on the screen, once it is maximized.
+# The window, its client area's top-left corner on the screen and its size, once it is
+# maximized: as wide as the screen but for the window frame.
 window_id=""
-origin_x=0 origin_y=0
+origin_x=0 origin_y=0 client_width=0 client_height=0
 find_window() {
     window_id=$(xdotool search --onlyvisible --name '^::: My Pabu :::$' 2>/dev/null | head -1)
     [[ -n $window_id ]] || return 1
-    local info width
+    local info screen_width
     info=$(xwininfo -id "$window_id")
-    width=$(awk '/Width:/ {print $2}' <<<"$info")
+    client_width=$(awk '/Width:/ {print $2}' <<<"$info")
+    client_height=$(awk '/Height:/ {print $2}' <<<"$info")
     origin_x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
     origin_y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-    ((width > 1000))
+    screen_width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+    ((client_width > screen_width - 20))
 }
 
-# Starts the program in the background ($app) and waits for its window.
+# Starts the program, with any arguments, in the background ($app) and waits for its window.
 start_program() {
-    "$1" &
+    "$@" &
     app=$!
     driver_pids+=("$app")
     wait_for 20 find_window || fail "the window did not open maximized"
     sleep 0.3 # the first frame is painted just after the window maps
 }
 
-at() { xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)); }
+# Screen pixels for a length in the window's own pixels.
+scale=1
+scaled() { awk -v pixels="$1" -v scale="$scale" 'BEGIN { printf "%d", pixels * scale + 0.5 }'; }
+
+at() { xdotool mousemove --sync $((origin_x + $(scaled "$1"))) $((origin_y + $(scaled "$2"))); }
+
+# A region of the screen, given in the window's own pixels, as an image file.
+shot() {
+    import -window root "$driver_tmp/screen.png"
+    convert "$driver_tmp/screen.png" \
+        -crop "$(scaled "$3")x$(scaled "$4")+$((origin_x + $(scaled "$1")))+$((origin_y + $(scaled "$2")))" \
+        +repage "$driver_tmp/$5"
+}
 
 # How many colours the first picture's place shows: one while it is hidden.
 picture_colours() {
-    import -window root "$driver_tmp/shot.png"
-    convert "$driver_tmp/shot.png" -crop "30x30+$((origin_x + 90))+$((origin_y + 98))" \
-        -format '%k' info:
+    shot 90 98 30 30 picture.png
+    convert "$driver_tmp/picture.png" -format '%k' info:
 }
 pictures_shown() { (($(picture_colours) > 1)); }
 pictures_hidden() { (($(picture_colours) == 1)); }

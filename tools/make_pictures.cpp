@@ -1,9 +1,12 @@
 // Draws the game's pictures and writes them in the formats the game stores:
-//   icons/1.ico .. icons/30.ico  question pictures, one 32x32 image with alpha each
+//   icons/1.ico .. icons/30.ico  question pictures: 32x32, 64x64 and 128x128 images with alpha,
+//                                the 32x32 one first
 //   assets/window.ico            window icon, 32x32 and 16x16 in 16 colours
 //   assets/placeholder.ico       placeholder of the picture row, same format
+//   assets/placeholder@2x.png    the placeholder at 64x64, for screens of 2 device pixels a pixel
 //   assets/mypabu-16.png .. -256.png the window icon for the desktop's icon theme, six sizes
 //   assets/banner.gif            decorative title strip
+//   assets/banner@2x.png         the title strip at twice its size
 // Everything is drawn from code (no fonts), so every run writes the same bytes.
 
 #include <QByteArray>
@@ -610,31 +613,33 @@ QImage render(void (*draw)(QPainter&), int size, bool antialiased) {
     return image;
 }
 
-// The title strip: a rainbow wash under a string of bunting, with balloons, stars and dots.
-QImage drawBanner() {
-    QImage image(443, 59, QImage::Format_ARGB32);
+// The title strip: a rainbow wash under a string of bunting, with balloons, stars and dots;
+// drawn for 443x59, at `scale` times that size.
+QImage drawBanner(int scale) {
+    QImage image(443 * scale, 59 * scale, QImage::Format_ARGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient wash(0, 0, image.width(), 0);
+    p.scale(scale, scale);
+    QLinearGradient wash(0, 0, 443, 0);
     const std::array<QColor, 6> washColours{QColor(255, 175, 205), QColor(255, 215, 150),
                                             QColor(255, 245, 160), QColor(175, 240, 190),
                                             QColor(165, 215, 255), QColor(215, 185, 255)};
     for (std::size_t i = 0; i < washColours.size(); ++i)
         wash.setColorAt(qreal(i) / (washColours.size() - 1), washColours[i]);
-    p.fillRect(image.rect(), wash);
+    p.fillRect(QRect(0, 0, 443, 59), wash);
 
     const std::array<QColor, 6> bright{QColor(235, 30, 40),  QColor(255, 140, 0),
                                        QColor(255, 210, 0),  QColor(40, 180, 70),
                                        QColor(30, 120, 230), QColor(150, 60, 200)};
     stroke(p, Outline, 1);
     QPainterPath string(QPointF(0, 3));
-    for (int x = 0; x < image.width(); x += 40)
+    for (int x = 0; x < 443; x += 40)
         string.quadTo(x + 20, 9, x + 40, 3);
     p.drawPath(string);
     // The flags hang a quarter and three quarters of the way between pins, where the string
     // has sagged to the same height.
     const qreal flagTop = 5.25;
-    for (int i = 0; i * 20 + 10 < image.width(); ++i) {
+    for (int i = 0; i * 20 + 10 < 443; ++i) {
         const qreal x = i * 20 + 10;
         ink(p, bright[i % bright.size()]);
         p.drawPolygon(QPolygonF{{x - 6, flagTop}, {x + 6, flagTop}, {x, flagTop + 11}});
@@ -1007,7 +1012,10 @@ int main(int argc, char** argv) {
                 throw std::runtime_error(std::string("cannot make ") + folder);
         for (std::size_t i = 0; i < std::size(Pictures); ++i) {
             const QString path = QString("icons/%1.ico").arg(i + 1);
-            write(root.filePath(path), iconFile({render(Pictures[i].draw, 32, true)}, 32));
+            write(root.filePath(path),
+                  iconFile({render(Pictures[i].draw, 32, true), render(Pictures[i].draw, 64, true),
+                            render(Pictures[i].draw, 128, true)},
+                           32));
             std::printf("%s: %s\n", qPrintable(path), Pictures[i].name);
         }
         for (auto [name, draw] : {Picture{"window", abacus}, Picture{"placeholder", greyTile}}) {
@@ -1024,7 +1032,16 @@ int main(int argc, char** argv) {
                 throw std::runtime_error("cannot write " + path.toStdString());
             std::printf("%s\n", qPrintable(path));
         }
-        write(root.filePath("assets/banner.gif"), bannerFile(drawBanner()));
+        const std::pair<QString, QImage> doubled[] = {
+            {"assets/placeholder@2x.png", render(greyTile, 64, false)},
+            {"assets/banner@2x.png", drawBanner(2)},
+        };
+        for (const auto& [path, image] : doubled) {
+            if (!image.save(root.filePath(path), "PNG"))
+                throw std::runtime_error("cannot write " + path.toStdString());
+            std::printf("%s\n", qPrintable(path));
+        }
+        write(root.filePath("assets/banner.gif"), bannerFile(drawBanner(1)));
         std::printf("assets/banner.gif\n");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_pictures: %s\n", error.what());

@@ -66,13 +66,24 @@ struct FormDescription {
     std::string_view coverable = {};
 };
 
-// 15 twips are one logical pixel (96 dots per inch).
-constexpr int pixels(int twips) {
-    return twips / 15;
+// The nearest whole number, halves away from zero.
+constexpr int rounded(double value) {
+    return value < 0 ? -int(-value + 0.5) : int(value + 0.5);
 }
-// A font of p points is p * 96 / 72 logical pixels, whatever the desktop's font settings.
-constexpr int fontPixels(int points) {
-    return points * 96 / 72;
+
+// At zoom 1, 15 twips are one logical pixel (96 dots per inch). A control's place and size are
+// best taken from its edges, pixels(left) and pixels(left + width), so that controls that meet
+// at one zoom meet at every zoom.
+constexpr int pixels(int twips, double zoom = 1) {
+    return rounded(twips * zoom / 15);
+}
+// A font of p points is p * 96 / 72 logical pixels at zoom 1, whatever the desktop's fonts.
+constexpr int fontPixels(int points, double zoom = 1) {
+    return rounded(points * 96 * zoom / 72);
+}
+// A line of a border or an edge, `width` pixels wide at zoom 1: never thinner than one pixel.
+constexpr int linePixels(int width, double zoom = 1) {
+    return rounded(width * zoom) < 1 ? 1 : rounded(width * zoom);
 }
 
 } // namespace window

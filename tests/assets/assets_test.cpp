@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -109,6 +111,18 @@ qsizetype countPixels(const QImage& image, auto predicate) {
     return count;
 }
 
+// The mean difference of two images of one size, over the four channels of every pixel.
+double meanDifference(const QImage& a, const QImage& b) {
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return double(sum) / (4.0 * a.width() * a.height());
+}
+
 qsizetype visiblePixels(const QImage& image) {
     return countPixels(image, [](QRgb pixel) { return qAlpha(pixel) > 0; });
 }
@@ -186,6 +200,8 @@ private slots:
     void storedIcon_data();
     void storedIcon();
     void storedIconsDiffer();
+    void doubleSizeRendition_data();
+    void doubleSizeRendition();
     void bannerHeader();
     void bannerBlocks();
     void bannerDecodes();
@@ -197,23 +213,34 @@ void AssetsTest::questionPicture_data() {
         QTest::newRow(qPrintable(picturePath(number))) << picturePath(number);
 }
 
-// A missing, unreadable, blank or flat picture leaves the child nothing to count.
+// A missing, unreadable, blank or flat picture leaves the child nothing to count; the 32x32
+// image comes first, for readers that take the first, and the larger ones keep a screen of
+// several device pixels to a pixel from blowing it up.
 void AssetsTest::questionPicture() {
     QFETCH(QString, path);
     const std::vector<IconEntry> entries = iconEntries(contents(path));
-    QCOMPARE(entries.size(), 1u);
-    QCOMPARE(entries[0].width, 32);
-    QCOMPARE(entries[0].height, 32);
-    QCOMPARE(entries[0].bitCount, 32);
-    QCOMPARE(entries[0].bitmapBitCount, 32);
-
+    const int sides[] = {32, 64, 128};
+    QCOMPARE(entries.size(), std::size(sides));
     const QList<QImage> images = iconImages(path);
-    QCOMPARE(images.size(), 1);
-    const QImage& image = images[0];
-    QCOMPARE(image.size(), QSize(32, 32));
-    QVERIFY(visiblePixels(image) > 0);
-    const QRgb first = image.pixel(0, 0);
-    QVERIFY(countPixels(image, [first](QRgb pixel) { return pixel != first; }) > 0);
+    QCOMPARE(images.size(), qsizetype(std::size(sides)));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i].width, sides[i]);
+        QCOMPARE(entries[i].height, sides[i]);
+        QCOMPARE(entries[i].bitCount, 32);
+        QCOMPARE(entries[i].bitmapBitCount, 32);
+        const QImage& image = images[qsizetype(i)];
+        QCOMPARE(image.size(), QSize(sides[i], sides[i]));
+        QVERIFY(visiblePixels(image) > 0);
+        const QRgb first = image.pixel(0, 0);
+        QVERIFY(countPixels(image, [first](QRgb pixel) { return pixel != first; }) > 0);
+    }
+    // The larger images are the same picture: scaled down, each is close to the 32x32 one.
+    for (qsizetype i = 1; i < images.size(); ++i) {
+        const QImage small =
+            images[i].scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(meanDifference(small, images[0]) < 24,
+                 qPrintable(QStringLiteral("image %1 is another picture").arg(i)));
+    }
 }
 
 // Two identical pictures would make two questions look the same.
@@ -270,6 +297,29 @@ void AssetsTest::storedIcon() {
 void AssetsTest::storedIconsDiffer() {
     QVERIFY(QImage(sourcePath("assets/window.ico")) !=
             QImage(sourcePath("assets/placeholder.ico")));
+}
+
+void AssetsTest::doubleSizeRendition_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("original");
+    QTest::newRow("placeholder") << "assets/placeholder@2x.png"
+                                 << "assets/placeholder.ico";
+    QTest::newRow("banner") << "assets/banner@2x.png" << Banner;
+}
+
+// The pictures stored for screens of two device pixels to a pixel: twice the size, the same
+// picture, and the banner still without a hole.
+void AssetsTest::doubleSizeRendition() {
+    QFETCH(QString, path);
+    QFETCH(QString, original);
+    const QImage twice = QImage(sourcePath(path)).convertToFormat(QImage::Format_ARGB32);
+    const QImage once = QImage(sourcePath(original)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(twice.size(), 2 * once.size());
+    const QImage halved =
+        twice.scaled(once.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(meanDifference(halved, once) < 24, "another picture");
+    if (original == Banner)
+        QCOMPARE(countPixels(twice, [](QRgb pixel) { return qAlpha(pixel) != 255; }), 0);
 }
 
 void AssetsTest::bannerHeader() {

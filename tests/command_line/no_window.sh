@@ -66,6 +66,7 @@ an unknown option|--colour|unknown option --colour
 a toolkit option|-platform|unknown option -platform
 a value for an option without one|--help=yes|--help takes no value
 a value for the sound switch|--sound=yes|--sound takes no value
+a zoom out of range|--zoom=9|--zoom takes fit or a factor from 0.5 to 4, not 9
 EOF_CASES
 
 ((failures == 0)) || exit 1

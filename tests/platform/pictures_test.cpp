@@ -94,6 +94,35 @@ void PlatformTest::iconFileGivesIts32PixelImage() {
     QCOMPARE(loaded.picture.size(), QSize(32, 32));
 }
 
+void PlatformTest::renditionComesFromTheNextLargerImage_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("the main image's own size") << 32 << QColor(Qt::green);
+    QTest::newRow("a smaller image's own size") << 16 << QColor(Qt::red);
+    QTest::newRow("between two images") << 40 << QColor(Qt::blue);
+    QTest::newRow("just above a smaller image") << 20 << QColor(Qt::green);
+    QTest::newRow("beyond the largest") << 96 << QColor(Qt::blue);
+    QTest::newRow("below the smallest") << 8 << QColor(Qt::red);
+}
+
+// Guards against a picture drawn from an image smaller than the pixels it covers, blown up,
+// where the file holds a larger one; or from a larger image where one has the size itself.
+void PlatformTest::renditionComesFromTheNextLargerImage() {
+    QFETCH(int, pixels);
+    QFETCH(QColor, colour);
+    auto image = [](int side, Qt::GlobalColor colour) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image;
+    };
+    const QImage main = image(32, Qt::green);
+    const Picture picture(main, {image(48, Qt::blue), main, image(16, Qt::red)});
+    QCOMPARE(picture.size(), QSize(32, 32));
+    const QPixmap rendition = picture.rendition(QSize(pixels, pixels));
+    QCOMPARE(rendition.size(), QSize(pixels, pixels));
+    QCOMPARE(rendition.toImage().pixelColor(pixels / 2, pixels / 2), colour);
+}
+
 // Guards against looking for the pictures beside a link to the program instead of the program.
 void PlatformTest::appPathResolvesLinks() {
     QTemporaryDir folder;

@@ -19,5 +19,7 @@ private slots:
     void unloadablePictureSaysWhy_data();
     void unloadablePictureSaysWhy();
     void iconFileGivesIts32PixelImage();
+    void renditionComesFromTheNextLargerImage_data();
+    void renditionComesFromTheNextLargerImage();
     void appPathResolvesLinks();
 };

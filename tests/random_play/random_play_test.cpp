@@ -6,6 +6,7 @@
 #include "game/messages.h"
 #include "platform/game_window.h"
 #include "platform/text.h"
+#include "window/zoom.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -39,6 +40,9 @@ constexpr std::uint32_t DefaultSeed = 20261222;
 // Shrinking a failure stops after this long, with the shortest sequence found so far.
 constexpr qint64 ShrinkBudgetMs = 120'000;
 constexpr std::array Buttons = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+// The factor the window is drawn at: RANDOM_PLAY_ZOOM, 1 unless told otherwise.
+window::Zoom zoom;
 
 const auto text = platform::qtext;
 
@@ -143,7 +147,8 @@ QString buttonName(Qt::MouseButton button) {
 // One fresh window, played an action at a time, with the model of its board.
 class Session {
 public:
-    Session(std::uint32_t seed, Tally& tally) : tally(tally), random(seed), game(random) {
+    Session(std::uint32_t seed, Tally& tally)
+        : tally(tally), random(seed), game(random, platform::AppPath(), zoom) {
         game.form.start();
         exposed = QTest::qWaitForWindowExposed(&game.form);
     }
@@ -159,6 +164,7 @@ public:
     }
 
     QWindow* handle() const { return game.form.windowHandle(); }
+    double factor() const { return game.form.zoom(); }
     QSize size() const { return handle()->size(); }
     QRect rect(ControlRef control) const {
         const QWidget* widget = game.form.control(control);
@@ -744,6 +750,12 @@ void RandomPlayTest::initTestCase() {
     seed = fromEnvironment.isEmpty() ? DefaultSeed : fromEnvironment.toUInt(&ok);
     QVERIFY2(ok, "RANDOM_PLAY_SEED is not a number");
     qInfo("random play seed %u (RANDOM_PLAY_SEED=%u plays the same again)", seed, seed);
+    if (const QString factor = qEnvironmentVariable("RANDOM_PLAY_ZOOM"); !factor.isEmpty()) {
+        const auto asked = window::parseZoom(factor.toStdString());
+        QVERIFY2(asked && !asked->fit, "RANDOM_PLAY_ZOOM is not a factor from 0.5 to 4");
+        zoom = *asked;
+    }
+    qInfo("the window drawn at %g", zoom.factor);
     for (int n = 1; n <= 30; ++n) {
         const QString file = QStringLiteral("%1/icons/%2.ico").arg(platform::AppPath()).arg(n);
         QVERIFY2(!QImage(file).isNull(), qPrintable(file + " is not a picture beside the test"));
@@ -789,6 +801,7 @@ void RandomPlayTest::playKeepsTheRules() {
         {
             Session session(seeds[0], tally);
             QVERIFY(session.exposed);
+            QVERIFY2(session.factor() == zoom.factor, "the screen has no room for the zoom");
             Player player(seeds[1], mix);
             while (!problem && actions.size() < ActionsPerSession) {
                 for (Action& action : player.next(session)) {

@@ -116,15 +116,16 @@ record_one_game sound cut
 quit_program
 # The recording split at every stretch of 0.3 s below -40 dBFS: one file for each cue heard.
 sox "$driver_tmp/sound.wav" "$driver_tmp/cue.wav" silence 1 0.002 1% 1 0.3 1% : newfile : restart
-heard=() parts=()
+heard=() parts=() seen=""
 for part in "$driver_tmp"/cue*.wav; do
     if awk -v p="$(peak "$part")" 'BEGIN { exit !(p > 0.05) }'; then
         heard+=("$(nearest_cue "$part")") parts+=("$part")
+        seen+=" ${heard[-1]} ($(pitch "$part") Hz, $(soxi -D "$part") s, peak $(peak "$part"))"
     fi
 done
 [[ ${heard[*]:0:3} == "count right wrong" ]] ||
-    fail "with --sound heard \"${heard[*]:-nothing}\", not \"count right wrong\""
-((${#heard[@]} == 4)) || fail "with --sound heard \"${heard[*]}\": not the cut-off chime last"
+    fail "with --sound heard${seen:- nothing}, not count right wrong"
+((${#heard[@]} == 4)) || fail "with --sound heard$seen: not the cut-off chime last"
 cut=$(sounding "${parts[3]}") chime=$(sounding "$cues/right.wav")
 awk -v cut="$cut" -v chime="$chime" 'BEGIN { exit !(cut < 0.7 * chime) }' ||
     fail "the chime sounds for $cut s when a count follows it at once, $chime s alone"

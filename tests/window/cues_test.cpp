@@ -40,10 +40,13 @@ public:
 };
 
 struct ListenedWindow {
-    ListenedWindow() { ears.window = &window; }
+    ListenedWindow() {
+        ears.window = &window;
+        window.game.cues.playOn(&ears);
+    }
 
     Listener ears;
-    OpenWindow window{platform::AppPath(), &ears};
+    OpenWindow window;
 };
 
 } // namespace

@@ -8,9 +8,8 @@
 #include <QTest>
 
 struct OpenWindow {
-    // Pictures come from the folder icons in the given folder; cues are played on the sink.
-    explicit OpenWindow(const QString& folder = platform::AppPath(),
-                        window::SoundSink* sounds = nullptr);
+    // Pictures come from the folder icons in the given folder; the form is drawn at the zoom.
+    explicit OpenWindow(const QString& folder = platform::AppPath(), window::Zoom zoom = {});
 
     QWindow* handle() const { return game.form.windowHandle(); }
     QWidget* widget(game::ControlRef control) const { return game.form.control(control); }

@@ -308,3 +308,56 @@ void WindowTest::exitEndsTheProgram() {
     QCOMPARE(loop.exec(), 0);
     QVERIFY(!window.game.form.isVisible());
 }
+
+// The copy of the carried tile is the only widget without a name.
+static QWidget* carriedTile(const platform::Form& form) {
+    for (QWidget* child : form.findChildren<QWidget*>())
+        if (child->objectName().isEmpty() && !child->isWindow() && child->isVisible())
+            return child;
+    return nullptr;
+}
+
+// Guards against a drag that shows nothing moving, a copy left behind by the release, or one
+// hidden behind a control: mid-drag, the tile's own picture is under the pointer, above the
+// pictures of the question.
+void WindowTest::carriedTileFollowsThePointer() {
+    OpenWindow window;
+    window.start(3);
+    auto& form = window.game.form;
+    QWidget* tile = window.widget(LB(5));
+    auto shot = [](QWidget* widget) {
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage look = shot(tile);
+    const QImage before = shot(&form);
+    const QPoint pressed = window.centre(LB(5));
+    QTest::mousePress(window.handle(), Qt::LeftButton, {}, pressed);
+    const QPoint over = window.centre(Im1(1));
+    QTest::mouseMove(window.handle(), over);
+    const QRect carried(over - (pressed - tile->mapTo(&form, QPoint(0, 0))), tile->size());
+    const qreal ratio = look.devicePixelRatio();
+    const QRect device(carried.topLeft() * ratio, carried.size() * ratio);
+    QImage expected = look;
+    expected.setDevicePixelRatio(1);
+    QImage under = shot(&form).copy(device);
+    under.setDevicePixelRatio(1);
+    QCOMPARE(under, expected);
+    QTest::mouseRelease(window.handle(), Qt::LeftButton, {}, over);
+    QVERIFY(!carriedTile(form));
+    QCOMPARE(shot(&form).copy(device), before.copy(device));
+}
+
+// Guards against the copy under the pointer taking the drop from the answer box.
+void WindowTest::carriedTileIsNeverTheDropTarget() {
+    OpenWindow window;
+    window.start(4);
+    window.random.draws.insert(window.random.draws.end(), {0.5f, 0.5f});
+    QTest::mousePress(window.handle(), Qt::LeftButton, {}, window.centre(LB(4)));
+    const QPoint box = window.centre(LB4);
+    QTest::mouseMove(window.handle(), box);
+    const QWidget* carried = carriedTile(window.game.form);
+    QVERIFY(carried && carried->geometry().contains(box));
+    QTest::mouseRelease(window.handle(), Qt::LeftButton, {}, box);
+    QCOMPARE(window.caption(LB3), "1");
+    QCOMPARE(window.caption(LB6), text(PraiseMessages[5]));
+}

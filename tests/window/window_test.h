@@ -43,6 +43,8 @@ private slots:
     void onlyTheLeftButtonClicks_data();
     void onlyTheLeftButtonClicks();
     void keysDoNothing();
+    void carriedTileFollowsThePointer();
+    void carriedTileIsNeverTheDropTarget();
     // Pictures.
     void questionShowsItsPictureInEveryMember();
     void pictureIsReadAgainForEveryQuestion();
@@ -66,6 +68,20 @@ private slots:
     void otherChangesPlayNothing();
     void verdictCueAtTheEndsOfTheScore_data();
     void verdictCueAtTheEndsOfTheScore();
+
+    // At every scale and zoom.
+    void shownPictureFitsTheDevicePixels_data();
+    void shownPictureFitsTheDevicePixels();
+    void storedPicturesFitTheDevicePixels();
+    void ownPicturesOfOneSizeStillShow();
+    void zoomRule_data();
+    void zoomRule();
+    void zoomIsReadFromItsText_data();
+    void zoomIsReadFromItsText();
+    void zoomScalesTheWholeForm_data();
+    void zoomScalesTheWholeForm();
+    void zoomedFormStillPlays_data();
+    void zoomedFormStillPlays();
 
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();

@@ -1,0 +1,14 @@
+// The borders the controls draw, as wide as the zoom makes them.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+
+namespace platform {
+
+// A border `width` pixels wide just inside the rectangle.
+void drawBorder(QPainter& painter, const QRect& rect, int width, const QColor& colour);
+
+} // namespace platform
