@@ -20,7 +20,9 @@ constexpr int ClientWidth = 420;
 
 } // namespace
 
-ProblemBox::ProblemBox(QWidget* form) : QDialog(form), text_(new QLabel(this)) {
+ProblemBox::ProblemBox(QWidget* form)
+    : QDialog(form, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      text_(new QLabel(this)) {
     setWindowTitle(form->windowTitle());
     setModal(false);
     auto* icon = new QLabel(this);
@@ -60,6 +62,7 @@ void ProblemBox::report(const QString& text, const window::Rect& screen,
     // Placed by the program, the box keeps its place: the window manager honours it.
     setGeometry(place.left + margins.left(), place.top + margins.top(), place.width - across,
                 place.height - down);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
 }

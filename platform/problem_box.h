@@ -1,6 +1,6 @@
 // The box that tells the adult of a problem without stopping the game: not modal, placed so
 // that it covers none of the form's controls (window/placement.h), and shown again at every
-// problem, however the last one was dismissed.
+// problem, however the last one was dismissed or minimized.
 #pragma once
 
 #include "window/placement.h"

@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Qt finds Thai words, where a line may break, through libthai, which it loads at run time.
+# make: cmake's default generator; libxcb1-dev: the program asks libxcb whether a display
+# can be reached before Qt starts; qt6-multimedia-dev: the sound cues, in a module loaded only
+# with --sound. Qt finds Thai words, where a line may break, through libthai, which it loads
+# at run time.
 packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev fonts-thai-tlwg
     fonts-liberation libthai0 ${extra_packages:-})
 

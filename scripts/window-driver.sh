@@ -52,7 +52,13 @@ start_program() {
 scale=1
 scaled() { awk -v pixels="$1" -v scale="$scale" 'BEGIN { printf "%d", pixels * scale + 0.5 }'; }
 
-at() { xdotool mousemove --sync $((origin_x + $(scaled "$1"))) $((origin_y + $(scaled "$2"))); }
+# mousemove --sync waits for the pointer to move: it would wait in vain for a pointer that is
+# there already.
+at() {
+    local x=$((origin_x + $(scaled "$1"))) y=$((origin_y + $(scaled "$2"))) X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    ((X == x && Y == y)) || xdotool mousemove --sync "$x" "$y"
+}
 
 # A region of the screen, given in the window's own pixels, as an image file.
 shot() {

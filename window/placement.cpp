@@ -68,15 +68,17 @@ Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, c
         {rightOf, top, screenRight - rightOf, screenBottom - top},
         {left, below, screenRight - left, screenBottom - below},
     };
+    // A box can be no narrower than its longest word.
+    const int wanted = std::max(box.width, box.minimumWidth);
     for (const Rect& room : rooms) {
-        const int width = std::min(box.width, room.width);
+        const int width = std::min(wanted, room.width);
         if (width < box.minimumWidth)
             continue;
         const int height = box.heightAt(width);
         if (height <= room.height)
             return {room.left, room.top, width, height};
     }
-    const int width = std::max(box.minimumWidth, std::min(box.width, coverable.width));
+    const int width = std::max(box.minimumWidth, std::min(wanted, coverable.width));
     const int height = box.heightAt(width);
     return {std::max(screen.left, std::min(coverable.left, screen.right() - width)),
             std::max(screen.top, std::min(coverable.top, screen.bottom() - height)), width, height};

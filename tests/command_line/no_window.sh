@@ -41,9 +41,9 @@ while IFS='|' read -r name environment words; do
     check "$name" '[[ -z $stdout ]]'
 done <<'EOF_CASES'
 no display variable|TERM=dumb|neither DISPLAY nor WAYLAND_DISPLAY is set
-an X display that cannot be reached|DISPLAY=:65432|the X display ":65432" named by DISPLAY cannot be reached
-a platform plugin that is not installed|QT_QPA_PLATFORM=nosuchplatform DISPLAY=:65432|the platform plugin "nosuchplatform" named by QT_QPA_PLATFORM is not installed
-X named, its display unreachable|QT_QPA_PLATFORM=xcb DISPLAY=:65432|the X display ":65432" named by DISPLAY
+unreachable display|DISPLAY=:65432|the X display ":65432" named by DISPLAY cannot be reached
+missing plugin|QT_QPA_PLATFORM=nosuch|platform plugin "nosuch" named by QT_QPA_PLATFORM is not installed
+xcb named|QT_QPA_PLATFORM=xcb DISPLAY=:65432|X display ":65432" named by DISPLAY cannot be reached
 Wayland without its plugin|WAYLAND_DISPLAY=wayland-0|DISPLAY is not set, and WAYLAND_DISPLAY needs
 EOF_CASES
 
@@ -69,5 +69,12 @@ a value for the sound switch|--sound=yes|--sound takes no value
 a zoom out of range|--zoom=9|--zoom takes fit or a factor from 0.5 to 4, not 9
 EOF_CASES
 
+# The offscreen platform needs no display: the program starts, and runs until it is stopped.
+status=0
+env -i PATH="$PATH" HOME="$out" QT_QPA_PLATFORM=offscreen timeout 3 "$program" \
+    >"$out/stdout" 2>"$out/stderr" </dev/null || status=$?
+stdout=$(<"$out/stdout") stderr=$(<"$out/stderr")
+check "offscreen, without a display" '((status == 124))'
+
 ((failures == 0)) || exit 1
-echo "no window: status 1 and one line in each case; --help and --version: status 0"
+echo "no window: status 1 and one line in each case; --help and --version: status 0; offscreen runs"

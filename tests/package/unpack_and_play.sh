@@ -18,7 +18,7 @@ package=$(ls "$root"/out/mypabu_*.deb)
 lintian --fail-on error,warning --display-info "$package" || fail "lintian found errors or warnings"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6gui6 fonts-thai-tlwg fonts-liberation libthai0; do
+for needed in libqt6widgets6 libqt6gui6 libxcb1 fonts-thai-tlwg fonts-liberation libthai0; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 

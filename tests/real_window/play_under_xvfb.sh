@@ -8,7 +8,11 @@ program=$1
 source "$(dirname "$0")/../../scripts/window-driver.sh"
 
 expect_exit() {
-    wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || fail "the program did not end"
+    wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || {
+        local shown=gone
+        find_window && shown="still shown, the active window being $(xdotool getactivewindow)"
+        fail "the program did not end; its window is $shown"
+    }
     local status=0
     wait "$app" || status=$?
     ((status == 0)) || fail "the program ended with status $status"
@@ -34,6 +38,9 @@ at 464 452 && xdotool click 1 # Exit
 expect_exit
 
 start_program "$program"
+# The key goes to the focused window, which on a busy machine the new window may not be yet.
+wait_for 10 bash -c "[[ \$(xdotool getactivewindow 2>/dev/null) == $window_id ]]" ||
+    fail "the window never got the focus"
 xdotool key alt+F4 # openbox closes the focused window
 expect_exit
 echo "played one question; Exit and closing the window both ended with status 0"

@@ -3,9 +3,9 @@
 
 #include "game/messages.h"
 
+#include "platform/problem_box.h"
 #include <QDir>
 #include <QImageWriter>
-#include "platform/problem_box.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 

@@ -83,6 +83,12 @@ private slots:
     void zoomedFormStillPlays_data();
     void zoomedFormStillPlays();
 
+    // The box that reports a problem.
+    void problemBoxLeavesEveryControlFree_data();
+    void problemBoxLeavesEveryControlFree();
+    void problemBoxComesBackHoweverDismissed_data();
+    void problemBoxComesBackHoweverDismissed();
+
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();
 };

@@ -1,0 +1,180 @@
+#include "open_window.h"
+#include "window_test.h"
+
+#include "platform/problem_box.h"
+#include "window/layout.h"
+#include "window/placement.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace game;
+using window::Rect;
+
+namespace {
+
+// Every control of the layout but the coverable one and the frames around it, on a screen
+// where the form's top-left corner is at the origin given.
+QList<QPair<QString, Rect>> uncoverableControls(QPoint origin) {
+    const window::FormDescription& form = window::Layout;
+    QStringList allowed{QString::fromUtf8(form.coverable.data(), form.coverable.size())};
+    QList<QPair<QString, Rect>> controls;
+    for (const window::ControlDescription& row : form.controls) {
+        if (row.name == form.coverable)
+            allowed << QString::fromUtf8(row.container.data(), row.container.size());
+    }
+    for (const window::ControlDescription& row : form.controls) {
+        const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+        if (allowed.contains(name))
+            continue;
+        const int count = row.members.empty() ? 1 : int(row.members.size());
+        for (int i = 0; i < count; ++i) {
+            Rect place = window::placeInForm(form, row.name);
+            if (!row.members.empty()) {
+                const Rect container = window::placeInForm(form, row.container);
+                place.left = container.left + window::pixels(row.members[i].left);
+                place.top = container.top + window::pixels(row.members[i].top);
+            }
+            place.left += origin.x();
+            place.top += origin.y();
+            controls.append(
+                {row.members.empty() ? name : QString("%1(%2)").arg(name).arg(i), place});
+        }
+    }
+    return controls;
+}
+
+QString shown(const Rect& r) {
+    return QString("%1x%2+%3+%4").arg(r.width).arg(r.height).arg(r.left).arg(r.top);
+}
+
+} // namespace
+
+void WindowTest::problemBoxLeavesEveryControlFree_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("panel");        // a desktop panel along the screen's bottom
+    QTest::addColumn<int>("minimumWidth"); // the box's narrowest, from its longest word
+    QTest::addColumn<QString>("room");
+    const QSize sizes[] = {{800, 600},   {1024, 600},  {1024, 768},  {1280, 720}, {1280, 800},
+                           {1280, 1024}, {1366, 768},  {1440, 900},  {1600, 900}, {1680, 1050},
+                           {1920, 1080}, {1920, 1200}, {2560, 1440}, {3840, 2160}};
+    for (const QSize size : sizes) {
+        const QString room = size.width() == 800 ? "description" : "right";
+        const QString name = QString("%1x%2").arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable(name)) << size << 0 << 200 << room;
+        QTest::newRow(qPrintable(name + " with a panel")) << size << 48 << 200 << room;
+    }
+    // A long file name that cannot be wrapped keeps the box wider than the room at the right.
+    QTest::newRow("1024x768, a long word") << QSize(1024, 768) << 0 << 300 << "below";
+    QTest::newRow("1280x800, a long word") << QSize(1280, 800) << 0 << 500 << "below";
+    QTest::newRow("1024x600, a long word") << QSize(1024, 600) << 0 << 300 << "description";
+}
+
+// Guards against a box over "Start" or another control: at 1024x768 and 1280x800 a box
+// centred on the window lay over "Start", and a click there hit the box.
+void WindowTest::problemBoxLeavesEveryControlFree() {
+    QFETCH(QSize, screen);
+    QFETCH(int, panel);
+    QFETCH(int, minimumWidth);
+    QFETCH(QString, room);
+    const int titleBar = 20;
+    const QPoint origin(0, titleBar); // the maximized form's client area
+    const Rect free{0, 0, screen.width(), screen.height() - panel};
+    const auto onScreen = [origin](Rect r) {
+        r.left += origin.x();
+        r.top += origin.y();
+        return r;
+    };
+    const Rect controls = onScreen(window::controlsArea(window::Layout));
+    const Rect coverable = onScreen(window::placeInForm(window::Layout, window::Layout.coverable));
+    // Text of about 1200 pixels in lines of 16, beside a 70-pixel icon column.
+    const window::BoxSize box{424, minimumWidth, [](int width) {
+                                  return 70 + 16 * ((1200 + width - 71) / (width - 70));
+                              }};
+
+    const Rect place = window::placeBox(free, controls, coverable, box);
+    QVERIFY2(free.contains(place), qPrintable(shown(place)));
+    QVERIFY(place.width >= minimumWidth);
+    QCOMPARE(place.height, box.heightAt(place.width));
+    for (const auto& [name, control] : uncoverableControls(origin))
+        QVERIFY2(!place.intersects(control), qPrintable(name + " is under " + shown(place)));
+    const QString found = place.left >= controls.right()   ? "right"
+                          : place.top >= controls.bottom() ? "below"
+                                                           : "description";
+    QCOMPARE(found, room);
+    if (room != "description")
+        QVERIFY(!place.intersects(controls));
+}
+
+namespace {
+
+// A folder of pictures in which every question picture fails to load.
+struct BrokenPictures {
+    BrokenPictures() {
+        QDir(folder.path()).mkdir("icons");
+        for (int number = 1; number <= 30; ++number) {
+            QFile file(folder.filePath(QString("icons/%1.ico").arg(number)));
+            file.open(QIODevice::WriteOnly);
+            file.write("a note, not a picture\n");
+        }
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+void WindowTest::problemBoxComesBackHoweverDismissed_data() {
+    QTest::addColumn<QString>("dismissal");
+    for (const char* way :
+         {"its OK button", "Escape", "Return", "its close button", "minimized", "nothing"})
+        QTest::newRow(way) << way;
+}
+
+// Guards against a box that is gone for good once dismissed, or that comes back somewhere
+// over the board. (The offscreen screen is 800 x 800: the box goes below the controls.)
+void WindowTest::problemBoxComesBackHoweverDismissed() {
+    QFETCH(QString, dismissal);
+    BrokenPictures pictures;
+    OpenWindow window(pictures.folder.path());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("icons/7\\.ico could not be loaded"));
+    window.start(2, 7);
+    auto* box = window.game.form.findChild<platform::ProblemBox*>();
+    QVERIFY(box && box->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+
+    if (dismissal == "its OK button")
+        QTest::mouseClick(box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    else if (dismissal == "Escape")
+        QTest::keyClick(box, Qt::Key_Escape);
+    else if (dismissal == "Return")
+        QTest::keyClick(box, Qt::Key_Return);
+    else if (dismissal == "its close button")
+        box->close();
+    else if (dismissal == "minimized")
+        box->showMinimized();
+    QCOMPARE(box->isVisible(), dismissal == "nothing" || dismissal == "minimized");
+    QCOMPARE(box->isMinimized(), dismissal == "minimized");
+    QVERIFY(window.waiting());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("icons/3\\.ico could not be loaded"));
+    window.start(4, 3);
+    QCOMPARE(window.game.form.findChildren<platform::ProblemBox*>().size(), 1);
+    QVERIFY(box->isVisible() && !box->isMinimized());
+    QVERIFY2(box->text().contains("icons/3.ico"), qPrintable(box->text()));
+    QVERIFY(window.waiting());
+    const Rect place{box->frameGeometry().left(), box->frameGeometry().top(),
+                     box->frameGeometry().width(), box->frameGeometry().height()};
+    const QRect screen = window.game.form.screen()->availableGeometry();
+    QVERIFY(screen.contains(box->frameGeometry()));
+    for (const auto& [name, control] : uncoverableControls(window.game.form.mapToGlobal(QPoint())))
+        QVERIFY2(!place.intersects(control), qPrintable(name + " is under " + shown(place)));
+    // The box is the program's own: a click on "Start" reaches "Start".
+    const QPoint start = window.game.form.mapToGlobal(window.centre(LB2));
+    QCOMPARE(QApplication::widgetAt(start), window.widget(LB2));
+}
