@@ -9,6 +9,7 @@ namespace sounds {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+constexpr double LeadSeconds = 0.02, TailSeconds = 0.12;
 
 struct Note {
     double onset;     // seconds from the start of the cue
@@ -53,8 +54,11 @@ std::vector<std::int16_t> finish(std::vector<double> out, double peakDecibels, d
         peak = std::max(peak, std::abs(out[i]));
     }
     const double scale = 32767 * std::pow(10, peakDecibels / 20) / peak;
-    std::vector<std::int16_t> samples(out.size());
-    std::transform(out.begin(), out.end(), samples.begin(),
+    // Silence before and after: a player may start late into its first buffer, and may end
+    // the stream as soon as the last samples are handed over, before they are heard.
+    const auto lead = std::size_t(LeadSeconds * SampleRate);
+    std::vector<std::int16_t> samples(lead + out.size() + std::size_t(TailSeconds * SampleRate));
+    std::transform(out.begin(), out.end(), samples.begin() + std::ptrdiff_t(lead),
                    [scale](double x) { return std::int16_t(std::lround(x * scale)); });
     return samples;
 }
@@ -79,7 +83,7 @@ std::vector<std::int16_t> pop() {
 
 // Three bright notes rising through a major chord, C6 E6 G6, ringing on together.
 std::vector<std::int16_t> chime() {
-    std::vector<double> out = silence(0.55);
+    std::vector<double> out = silence(0.42);
     const double notes[] = {1046.50, 1318.51, 1567.98};
     for (int n = 0; n < 3; ++n)
         add(out, {.onset = 0.08 * n,
@@ -87,20 +91,20 @@ std::vector<std::int16_t> chime() {
                   .second = 0.2,
                   .attack = 0.005,
                   .decay = 0.15});
-    return finish(std::move(out), -7, 0.002, 0.08);
+    return finish(std::move(out), -7, 0.002, 0.06);
 }
 
 // A gentle falling third, E4 then C4, soft-edged and quieter than the chime.
 std::vector<std::int16_t> twoNotes() {
-    std::vector<double> out = silence(0.55);
+    std::vector<double> out = silence(0.42);
     add(out, {.onset = 0,
               .frequency = 329.63,
               .second = 0.15,
               .attack = 0.02,
               .decay = 0.2,
-              .stop = 0.26});
-    add(out, {.onset = 0.22, .frequency = 261.63, .second = 0.15, .attack = 0.02, .decay = 0.2});
-    return finish(std::move(out), -10, 0.002, 0.1);
+              .stop = 0.2});
+    add(out, {.onset = 0.17, .frequency = 261.63, .second = 0.15, .attack = 0.02, .decay = 0.2});
+    return finish(std::move(out), -10, 0.002, 0.08);
 }
 
 std::string wavFile(const std::vector<std::int16_t>& samples) {

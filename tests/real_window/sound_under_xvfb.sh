@@ -39,13 +39,13 @@ shown_pictures() {
     echo "$shown"
 }
 
-# Carries the tile showing the value onto the answer box.
-answer() {
+# Presses the tile showing the value and carries it over the answer box; answer drops it.
+carry() {
     local v=$1
-    local x=$((40 + 72 * ((v - 1) % 5))) y=$((v <= 5 ? 372 : 452))
-    at "$x" "$y" && xdotool mousedown 1
-    at 60 300 && at 40 120 && at 40 108 && xdotool mouseup 1
+    at $((40 + 72 * ((v - 1) % 5))) $((v <= 5 ? 372 : 452)) && xdotool mousedown 1
+    at 60 300 && at 40 120 && at 40 108
 }
+answer() { carry "$1" && xdotool mouseup 1; }
 
 start_question() {
     at 464 372 && xdotool click 1 # Start
@@ -78,12 +78,14 @@ record_one_game() {
     sox -t raw -r $rate -e signed -b 16 -c 1 "$driver_tmp/$1.raw" "$driver_tmp/$1.wav"
 }
 
-# A right answer at once followed by Start and a count: the count cuts the chime off.
+# A right answer at once followed by Start and a count, in one run of input: the count cuts
+# the chime off.
 cut_off_chime() {
     start_question
-    answer "$(shown_pictures)"
-    at 464 372 && xdotool click 1 # Start
-    at 105 113 && xdotool click 1 # the first picture
+    carry "$(shown_pictures)"
+    xdotool mouseup 1 \
+        mousemove --sync $((origin_x + 464)) $((origin_y + 372)) click 1 \
+        mousemove --sync $((origin_x + 105)) $((origin_y + 113)) click 1 # Start, a picture
     sleep 1.2
 }
 
