@@ -43,7 +43,7 @@ void add(std::vector<double>& out, const Note& note) {
 }
 
 // Fades the whole cue in and out so that it starts and ends on zero, scales its peak to the
-// given level below full scale, and rounds to 16 bits.
+// given level below full scale, rounds to 16 bits and puts silence around it.
 std::vector<std::int16_t> finish(std::vector<double> out, double peakDecibels, double fadeIn,
                                  double fadeOut) {
     const double last = double(out.size() - 1) / SampleRate;

@@ -1,5 +1,5 @@
-// The stored sound cues: what a child's ear relies on (short, soft, no click at either end)
-// and that the generator in tools/ still writes them byte for byte.
+// The stored sound cues: what a child's ear relies on (short, soft, no click, nothing clipped
+// by the player) and that the generator in tools/ still writes them byte for byte.
 #include "sounds.h"
 
 #include <QFile>
@@ -49,7 +49,7 @@ void SoundsTest::storedCue_data() {
 }
 
 // A cue the player cannot read, one that still sounds when the next event comes, one that is
-// loud or one that starts or stops with a click would be in the way of the game.
+// loud, clipped, or starts or stops with a click would be in the way of the game.
 void SoundsTest::storedCue() {
     QFETCH(QByteArray, file);
     QVERIFY(file.size() > 44);
@@ -76,14 +76,16 @@ void SoundsTest::storedCue() {
 
     QVERIFY(std::abs(samples.front()) <= 16);
     QVERIFY(std::abs(samples.back()) <= 16);
-    // Within half a millisecond of either end the cue is still faded almost to silence.
-    const auto edge = std::ptrdiff_t(sounds::SampleRate / 2000);
+    // Silence around the sound: a player that starts late into its first buffer, or ends the
+    // stream once the last samples are handed over, clips only silence.
     const auto loudest = [](auto from, auto to) {
         return std::abs(
             *std::max_element(from, to, [](int a, int b) { return std::abs(a) < std::abs(b); }));
     };
-    QVERIFY(loudest(samples.begin(), samples.begin() + edge) < peak / 10);
-    QVERIFY(loudest(samples.end() - edge, samples.end()) < peak / 10);
+    const auto lead = std::ptrdiff_t(sounds::SampleRate * 0.015);
+    const auto tail = std::ptrdiff_t(sounds::SampleRate * 0.1);
+    QVERIFY(loudest(samples.begin(), samples.begin() + lead) <= 16);
+    QVERIFY(loudest(samples.end() - tail, samples.end()) <= 16);
     // A smooth wave of these pitches never moves by more than a third of its peak from one
     // sample to the next; a click does.
     for (std::size_t i = 1; i < samples.size(); ++i)
