@@ -1,30 +1,30 @@
-// Start-up: the time from process start to the first painted frame of the maximized window,
-// and the resident memory at idle, side by side with a floor: a bare window holding as many
-// plain QLabels; and the game started with sound (as mypabu --sound) beside the silent one.
-// Run under a real X server with a sound server:
-//   scripts/with-xvfb scripts/with-null-sink build/bench/startup_bench
+// Start-up: the time from starting the process to the first painted frame of the maximized
+// window, and the resident memory once idle, beside the floor: a process showing the same
+// controls with the same texts, fonts and colours in plain Qt widgets (plain_window.h). The
+// two are started in turn, which goes first alternating. Then the game with sound (as
+// mypabu --sound) beside the silent game as its floor, and when its cues, loaded right after
+// the first frame, are ready. Offscreen unless QT_QPA_PLATFORM or DISPLAY is set; on X, with a
+// sound server: scripts/with-xvfb scripts/with-null-sink build/bench/startup_bench
 #include "measure.h"
+#include "plain_window.h"
 
 #include "platform/clock_random.h"
 #include "platform/game_window.h"
 #include "platform/sounds.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 
-#include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace {
 
-constexpr int Rounds = 15;
+constexpr int Warmups = 2;
+constexpr int Rounds = 30;
+constexpr int IdleMs = 500;
 
 qint64 nowNs() {
     timespec now{};
@@ -32,22 +32,9 @@ qint64 nowNs() {
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// The floor: 21 captions and 10 pictures in plain labels, like the game's 31 controls.
-std::unique_ptr<QWidget> floorWindow() {
-    auto window = std::make_unique<QWidget>();
-    for (int i = 0; i < 31; ++i) {
-        auto* label = new QLabel(window.get());
-        label->setGeometry(8 + (i % 8) * 70, 8 + (i / 8) * 80, 65, 73);
-        if (i < 21)
-            label->setText(QString::number(i));
-        else
-            label->setPixmap(QPixmap(32, 32));
-    }
-    window->showMaximized();
-    return window;
-}
-
-// Reports on standard output, once the first frame is painted and again after idling.
+// Reports on standard output, once the first frame is painted and again after idling: the
+// microseconds from the start of the process to the frame, the resident kilobytes, and the
+// microseconds until the work queued right behind the frame (the loading of the cues) is done.
 class FirstFrame : public QObject {
 public:
     FirstFrame(QWidget* window, qint64 startNs) : startNs(startNs) {
@@ -58,15 +45,13 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
-            // The frame reaches the screen once the paint event has been handled. The game
-            // with sound loads its cues right after it: they are ready once the work queued
-            // behind the frame is done.
+            // The frame reaches the screen once the paint event has been handled.
             QTimer::singleShot(0, [this] {
-                firstFrameMs = (nowNs() - startNs) / 1e6;
-                QTimer::singleShot(0, [this] { readyMs = (nowNs() - startNs) / 1e6; });
+                firstFrameUs = (nowNs() - startNs) / 1e3;
+                QTimer::singleShot(0, [this] { readyUs = (nowNs() - startNs) / 1e3; });
             });
-            QTimer::singleShot(500, [this] {
-                std::printf("%.2f %.2f %.2f\n", firstFrameMs, residentMegabytes(), readyMs);
+            QTimer::singleShot(IdleMs, [this] {
+                std::printf("%.0f %ld %.0f\n", firstFrameUs, bench::residentKb(), readyUs);
                 QCoreApplication::quit();
             });
         }
@@ -76,8 +61,8 @@ protected:
 private:
     qint64 startNs;
     bool painted = false;
-    double firstFrameMs = 0;
-    double readyMs = 0;
+    double firstFrameUs = 0;
+    double readyUs = 0;
 };
 
 int child(int argc, char** argv) {
@@ -87,56 +72,83 @@ int child(int argc, char** argv) {
     const QByteArray mode = argv[2];
     std::unique_ptr<platform::GameWindow> game;
     std::optional<platform::Sounds> sounds;
-    std::unique_ptr<QWidget> floor;
+    std::unique_ptr<bench::PlainWindow> plain;
     QWidget* shown = nullptr;
     if (mode != "floor") {
         game = std::make_unique<platform::GameWindow>(random);
         if (mode == "sound")
             sounds.emplace(*game);
-        game->form.start();
         shown = &game->form;
+        game->form.start();
     } else {
-        floor = floorWindow();
-        shown = floor.get();
+        plain = std::make_unique<bench::PlainWindow>(platform::AppPath() + "/icons/30.ico");
+        shown = plain.get();
+        plain->showMaximized();
     }
     FirstFrame report(shown, startNs);
     return application.exec();
 }
 
+struct Figures {
+    double firstFrameUs, kb, readyUs;
+};
+
+Figures runChild(const char* mode) {
+    QProcess run;
+    const qint64 start = nowNs();
+    run.start(QCoreApplication::applicationFilePath(), {"child", mode, QString::number(start)});
+    const bool ran = run.waitForFinished(20000) && run.exitCode() == 0;
+    if (!ran)
+        std::fputs(run.readAllStandardError().constData(), stderr);
+    bench::check(ran, "a window did not start");
+    const QList<QByteArray> figures = run.readAllStandardOutput().trimmed().split(' ');
+    return {figures.value(0).toDouble(), figures.value(1).toDouble(), figures.value(2).toDouble()};
+}
+
+// Pairs of runs, the program in the mode and its floor, which goes first alternating; the
+// figures of the program's runs, and the resident kilobytes of both.
+std::vector<Figures> measurePairs(const char* mode, const char* floorMode, bench::Measure& startup,
+                                  std::vector<double> memory[2]) {
+    std::vector<Figures> runs;
+    for (int round = -Warmups; round < Rounds; ++round)
+        for (const bool floor : {round % 2 != 0, round % 2 == 0}) {
+            const Figures figures = runChild(floor ? floorMode : mode);
+            if (round < 0)
+                continue;
+            startup.add(floor, figures.firstFrameUs);
+            memory[floor].push_back(figures.kb);
+            if (!floor)
+                runs.push_back(figures);
+        }
+    return runs;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 4 && QByteArray(argv[1]) == "child")
         return child(argc, argv);
     QCoreApplication application(argc, argv);
-    std::vector<double> times[3], memory[3], ready[3];
-    const char* modes[] = {"floor", "game", "sound"};
-    for (int round = 0; round < Rounds; ++round)
-        for (int mode = 0; mode < 3; ++mode) {
-            QProcess run;
-            const qint64 start = nowNs();
-            run.start(QCoreApplication::applicationFilePath(),
-                      {"child", modes[mode], QString::number(start)});
-            if (!run.waitForFinished(20000) || run.exitCode() != 0) {
-                std::fprintf(stderr, "the %s window did not start\n", modes[mode]);
-                return 1;
-            }
-            const QList<QByteArray> figures = run.readAllStandardOutput().trimmed().split(' ');
-            times[mode].push_back(figures.value(0).toDouble());
-            memory[mode].push_back(figures.value(1).toDouble());
-            ready[mode].push_back(figures.value(2).toDouble());
-        }
-    const double floorMs = percentile(times[0], 0.5), gameMs = percentile(times[1], 0.5);
-    const double soundMs = percentile(times[2], 0.5), soundReadyMs = percentile(ready[2], 0.5);
-    const double floorMb = percentile(memory[0], 0.5), gameMb = percentile(memory[1], 0.5);
-    std::printf("start-up to first frame, median of %d runs each, alternating:\n", Rounds);
-    std::printf("  floor %.1f ms   game %.1f ms   ratio %.2f (target at most 1.2)\n", floorMs,
-                gameMs, gameMs / floorMs);
-    std::printf("  game with sound %.1f ms   ratio to the silent game %.2f (target at most 1.1)\n",
-                soundMs, soundMs / gameMs);
-    std::printf("  its cues loaded after the first frame, ready at %.1f ms\n", soundReadyMs);
-    std::printf("resident memory at idle:\n");
-    std::printf("  floor %.1f MB   game %.1f MB   difference %+.1f MB (target at most +8)\n",
-                floorMb, gameMb, gameMb - floorMb);
-    std::printf("  game with sound %.1f MB\n", percentile(memory[2], 0.5));
+    bench::Measure startup{"startup"}, withSound{"startup_with_sound"};
+    std::vector<double> memory[2], soundMemory[2];
+    measurePairs("game", "floor", startup, memory);
+    std::vector<double> readyUs;
+    for (const Figures& run : measurePairs("sound", "game", withSound, soundMemory))
+        readyUs.push_back(run.readyUs);
+    const long kb = long(bench::percentile(memory[0], 0.5));
+    const long floorKb = long(bench::percentile(memory[1], 0.5));
+    startup.print();
+    bench::printMemory("idle_memory", kb, floorKb);
+    // The floor of the game with sound is the silent game.
+    withSound.print();
+    std::printf("bench=cues_ready median_us=%.1f\n", bench::percentile(readyUs, 0.5));
+    bench::printMemory("idle_memory_with_sound", long(bench::percentile(soundMemory[0], 0.5)),
+                       long(bench::percentile(soundMemory[1], 0.5)));
+    bench::Targets targets;
+    targets.require(startup.ratio() <= 1.1, "startup within 1.1x its floor");
+    targets.require(kb - floorKb <= 4096, "idle_memory within the floor's plus 4 MB");
+    targets.require(withSound.ratio() <= 1.1, "startup_with_sound within 1.1x the silent game");
+    targets.print("startup");
 }

@@ -8,6 +8,8 @@
 namespace platform {
 
 Frame::Frame(const window::ControlDescription& description, QWidget* parent) : QWidget(parent) {
+    // It paints every pixel of its own: what lies beneath is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette;
     palette.setColor(QPalette::Window, colour(description.background));
     setPalette(palette);

@@ -8,12 +8,17 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace platform {
 
 Label::Label(const window::ControlDescription& description, QWidget* parent)
     : QFrame(parent), transparent_(description.transparent), font_(description.font),
       border_(description.border) {
+    // An opaque label paints every pixel of its own: what lies beneath is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
     QPalette palette;
     palette.setColor(QPalette::Window, colour(description.background));
     palette.setColor(QPalette::WindowText, colour(description.foreground));
@@ -34,7 +39,10 @@ void Label::setZoom(double zoom) {
     update();
 }
 
+// The same caption again changes nothing on screen.
 void Label::setCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
     caption_ = caption;
     update();
     // A label is named by its caption: a screen reader reads out the new one.
@@ -70,29 +78,71 @@ QList<Label::Line> Label::layOut() const {
     return lines;
 }
 
-void Label::paintEvent(QPaintEvent* event) {
+// Shaping a line costs as much as drawing it: the lines of each caption are shaped once into
+// glyph runs and drawn from them at every paint. The runs of the last few captions are kept, so
+// that a label going back and forth between texts, as the message panel does, shapes each once.
+const QList<Label::ShapedLine>& Label::shapedLines() const {
+    constexpr qsizetype Kept = 32;
+    const QList<Line> current = lines();
+    const auto same = [](const Line& a, const Line& b) {
+        return a.text == b.text && a.rect == b.rect;
+    };
+    const auto found = std::find_if(shaped_.begin(), shaped_.end(), [&](const Shaped& shaped) {
+        return shaped.font == font() && std::equal(current.begin(), current.end(),
+                                                   shaped.from.begin(), shaped.from.end(), same);
+    });
+    if (found != shaped_.end()) {
+        std::rotate(shaped_.begin(), found, found + 1);
+        return shaped_.front().lines;
+    }
+    const int ascent = QFontMetrics(font()).ascent();
+    Shaped shaped{current, font(), {}};
+    for (const Line& line : current) {
+        QTextLayout layout(line.text, font(), this);
+        layout.beginLayout();
+        const QTextLine shapedLine = layout.createLine();
+        layout.endLayout();
+        // Glyph positions relative to the baseline, where drawText puts them.
+        const QPointF fromBaseline(0, -shapedLine.ascent());
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& position : positions)
+                position += fromBaseline;
+            run.setPositions(positions);
+        }
+        shaped.lines.append({QPoint(line.rect.left(), line.rect.top() + ascent), std::move(runs)});
+    }
+    if (shaped_.size() == Kept)
+        shaped_.pop_back();
+    shaped_.push_front(std::move(shaped));
+    return shaped_.front().lines;
+}
+
+void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent_)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setClipRect(contentsRect());
-    const QFontMetrics metrics(font());
-    for (const Line& line : lines()) {
-        const QPoint baseline(line.rect.left(), line.rect.top() + metrics.ascent());
+    const auto draw = [&](const ShapedLine& line, QPoint offset, const QColor& colour) {
+        painter.setPen(colour);
+        for (const QGlyphRun& run : line.runs)
+            painter.drawGlyphRun(line.baseline + offset, run);
+    };
+    for (const ShapedLine& line : shapedLines()) {
         if (isEnabled()) {
-            painter.setPen(palette().color(QPalette::WindowText));
+            draw(line, {}, palette().color(QPalette::WindowText));
         } else {
             // Embossed, as disabled text is drawn on the classic desktop.
-            painter.setPen(Qt::white);
-            painter.drawText(baseline + QPoint(1, 1), line.text);
-            painter.setPen(QColor(128, 128, 128));
+            draw(line, {1, 1}, Qt::white);
+            draw(line, {}, QColor(128, 128, 128));
         }
-        painter.drawText(baseline, line.text);
     }
     painter.setClipping(false);
     if (flatBorder_)
         drawBorder(painter, rect(), flatBorder_, Qt::black);
-    painter.end();
-    QFrame::paintEvent(event);
+    if (frameShape() != QFrame::NoFrame)
+        drawFrame(&painter);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -7,8 +7,10 @@
 #include "window/description.h"
 
 #include <QFrame>
+#include <QGlyphRun>
 #include <QPointF>
 
+#include <deque>
 #include <tuple>
 
 namespace platform {
@@ -47,14 +49,29 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // A line as drawn: its glyphs placed from its baseline.
+    struct ShapedLine {
+        QPoint baseline;
+        QList<QGlyphRun> runs;
+    };
+    // The lines of one caption as drawn, and the lines and font they were shaped from.
+    struct Shaped {
+        QList<Line> from;
+        QFont font;
+        QList<ShapedLine> lines;
+    };
+
     QList<Line> layOut() const;
     void raise(const std::vector<window::Event>& events);
+    const QList<ShapedLine>& shapedLines() const;
 
     QString caption_;
     // The lines as last laid out, and what they were laid out for: wrapping shapes the text,
     // which costs as much as drawing it.
     mutable QList<Line> lines_;
     mutable std::tuple<QString, QRect, QFont> laidOutFor_;
+    // Most recently drawn first.
+    mutable std::deque<Shaped> shaped_;
     bool transparent_;
     window::Font font_;
     window::Border border_;

@@ -4,6 +4,7 @@
 #include "platform/colours.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/borders.h"
 #include "window/description.h"
 
 #include <QPainter>
@@ -123,6 +124,84 @@ void PlatformTest::captionIsNeverDrawnOutsideItsLabel() {
                 QVERIFY2(white, qPrintable(QString("ink at %1, %2").arg(x).arg(y)));
         }
     QVERIFY(inked);
+}
+
+void PlatformTest::captionIsDrawnAsTextAtItsLines_data() {
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("width");
+    QTest::newRow("one line") << QStringList{"10"} << true << 65;
+    QTest::newRow("disabled, embossed") << QStringList{"10"} << false << 65;
+    QTest::newRow("wrapped Thai") << QStringList{QString::fromUtf8(
+                                         "คลิก ที่รูปเพื่อนับ หรือ ลากตัวเลขข้างล่าง")}
+                                  << true << 200;
+    QTest::newRow("a new caption") << QStringList{"7", "-12"} << true << 65;
+    QTest::newRow("back to an earlier caption") << QStringList{"7", "-12", "7"} << true << 65;
+    QTest::newRow("disabled after enabled") << QStringList{"4"} << false << 65;
+}
+
+// Guards against text drawn from stale or misplaced glyphs: the label must show exactly what
+// drawing each of its lines as text at its baseline shows, with a one-pixel black outline.
+void PlatformTest::captionIsDrawnAsTextAtItsLines() {
+    QFETCH(QStringList, captions);
+    QFETCH(bool, enabled);
+    QFETCH(int, width);
+    ControlDescription description = labelOf(width, 140);
+    description.background = 0x00FF0000;
+    description.font.charset = 222;
+    Label label(description, nullptr);
+    label.resize(width, 140);
+    for (const QString& caption : captions) {
+        label.setCaption(caption);
+        label.grab();
+    }
+    label.setEnabled(enabled);
+    const QImage shot = label.grab().toImage();
+
+    QImage expected(shot.size(), shot.format());
+    QPainter painter(&expected);
+    painter.fillRect(expected.rect(), QColor(0, 0, 255));
+    painter.setFont(label.font());
+    painter.setClipRect(label.contentsRect());
+    const int ascent = QFontMetrics(label.font()).ascent();
+    for (const Label::Line& line : label.lines()) {
+        const QPoint baseline(line.rect.left(), line.rect.top() + ascent);
+        if (!enabled) {
+            painter.setPen(Qt::white);
+            painter.drawText(baseline + QPoint(1, 1), line.text);
+        }
+        painter.setPen(enabled ? Qt::white : QColor(128, 128, 128));
+        painter.drawText(baseline, line.text);
+    }
+    painter.setClipping(false);
+    painter.setPen(Qt::black);
+    painter.drawRect(expected.rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    QCOMPARE(shot, expected);
+}
+
+void PlatformTest::borderCoversWhatAStrokeCovers_data() {
+    QTest::addColumn<QRect>("outline");
+    QTest::newRow("a label's border") << QRect(0, 0, 64, 72);
+    QTest::newRow("inset by a pixel") << QRect(1, 1, 30, 20);
+    QTest::newRow("one pixel high") << QRect(3, 8, 20, 0);
+    QTest::newRow("two pixels square") << QRect(10, 10, 1, 1);
+}
+
+// Guards against edges one pixel off, or corners left out or drawn twice.
+void PlatformTest::borderCoversWhatAStrokeCovers() {
+    QFETCH(QRect, outline);
+    QImage filled(80, 80, QImage::Format_RGB32), stroked(80, 80, QImage::Format_RGB32);
+    filled.fill(Qt::white);
+    stroked.fill(Qt::white);
+    QPainter painter(&filled);
+    drawBorder(painter, outline.adjusted(0, 0, 1, 1), 1, Qt::red);
+    painter.end();
+    painter.begin(&stroked);
+    painter.setPen(Qt::red);
+    painter.drawRect(outline);
+    painter.end();
+    QCOMPARE(filled, stroked);
 }
 
 // Guards against a picture scaled to its box, or a box that grows from its centre.

@@ -14,6 +14,10 @@ private slots:
     void captionWrapsAtSpacesCentredFromTheTop_data();
     void captionWrapsAtSpacesCentredFromTheTop();
     void captionIsNeverDrawnOutsideItsLabel();
+    void captionIsDrawnAsTextAtItsLines_data();
+    void captionIsDrawnAsTextAtItsLines();
+    void borderCoversWhatAStrokeCovers_data();
+    void borderCoversWhatAStrokeCovers();
     void imageTakesItsPictureSizeFromItsCorner();
 
     void unloadablePictureSaysWhy_data();

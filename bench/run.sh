@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs every benchmark on the offscreen platform and under Xvfb, at scale 1 and at
+# QT_SCALE_FACTOR=2, on screens of the same size in logical pixels.
+# Usage: bench/run.sh [build folder, build by default]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+config=$(mktemp --suffix=.json)
+trap 'rm -f "$config"' EXIT
+for scale in 1 2; do
+    width=$((1280 * scale)) height=$((800 * scale))
+    printf '{"screens": [{"name": "bench", "x": 0, "y": 0, "width": %d, "height": %d,
+              "logicalDpi": 96, "logicalBaseDpi": 96}]}\n' "$width" "$height" >"$config"
+    for bench in startup_bench pictures_bench handlers_bench; do
+        echo "# $bench offscreen scale=$scale"
+        QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=offscreen:configfile=$config \
+            "$build/bench/$bench"
+        echo "# $bench xcb scale=$scale"
+        QT_SCALE_FACTOR=$scale \
+            "$root/scripts/with-xvfb" --screen "${width}x${height}" "$build/bench/$bench"
+    done
+done
