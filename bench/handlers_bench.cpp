@@ -5,7 +5,7 @@
 #include "measure.h"
 #include "plain_window.h"
 
-#include "platform/clock_random.h"
+#include "window/clock_random.h"
 #include "platform/game_window.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ public:
     float rnd() override { return 0.999f; }
 
 private:
-    platform::ClockRandom clock;
+    window::ClockRandom clock;
 };
 
 // One of the two windows, played with mouse input in its own coordinates.

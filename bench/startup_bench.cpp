@@ -8,7 +8,7 @@
 #include "measure.h"
 #include "plain_window.h"
 
-#include "platform/clock_random.h"
+#include "window/clock_random.h"
 #include "platform/game_window.h"
 #include "platform/sounds.h"
 
@@ -68,7 +68,7 @@ private:
 int child(int argc, char** argv) {
     const qint64 startNs = QByteArray(argv[3]).toLongLong();
     QApplication application(argc, argv);
-    platform::ClockRandom random;
+    window::ClockRandom random;
     const QByteArray mode = argv[2];
     std::unique_ptr<platform::GameWindow> game;
     std::optional<platform::Sounds> sounds;

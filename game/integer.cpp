@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace game {
 
@@ -18,18 +20,20 @@ std::string decimal(Integer value) {
     return std::to_string(value);
 }
 
-template <typename Number> static Number read(std::string_view text) {
-    Number number{};
+Integer readInteger(std::string_view text) {
+    Integer number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
 }
 
-Integer readInteger(std::string_view text) {
-    return read<Integer>(text);
-}
-
+// Read in the classic locale, whatever the user's: every C++ library the game is built with
+// has this, and not all have a floating-point from_chars.
 double readDouble(std::string_view text) {
-    return read<double>(text);
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    double number = 0;
+    in >> number;
+    return number;
 }
 
 Integer scaled(float r, int count, int offset) {

@@ -5,6 +5,8 @@
 #include "frame.h"
 #include "text.h"
 
+#include "window/problems.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
@@ -179,8 +181,8 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
     const QString file = folder_ + qtext(path);
     LoadedPicture loaded = LoadPicture(file);
     if (!loaded.error.isEmpty()) {
-        reportProblem(QStringLiteral("The picture %1 could not be loaded: %2.")
-                          .arg(QString(file).replace(u'\\', u'/'), loaded.error));
+        reportProblem(qtext(window::pictureProblem(QString(file).replace(u'\\', u'/').toStdString(),
+                                                   loaded.error.toStdString())));
         return false;
     }
     image(control)->setPicture(loaded.picture);
@@ -203,7 +205,7 @@ void Form::reportProblem(const QString& problem) {
                             window::rounded(r.bottom() * factor_) - top};
     };
     const QRect free = screen()->availableGeometry();
-    problem_->report(problem + QStringLiteral("\n\nPress Start to try again."),
+    problem_->report(problem + qtext(window::TryAgain),
                      {free.left(), free.top(), free.width(), free.height()},
                      onScreen(controlsArea_), onScreen(coverable_));
 }

@@ -1,9 +1,9 @@
 #include "game_window.h"
 
-#include "platform/clock_random.h"
 #include "platform/options.h"
 #include "platform/sounds.h"
 #include "platform/window_system.h"
+#include "window/clock_random.h"
 
 #include <QApplication>
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     QApplication application(toolkitArgc, argv);
     // Desktops match the window to its launcher, and its icon and name, by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mypabu.MyPabu"));
-    platform::ClockRandom random;
+    window::ClockRandom random;
     platform::GameWindow game(random, platform::AppPath(), line.options.zoom);
     std::optional<platform::Sounds> sounds;
     if (line.options.sound)

@@ -1,6 +1,6 @@
 #include "platform_test.h"
 
-#include "platform/clock_random.h"
+#include "window/clock_random.h"
 #include "platform/colours.h"
 #include "platform/image.h"
 #include "platform/label.h"

@@ -42,5 +42,11 @@ start_program "$program"
 wait_for 10 bash -c "[[ \$(xdotool getactivewindow 2>/dev/null) == $window_id ]]" ||
     fail "the window never got the focus"
 xdotool key alt+F4 # openbox closes the focused window
+# On a loaded machine the window manager has been seen to lose the key now and then (about one
+# run in twenty); a close request the program itself ignored would be ignored again.
+if ! wait_for 10 bash -c "! kill -0 $app 2>/dev/null"; then
+    echo "the first alt+F4 changed nothing (active window $(xdotool getactivewindow), ours $window_id); sent again" >&2
+    xdotool key alt+F4
+fi
 expect_exit
 echo "played one question; Exit and closing the window both ended with status 0"

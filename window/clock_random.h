@@ -4,9 +4,10 @@
 #include "game/random_source.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
-namespace platform {
+namespace window {
 
 // 24 random bits as a float in [0, 1): never 1, which rounding a wider value could give.
 constexpr float unitInterval(std::uint32_t bits) {
@@ -15,11 +16,16 @@ constexpr float unitInterval(std::uint32_t bits) {
 
 class ClockRandom : public game::RandomSource {
 public:
+    // With a fixed seed, every randomize() takes it in place of the clock, so that a test can
+    // replay a run.
+    explicit ClockRandom(std::optional<std::uint32_t> fixedSeed = {}) : fixedSeed(fixedSeed) {}
+
     void randomize() override;
     float rnd() override { return unitInterval(static_cast<std::uint32_t>(engine())); }
 
 private:
+    std::optional<std::uint32_t> fixedSeed;
     std::mt19937 engine;
 };
 
-} // namespace platform
+} // namespace window

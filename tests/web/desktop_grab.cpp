@@ -1,0 +1,63 @@
+// The desktop window as the page is compared with: "desktop_grab FILE.png" writes a grab of
+// the window as it opens, at its restored size, and "desktop_grab FILE.png PICTURES ICON" one
+// in a question showing that many pictures from that file; "desktop_grab --lines" prints, one
+// JSON object per line of output, how the message panel splits each text it can show and
+// where each line stands in the panel (its left and top, the border included).
+#include "scripted_random.h"
+
+#include "game/messages.h"
+#include "platform/game_window.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void printLines(platform::Form& form) {
+    QStringList texts = {platform::qtext(game::WelcomeText),
+                         platform::qtext(game::InstructionText)};
+    for (std::size_t i = 0; i < game::PraiseMessages.size(); ++i)
+        texts << platform::qtext(game::PraiseMessages[i])
+              << platform::qtext(game::EncourageMessages[i]);
+    platform::Label* panel = form.label(game::LB6);
+    for (const QString& text : texts) {
+        panel->setCaption(text);
+        QJsonArray lines, places;
+        for (const platform::Label::Line& line : panel->lines()) {
+            lines.append(line.text);
+            places.append(QJsonArray{line.rect.left(), line.rect.top()});
+        }
+        const QByteArray json =
+            QJsonDocument(QJsonObject{{"text", text}, {"lines", lines}, {"places", places}})
+                .toJson(QJsonDocument::Compact);
+        std::printf("%s\n", json.constData());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2 && argc != 4) {
+        qCritical("usage: desktop_grab FILE.png [PICTURES ICON] | desktop_grab --lines");
+        return 2;
+    }
+    ScriptedRandom random;
+    platform::GameWindow game(random);
+    game.form.show();
+    if (QString::fromLocal8Bit(argv[1]) == "--lines") {
+        printLines(game.form);
+        return 0;
+    }
+    if (argc == 4) {
+        random.draws = {drawForPictures(std::atoi(argv[2])), drawForIcon(std::atoi(argv[3]))};
+        game.rules.start();
+    }
+    return game.form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

@@ -1,0 +1,746 @@
+"""The game's page in Chromium headless, played with real pointer input through WebDriver.
+
+Run by ctest: page_test.py --site DIR --desktop-grab PROGRAM. The figures are written out
+here, not read from the program: a page that drifts from the window fails.
+"""
+
+import argparse
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = None
+DESKTOP_GRAB = None
+
+WELCOME = "ยินดีต้อนรับค่ะ กดปุ่ม Start เพื่อเริ่มเล่นเกมส์ คณิตศาสตร์ ได้เลยค่ะ"
+INSTRUCTION = "คลิก ที่รูปเพื่อนับ หรือ ลากตัวเลขข้างล่าง นำไปใส่ที่กรอบด้านซ้ายมือบน เพื่อตอบ"
+OPEN_DESCRIPTION = "เปิดคำอธิบาย"
+CLOSE_DESCRIPTION = "ปิดคำอธิบาย"
+PRAISE = [
+    "ถูกต้อง เก่งมากค่ะ ได้อีก 1 คะแนนค่ะ",
+    "เก่งจังเลยค่ะ ได้คะแนนอีกแล้ว",
+    "พยายาม ทำให้ถูกทั้งหมดเลยนะค่ะ",
+    "ถูกอีกแล้วค่ะ ได้อีก 1 คะแนนแล้วนะค่ะ",
+    "เก่งอย่างนี้ ต้องตอบคำถามอีกหลายๆ ข้อนะค่ะ",
+    "ว๊าว....ไม่เคยเห็นใครเก่งอย่างนี้มาก่อนเลย",
+    "ได้อีก 1 คะแนนแล้ว ดีใจจังค่ะ",
+    "ทำคะแนนเพิ่มอีกนะค่ะ คนเก่ง",
+    "ทำต่ออีกนิดหนึ่งนะค่ะ อย่าพึ่งเลิกค่ะ",
+    "เก่งอย่างนี้ น่าให้รางวัลจังเลย..",
+]
+ENCOURAGEMENT = [
+    "ผิดค่ะ ลบ 1 คะแนนนะค่ะ ลองทำข้อต่อไป ดูนะค่ะ ไม่ยากหรอกค่ะ",
+    "พยายามใหม่ค่ะ...ถูกลบ 1 คะแนน",
+    "อย่าใจร้อน นะค่ะ ค่อยๆคิดค่ะ",
+    "ทำข้อสอบอีกหน่อยนะค่ะ คนดี",
+    "สู้เขาได้ค่ะ สบายมาก..สู้ต่อไปค่ะ",
+    "ข้อต่อไป ต้องทำถูกแน่ๆ เลยค่ะ",
+    "ทำอีกนิดหนึ่งนะค่ะ เดี๋ยวมีรางวัลให้ค่ะ",
+    "ผิดแล้ว... ก็ทำใหม่ได้ค่ะ ไม่เป็นอะไรหรอก",
+    "อย่ายอมแพ้ค่ะ สู้ต่อไป อย่าหยุดค่ะ",
+    "พยายามอีกหน่อยซิค่ะ คนดี",
+]
+
+# Every control in page pixels (left, top, width, height), its container, and for labels the
+# caption, the font size in CSS pixels and whether it is bold; hidden and disabled at start.
+TILE_PLACES = [(296, 416), (8, 336), (80, 336), (152, 336), (224, 336),
+               (296, 336), (8, 416), (80, 416), (152, 416), (224, 416)]
+LAYOUT = [
+    ("Frame2", "Form1", (568, 0, 225, 489), None),
+    ("Label3", "Frame2", (576, 72, 209, 409), (OPEN_DESCRIPTION, 16, True)),
+    ("Label1", "Frame2", (576, 16, 209, 41), (OPEN_DESCRIPTION, 32, False)),
+    ("Frame1", "Form1", (80, 72, 409, 73), None),
+    *[(f"Im1({i})", "Frame1", (88 + 40 * i, 96, 34, 34), None) for i in range(10)],
+    ("LB6", "Form1", (8, 152, 553, 177), (WELCOME, 32, True)),
+    ("LB3", "Form1", (456, 8, 105, 57), ("?", 48, True)),
+    ("Label2", "Form1", (368, 416, 193, 73), ("Exit", 64, True)),
+    *[(f"LB({k})", "Form1", (*TILE_PLACES[k], 65, 73), (str(k or 10), 64, True))
+      for k in range(10)],
+    ("LB4", "Form1", (8, 72, 65, 73), ("?", 64, True)),
+    ("LB2", "Form1", (368, 336, 193, 73), ("Start", 64, True)),
+    ("LB1", "Form1", (496, 72, 65, 73), ("?", 64, True)),
+    ("Image1", "Form1", (8, 8, 443, 59), None),
+]
+PLACES = {name: place for name, _, place, _ in LAYOUT}
+HIDDEN_AT_START = {"Label3", *[f"Im1({i})" for i in range(10)]}
+DISABLED_AT_START = {f"LB({k})" for k in range(10)}
+# The controls reach 793 pixels to the right and 489 down; the restored window is 792 x 573.
+EXTENT = (793, 489)
+
+
+def serve(folder):
+    """Serves a folder on a free port of the loopback interface; returns the server."""
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def chromium(width=1024, height=768):
+    """A fresh Chromium headless with its own profile, showing the page at this size; its
+    console is kept for the test."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium")
+    profile = tempfile.mkdtemp(prefix="mypabu-chromium-")
+    for argument in ["--headless", "--disable-gpu", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--user-data-dir=" + profile,
+                     "--force-color-profile=srgb"]:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+    driver.profile = profile
+    show_at(driver, width, height)
+    return driver
+
+
+def show_at(driver, width, height):
+    """The browser's window shows pages at this size, one CSS pixel to a device pixel."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+
+def mt19937_draws(seed):
+    """The game's draws for a seed: std::mt19937's output, 24 bits of it as a float."""
+    state = [seed & 0xFFFFFFFF]
+    for i in range(1, 624):
+        previous = state[-1]
+        state.append((1812433253 * (previous ^ (previous >> 30)) + i) & 0xFFFFFFFF)
+    index = 624
+    while True:
+        if index == 624:
+            for i in range(624):
+                y = (state[i] & 0x80000000) | (state[(i + 1) % 624] & 0x7FFFFFFF)
+                state[i] = state[(i + 397) % 624] ^ (y >> 1) ^ (0x9908B0DF if y & 1 else 0)
+            index = 0
+        y = state[index]
+        index += 1
+        y ^= y >> 11
+        y ^= (y << 7) & 0x9D2C5680
+        y ^= (y << 15) & 0xEFC60000
+        y ^= y >> 18
+        yield (y >> 8) / 16777216
+
+
+def first_seed(wanted):
+    """The first seed whose first four draws (a question and its answer) are as wanted."""
+    for seed in range(1, 100000):
+        draws = mt19937_draws(seed)
+        if wanted([next(draws) for _ in range(4)]):
+            return seed
+    raise AssertionError("no seed gives the draws wanted")
+
+
+class Page:
+    """The game's page in a browser, with the player's actions on it."""
+
+    def __init__(self, driver, url):
+        self.driver = driver
+        self.last_click = None
+        driver.get(url)
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+            "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
+
+    def element(self, name):
+        return self.driver.find_element("id", name)
+
+    def caption(self, name):
+        """The caption as its lines show it, joined."""
+        return self.driver.execute_script(
+            "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
+            ".map(l => l.textContent).join('')", name)
+
+    def lines(self, name):
+        return self.driver.execute_script(
+            "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
+            ".map(l => l.textContent)", name)
+
+    def line_places(self, name):
+        """Each line's left and top in the label, its border included."""
+        return self.driver.execute_script(
+            "const label = document.getElementById(arguments[0]);"
+            "return [...label.querySelectorAll('.line')]"
+            ".map(l => [l.offsetLeft + label.clientLeft, l.offsetTop + label.clientTop])", name)
+
+    def shown(self, name):
+        return self.driver.execute_script(
+            "const e = document.getElementById(arguments[0]);"
+            "return !!e && e.getClientRects().length > 0", name)
+
+    def enabled(self, name):
+        return not self.driver.execute_script(
+            "return document.getElementById(arguments[0]).classList.contains('disabled')", name)
+
+    def shown_pictures(self):
+        return [i for i in range(10) if self.shown(f"Im1({i})")]
+
+    def rect(self, name):
+        return tuple(round(v) for v in self.driver.execute_script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height]", name))
+
+    def centre(self, name):
+        left, top, width, height = PLACES[name]
+        return left + width // 2, top + height // 2
+
+    def click(self, name):
+        self.click_at(*self.centre(name))
+
+    def click_at(self, x, y, button=MouseButton.LEFT):
+        """A single click: a click on the same control right after another would make a
+        double click, so it waits for the double-click time to pass."""
+        if self.last_click == (x, y):
+            time.sleep(0.6)
+        self.last_click = (x, y)
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y).pointer_down(button).pointer_up(button)
+        actions.perform()
+
+    def tap(self, name, kind):
+        """A click with a finger or a pen."""
+        actions = ActionBuilder(self.driver, mouse=PointerInput(kind, kind))
+        actions.pointer_action.move_to_location(*self.centre(name)).pointer_down().pointer_up()
+        actions.perform()
+
+    def double_click(self, name):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(*self.centre(name))
+        for _ in range(2):
+            actions.pointer_action.pointer_down().pointer_up()
+        actions.perform()
+        self.last_click = self.centre(name)
+
+    def drag(self, tile, to, button=MouseButton.LEFT, kind=interaction.POINTER_MOUSE):
+        """Presses on a tile, carries it in steps to a point (x, y) and releases it there."""
+        actions = ActionBuilder(self.driver, mouse=PointerInput(kind, kind))
+        start = self.centre(f"LB({tile})")
+        actions.pointer_action.move_to_location(*start).pointer_down(button)
+        for step in (1, 2, 3):
+            actions.pointer_action.move_to_location(
+                start[0] + (to[0] - start[0]) * step // 3, start[1] + (to[1] - start[1]) * step // 3)
+        actions.pointer_action.pointer_up(button)
+        actions.perform()
+
+    def answer(self, tile):
+        self.drag(tile, self.centre("LB4"))
+
+    def waiting(self):
+        return (all(not self.enabled(f"LB({k})") for k in range(10)) and self.enabled("LB2")
+                and not self.shown_pictures() and self.caption("LB4") == "?"
+                and self.caption("LB1") == "?")
+
+    def errors(self):
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+class BrowserTest(unittest.TestCase):
+    """The site served, and one browser for the tests of the class."""
+
+    site = None  # the site's folder; SITE unless a class serves a copy
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = serve(cls.site or SITE)
+        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        cls.driver = chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.driver.profile, ignore_errors=True)
+        cls.server.shutdown()
+
+    def open(self, query=""):
+        return Page(self.driver, self.url + query)
+
+    def play_question(self, page, right):
+        """Starts a question and answers it by dragging a tile onto the answer box, right or
+        wrong: the right answer is the number of pictures shown."""
+        page.click("LB2")
+        shown = page.shown_pictures()
+        self.assertTrue(2 <= len(shown) <= 10)
+        self.assertEqual(shown, list(range(len(shown))))
+        self.assertFalse(page.enabled("LB2"))
+        self.assertTrue(all(page.enabled(f"LB({k})") for k in range(10)))
+        self.assertEqual(page.caption("LB6"), INSTRUCTION)
+        count = len(shown)
+        page.answer(count % 10 if right else count - 1)
+
+
+class PageTest(BrowserTest):
+    # The page as it opens.
+
+    def test_loads_with_no_console_error(self):
+        page = self.open()
+        self.assertEqual(page.errors(), [])
+        self.assertEqual(self.driver.title, "::: My Pabu :::")
+        icon = self.driver.execute_script("return document.getElementById('icon').href")
+        self.assertTrue(icon.endswith("/assets/window.ico"), icon)
+        faces = self.driver.execute_script(
+            "return [...document.fonts].map(f => [f.family, f.weight, f.status])")
+        self.assertEqual(sorted(faces), [["MS Sans Serif", "400", "loaded"],
+                                         ["MS Sans Serif", "700", "loaded"],
+                                         ["MS Sans Serif Thai", "400", "loaded"],
+                                         ["MS Sans Serif Thai", "700", "loaded"],
+                                         ["Times New Roman", "700", "loaded"]])
+
+    def test_controls_stand_where_the_layout_puts_them(self):
+        seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 9)
+        page = self.open(f"?seed={seed}")
+        page.click("LB2")
+        self.assertEqual(len(page.shown_pictures()), 10)
+        page.click("Label1")
+        for name, container, place, label in LAYOUT:
+            with self.subTest(name):
+                self.assertEqual(page.rect(name), place)
+                self.assertEqual(self.driver.execute_script(
+                    "return document.getElementById(arguments[0]).parentElement.id", name),
+                    container)
+                if label:
+                    caption, size, bold = label
+                    if name != "Label1":
+                        self.assertEqual(page.caption(name),
+                                         INSTRUCTION if name == "LB6" else caption)
+                    style = self.driver.execute_script(
+                        "const s = getComputedStyle(document.getElementById(arguments[0]));"
+                        "return [s.fontSize, s.fontWeight]", name)
+                    self.assertEqual(style, [f"{size}px", "700" if bold else "400"])
+        page = self.open()
+        for name, _, _, label in LAYOUT:
+            with self.subTest(f"{name} at start"):
+                self.assertEqual(page.shown(name), name not in HIDDEN_AT_START)
+                if label:
+                    self.assertEqual(page.enabled(name), name not in DISABLED_AT_START)
+                    self.assertEqual(page.caption(name), label[0])
+
+    def test_captions_wrap_into_centred_lines_inside_their_label(self):
+        page = self.open()
+        lines = self.driver.execute_script(
+            "const p = document.getElementById('LB6').getBoundingClientRect();"
+            "return [...document.querySelectorAll('#LB6 .line')].map(l => {"
+            "  const r = document.createRange(), last = l.lastChild.firstChild;"
+            "  r.setStart(l.firstChild.firstChild, 0);"
+            "  r.setEnd(last, last.data.trimEnd().length);"
+            "  const b = r.getBoundingClientRect();"
+            "  return [l.textContent, b.left - p.left, p.right - b.right, b.top - p.top]; })")
+        self.assertGreaterEqual(len(lines), 2)
+        self.assertEqual("".join(text for text, *_ in lines), WELCOME)
+        for text, left, right, top in lines:
+            with self.subTest(text):
+                self.assertGreater(left, 1)
+                self.assertGreater(right, 1)
+                self.assertLessEqual(abs(left - right), 2)
+        self.assertLessEqual(lines[0][3], 2, "laid out from the top edge")
+
+    # Playing.
+
+    def test_whole_questions_move_the_score_and_show_the_verdict(self):
+        page = self.open()
+        for answers, score in ([True], "1"), ([True, True, False], "1"), ([False, False], "-2"):
+            with self.subTest(answers=answers):
+                page = self.open()
+                for right in answers:
+                    self.play_question(page, right)
+                    self.assertIn(page.caption("LB6"), PRAISE if right else ENCOURAGEMENT)
+                    self.assertTrue(page.waiting())
+                self.assertEqual(page.caption("LB3"), score)
+        self.assertEqual(page.errors(), [])
+
+    def test_counting_hides_each_picture_clicked(self):
+        page = self.open()
+        page.click("LB2")
+        shown = page.shown_pictures()
+        for clicked, picture in enumerate(shown, start=1):
+            page.click(f"Im1({picture})")
+            self.assertEqual(page.caption("LB1"), str(clicked))
+            self.assertFalse(page.shown(f"Im1({picture})"))
+        page.click_at(*page.centre(f"Im1({shown[0]})"))  # where a hidden picture was
+        self.assertEqual(page.caption("LB1"), str(len(shown)))
+        page.answer(len(shown) % 10)
+        self.assertEqual(page.caption("LB3"), "1")
+
+    def test_drops_elsewhere_change_nothing(self):
+        elsewhere = {
+            "the tile itself": (40, 372),
+            "another tile": (112, 452),
+            "a picture": (105, 113),
+            "the picture frame, between pictures": (125, 113),
+            "Start": (464, 372),
+            "the message panel": (284, 240),
+            "the description toggle": (680, 36),
+            "the empty window": (400, 540),
+            "the page beyond the form": (1000, 700),
+        }
+        for where, point in elsewhere.items():
+            with self.subTest(where):
+                page = self.open()
+                page.click("LB2")
+                count = len(page.shown_pictures())
+                page.click("Im1(0)")
+                page.drag(count % 10, point)
+                self.assertEqual(page.caption("LB3"), "?")
+                self.assertEqual(page.caption("LB1"), "1")
+                self.assertEqual(page.caption("LB6"), INSTRUCTION)
+                self.assertEqual(len(page.shown_pictures()), count - 1)
+                self.assertTrue(page.enabled("LB(1)"))
+                self.assertEqual(self.driver.execute_script(
+                    "return document.querySelectorAll('.dragged').length"), 0)
+                page.answer(count % 10)
+                self.assertEqual(page.caption("LB3"), "1")
+
+    def test_any_button_touch_and_pen_play(self):
+        for name, button, kind in (("right button", MouseButton.RIGHT, interaction.POINTER_MOUSE),
+                                   ("middle button", MouseButton.MIDDLE,
+                                    interaction.POINTER_MOUSE),
+                                   ("touch", MouseButton.LEFT, interaction.POINTER_TOUCH),
+                                   ("pen", MouseButton.LEFT, interaction.POINTER_PEN)):
+            with self.subTest(name):
+                page = self.open()
+                page.tap("LB2", kind)
+                self.assertEqual(page.caption("LB6"), INSTRUCTION)
+                count = len(page.shown_pictures())
+                page.tap("Im1(0)", kind)
+                self.assertEqual(page.caption("LB1"), "1")
+                page.drag(count % 10, page.centre("LB4"), button, kind)
+                self.assertEqual(page.caption("LB3"), "1")
+                self.assertTrue(page.waiting())
+
+    def test_disabled_tiles_and_hidden_pictures_get_nothing(self):
+        page = self.open()
+        page.drag(3, page.centre("LB4"))
+        self.assertEqual(page.caption("LB3"), "?")
+        self.assertEqual(page.caption("LB6"), WELCOME)
+        page.click_at(*page.centre("Im1(0)"))
+        self.assertEqual(page.caption("LB1"), "?")
+        page.click("LB2")
+        self.assertEqual(page.caption("LB6"), INSTRUCTION)
+        page.click("LB2")  # disabled now: a second click starts nothing
+        self.assertEqual(page.caption("LB6"), INSTRUCTION)
+
+    def test_the_copy_of_a_dragged_tile_follows_the_pointer(self):
+        page = self.open()
+        page.click("LB2")
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(40, 372).pointer_down().move_to_location(
+            200, 250)
+        actions.perform()
+        copy = self.driver.execute_script(
+            "const c = document.querySelector('.dragged'); const r = c.getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height, c.textContent]")
+        self.assertEqual([round(v) for v in copy[:4]], [168, 214, 65, 73])
+        self.assertEqual(copy[4], "1")
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(*page.centre("LB4")).pointer_up()
+        actions.perform()
+        self.assertNotEqual(page.caption("LB3"), "?")
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('.dragged').length"), 0)
+
+    def test_description_toggle_works_in_both_states(self):
+        page = self.open()
+        for board in ("waiting", "asking"):
+            with self.subTest(board):
+                page.click("Label1")
+                self.assertEqual(page.caption("Label1"), CLOSE_DESCRIPTION)
+                self.assertTrue(page.shown("Label3"))
+                page.click("Label1")
+                self.assertEqual(page.caption("Label1"), OPEN_DESCRIPTION)
+                self.assertFalse(page.shown("Label3"))
+                page.click("LB2")
+
+    def test_a_double_click_does_one_thing(self):
+        page = self.open()
+        page.double_click("Label1")
+        self.assertTrue(page.shown("Label3"))
+        self.assertEqual(page.caption("Label1"), CLOSE_DESCRIPTION)
+        page.double_click("LB2")
+        self.assertEqual(page.caption("LB6"), INSTRUCTION)
+        count = len(page.shown_pictures())
+        page.double_click("Im1(0)")
+        self.assertEqual(page.caption("LB1"), "1")
+        self.assertEqual(len(page.shown_pictures()), count - 1)
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(*page.centre(f"LB({count % 10})"))
+        actions.pointer_action.pointer_down().pointer_up().pointer_down()
+        actions.pointer_action.move_to_location(*page.centre("LB4")).pointer_up()
+        actions.perform()
+        self.assertEqual(page.caption("LB3"), "?", "the second press grabs nothing")
+        time.sleep(0.6)
+        page.answer(count % 10)
+        self.assertEqual(page.caption("LB3"), "1")
+
+    def test_exit_ends_the_game(self):
+        for board in ("waiting", "asking"):
+            with self.subTest(board):
+                page = self.open()
+                if board == "asking":
+                    page.click("LB2")
+                page.click("Label2")
+                self.assertIsNone(self.driver.execute_script(
+                    "return document.getElementById('Form1')"))
+                again = self.driver.find_element("css selector", "a.ended")
+                self.assertEqual(again.text, "::: My Pabu :::")
+                page.click_at(464, 372)
+                page.click_at(40, 372)
+                self.assertEqual(page.errors(), [])
+                again.click()
+                Page(self.driver, self.driver.current_url)
+                self.assertEqual(page.caption("LB3"), "?")
+
+    def test_exit_closes_a_window_the_page_may_close(self):
+        """A window opened by a script, as an installed app's is, closes at Exit."""
+        self.open()
+        opener = self.driver.current_window_handle
+        self.driver.execute_script("window.open(arguments[0], 'game')", self.url)
+        game = next(h for h in self.driver.window_handles if h != opener)
+        self.driver.switch_to.window(game)
+        show_at(self.driver, 1024, 768)
+        page = Page(self.driver, self.url)
+        page.click("Label2")
+        WebDriverWait(self.driver, 10).until(lambda d: game not in d.window_handles)
+        self.driver.switch_to.window(opener)
+
+    # Pictures.
+
+    def test_pictures_show_at_their_own_size(self):
+        page = self.open()
+        page.click("LB2")
+        for i in page.shown_pictures():
+            size = self.driver.execute_script(
+                "const p = document.querySelector(arguments[0] + ' img');"
+                "return [p.complete, p.naturalWidth, p.naturalHeight, p.width, p.height]",
+                f"[id='Im1({i})']")
+            self.assertEqual(size, [True, 32, 32, 32, 32])
+        banner = self.driver.execute_script(
+            "const p = document.querySelector('[id=Image1] img');"
+            "return [p.naturalWidth, p.naturalHeight]")
+        self.assertEqual(banner, [443, 59])
+
+
+class WrappingTest(BrowserTest):
+    def test_messages_wrap_as_in_the_window(self):
+        """Each text the message panel can show, split into the same lines as the desktop's."""
+        output = subprocess.run([DESKTOP_GRAB, "--lines"], check=True, capture_output=True,
+                                text=True).stdout
+        desktop = {entry["text"]: entry for entry in map(json.loads, output.splitlines())}
+        self.assertEqual(len(desktop), 22)
+        page = self.open()
+        self.assert_laid_out_alike(page, desktop[WELCOME])
+        page.click("LB2")
+        self.assert_laid_out_alike(page, desktop[INSTRUCTION])
+        for messages, draw, right in ((PRAISE, 2, True), (ENCOURAGEMENT, 3, False)):
+            for index, message in enumerate(messages):
+                with self.subTest(message):
+                    seed = first_seed(lambda d: int(d[draw] * 10) == index)
+                    page = self.open(f"?seed={seed}")
+                    self.play_question(page, right)
+                    self.assertEqual(page.caption("LB6"), message)
+                    self.assert_laid_out_alike(page, desktop[message])
+
+    def assert_laid_out_alike(self, page, desktop):
+        """The same lines, at the same tops, and centred alike: the browser and the desktop
+        shape the same faces, and their hinting of the Latin face (the "Start" of the welcome
+        text) puts a line's ink within two pixels."""
+        self.assertEqual(page.lines("LB6"), desktop["lines"])
+        for (left, top), (desktop_left, desktop_top) in zip(page.line_places("LB6"),
+                                                            desktop["places"]):
+            self.assertEqual(top, desktop_top)
+            self.assertLessEqual(abs(left - desktop_left), 2)
+
+
+class BrokenPicturesTest(BrowserTest):
+    """A copy of the site with one question picture missing, one damaged and one holding
+    several sizes."""
+
+    @classmethod
+    def setUpClass(cls):
+        # A seed whose first four questions draw pictures a, b, c, d: b is made missing and
+        # c damaged, and a and d are neither.
+        for seed in range(1, 1000):
+            draws = mt19937_draws(seed)
+            icons = []
+            for question in range(4):
+                next(draws)
+                icons.append(int(next(draws) * 30 + 1))
+                if question in (0, 3):  # answered: two more draws
+                    next(draws)
+                    next(draws)
+            a, b, c, d = icons
+            if len({b, c} | {a, d}) == len({a, d}) + 2 and b != c:
+                break
+        cls.seed, cls.missing, cls.damaged = seed, b, c
+        cls.folder = tempfile.mkdtemp(prefix="mypabu-site-")
+        shutil.copytree(SITE, cls.folder, dirs_exist_ok=True)
+        os.remove(os.path.join(cls.folder, "icons", f"{b}.ico"))
+        # The first question's picture in a file of three sizes, the 32 x 32 one in the middle.
+        picture = os.path.join(cls.folder, "icons", f"{a}.ico")
+        Image.open(picture).convert("RGBA").resize((64, 64)).save(
+            picture, format="ICO", sizes=[(16, 16), (32, 32), (64, 64)])
+        with open(os.path.join(cls.folder, "icons", f"{c}.ico"), "wb") as damaged:
+            damaged.write(b"not a picture")
+        cls.site = cls.folder
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def test_a_picture_that_fails_leaves_a_playable_board(self):
+        page = self.open(f"?seed={self.seed}")
+        page.click("LB2")
+        self.assertEqual(self.driver.execute_script(
+            "const p = document.querySelector('[id=\"Im1(0)\"] img');"
+            "return [p.naturalWidth, p.naturalHeight, p.width]"), [32, 32, 32],
+            "the 32 x 32 image of the file")
+        page.answer(len(page.shown_pictures()) % 10)
+        self.assertEqual(page.caption("LB3"), "1")
+        verdict = page.caption("LB6")
+        for number, reason in ((self.missing, "the file does not exist"),
+                               (self.damaged, "it is not a picture this program can read")):
+            with self.subTest(number=number):
+                page.click("LB2")
+                box = self.driver.find_element("css selector", ".problem")
+                self.assertTrue(box.is_displayed())
+                self.assertIn(f"/icons/{number}.ico could not be loaded: {reason}.", box.text)
+                self.assertIn("Press Start to try again.", box.text)
+                self.assertTrue(page.waiting())
+                self.assertEqual(page.caption("LB3"), "1")
+                self.assertEqual(page.caption("LB6"), verdict)
+                r = box.rect
+                for name, (left, top, width, height) in PLACES.items():
+                    if page.shown(name):
+                        self.assertFalse(r["x"] < left + width and left < r["x"] + r["width"]
+                                         and r["y"] < top + height and top < r["y"] + r["height"],
+                                         f"the box covers {name}")
+        self.play_question(page, right=False)
+        self.assertEqual(page.caption("LB3"), "0")
+
+
+class DesktopLikenessTest(unittest.TestCase):
+    """A screenshot of the page and a grab of the desktop window, both 792 x 573, agree
+    control by control: borders, backgrounds, pictures and the colours of the text."""
+
+    def grabs(self, query="", desktop_arguments=(), start=False):
+        """The page's screenshot and the desktop's grab, as images."""
+        folder = tempfile.mkdtemp(prefix="mypabu-grab-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        desktop_file, page_file = os.path.join(folder, "desktop.png"), os.path.join(folder, "page.png")
+        subprocess.run([DESKTOP_GRAB, desktop_file, *map(str, desktop_arguments)], check=True)
+        server = serve(SITE)
+        driver = chromium(792, 573)
+        try:
+            page = Page(driver, f"http://127.0.0.1:{server.server_address[1]}/{query}")
+            if start:
+                page.click("LB2")
+            driver.save_screenshot(page_file)
+        finally:
+            driver.quit()
+            shutil.rmtree(driver.profile, ignore_errors=True)
+            server.shutdown()
+        images = Image.open(page_file).convert("RGB"), Image.open(desktop_file).convert("RGB")
+        for image in images:
+            self.assertEqual(image.size, (792, 573))
+        return images
+
+    def compare_points(self, page, desktop, name, points, tolerance=0):
+        """The same colour at each point; a tolerance for the edges of a picture, blended with
+        what is behind it by each side's own rounding."""
+        for where, point in points.items():
+            with self.subTest(f"{name}, {where}"):
+                if tolerance:
+                    difference = max(abs(a - b) for a, b in
+                                     zip(page.getpixel(point), desktop.getpixel(point)))
+                    self.assertLessEqual(difference, tolerance, (page.getpixel(point),
+                                                                 desktop.getpixel(point)))
+                else:
+                    self.assertEqual(page.getpixel(point), desktop.getpixel(point))
+
+    def compare_edges(self, page, desktop, names):
+        """Borders at the corners, and the background inside."""
+        for name in names:
+            left, top, width, height = PLACES[name]
+            right, bottom = min(left + width, 792) - 1, top + height - 1
+            self.compare_points(page, desktop, name, {
+                "top-left corner": (left, top), "inside the corner": (left + 1, top + 1),
+                "bottom-right corner": (right, bottom), "background": (left + 4, bottom - 4)})
+
+    def compare_text(self, page, desktop, shown):
+        """Each colour appears inside the label on both."""
+        for name, colour in shown:
+            left, top, width, height = PLACES[name]
+            box = (left + 2, top + 2, left + width - 2, top + height - 2)
+            for image, which in ((page, "page"), (desktop, "desktop")):
+                with self.subTest(f"{name}: text in {colour} on the {which}"):
+                    self.assertIn(colour, {c for _, c in image.crop(box).getcolors(1 << 16)})
+
+    def test_as_the_window_opens(self):
+        page, desktop = self.grabs()
+        self.compare_edges(page, desktop, [name for name, *_ in LAYOUT
+                                           if name not in HIDDEN_AT_START])
+        for name in ("Frame1", "Frame2"):
+            self.compare_points(page, desktop, name, {"centre": self.centre(name)})
+        left, top, _, _ = PLACES["Image1"]
+        self.compare_points(page, desktop, "Image1",
+                            {f"banner {x}, {y}": (left + x, top + y)
+                             for x in range(0, 443, 37) for y in range(0, 59, 11)})
+        self.compare_points(page, desktop, "the window",
+                            {str(point): point for point in ((10, 560), (700, 500), (791, 200))})
+        self.compare_text(page, desktop, (
+            ("LB6", (0, 255, 0)), ("LB3", (255, 128, 0)), ("Label1", (0, 0, 255)),
+            ("LB2", (0, 0, 128)), ("LB(1)", (128, 128, 128)), ("LB(1)", (255, 255, 255)),
+            ("Label2", (192, 192, 255)), ("LB4", (255, 255, 0)), ("LB1", (255, 0, 0))))
+
+    def test_in_a_question(self):
+        seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 7)
+        draws = mt19937_draws(seed)
+        pictures, icon = int(next(draws) * 9 + 1) + 1, int(next(draws) * 30 + 1)
+        page, desktop = self.grabs(f"?seed={seed}", (pictures, icon), start=True)
+        for i in range(10):
+            left, top, width, height = PLACES[f"Im1({i})"]
+            self.compare_points(page, desktop, f"Im1({i})",
+                                {f"{x}, {y}": (left + x, top + y)
+                                 for x in range(width) for y in range(height)}, tolerance=2)
+        self.compare_edges(page, desktop, ["LB(1)", "LB(0)", "LB2"])
+        self.compare_text(page, desktop, (
+            ("LB(1)", (192, 255, 192)), ("LB(0)", (192, 255, 192)), ("LB2", (128, 128, 128)),
+            ("LB2", (255, 255, 255)), ("LB6", (0, 255, 0))))
+
+    @staticmethod
+    def centre(name):
+        left, top, width, height = PLACES[name]
+        return left + width // 2, top + height // 2
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--desktop-grab", required=True)
+    arguments, rest = parser.parse_known_args()
+    SITE = os.path.abspath(arguments.site)
+    DESKTOP_GRAB = arguments.desktop_grab
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)

@@ -1,0 +1,37 @@
+#include "dom.h"
+
+#include "window/colours.h"
+
+using emscripten::val;
+
+namespace web {
+
+val createElement(const val& parent, const char* tag, const char* className) {
+    val element = val::global("document").call<val>("createElement", std::string(tag));
+    element.set("className", std::string(className));
+    parent.call<void>("appendChild", element);
+    return element;
+}
+
+void setStyle(const val& element, const char* property, const std::string& value) {
+    element["style"].set(property, value);
+}
+
+std::string px(int pixels) {
+    return std::to_string(pixels) + "px";
+}
+
+void place(const val& element, int left, int top, int width, int height) {
+    setStyle(element, "left", px(left));
+    setStyle(element, "top", px(top));
+    setStyle(element, "width", px(width));
+    setStyle(element, "height", px(height));
+}
+
+std::string cssColour(std::uint32_t value) {
+    const window::Rgb rgb = window::rgb(value);
+    return "rgb(" + std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " +
+           std::to_string(rgb.blue) + ")";
+}
+
+} // namespace web

@@ -1,0 +1,22 @@
+// The few DOM calls every control makes.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+
+namespace web {
+
+// A new element of the page, with a class, appended to the parent.
+emscripten::val createElement(const emscripten::val& parent, const char* tag,
+                              const char* className);
+// Sets an inline style property.
+void setStyle(const emscripten::val& element, const char* property, const std::string& value);
+// Places an element at a rectangle in CSS pixels, relative to its container's inside.
+void place(const emscripten::val& element, int left, int top, int width, int height);
+std::string px(int pixels);
+// A colour value of a window description as a CSS colour.
+std::string cssColour(std::uint32_t value);
+
+} // namespace web

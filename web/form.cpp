@@ -1,0 +1,327 @@
+#include "form.h"
+
+#include "dom.h"
+#include "frame.h"
+#include "pictures.h"
+
+#include "window/placement.h"
+#include "window/problems.h"
+
+#include <cmath>
+#include <utility>
+
+using emscripten::val;
+
+namespace web {
+
+namespace {
+
+std::string idOf(game::ControlRef control) {
+    return control.index < 0
+               ? std::string(control.name)
+               : std::string(control.name) + "(" + std::to_string(control.index) + ")";
+}
+
+val document() {
+    return val::global("document");
+}
+
+window::Button buttonOf(const val& event) {
+    switch (event["button"].as<int>()) {
+    case 0:
+        return window::Button::Left;
+    case 2:
+        return window::Button::Right;
+    default:
+        return window::Button::Middle;
+    }
+}
+
+// Two presses of a button on one control make a double click when they come this close, as
+// the classic desktop has it by default.
+constexpr double DoubleClickMilliseconds = 500;
+constexpr double DoubleClickPixels = 4;
+
+// The problem box's width, and the narrowest it may be made to fit beside the form.
+constexpr int ProblemWidth = 360, ProblemMinimumWidth = 240;
+
+bool contains(const val& element, double x, double y) {
+    const val box = element.call<val>("getBoundingClientRect");
+    return x >= box["left"].as<double>() && x < box["right"].as<double>() &&
+           y >= box["top"].as<double>() && y < box["bottom"].as<double>();
+}
+
+} // namespace
+
+Form::Form(const window::FormDescription& description)
+    : description_(description), title_(description.caption),
+      root_(createElement(document()["body"], "div", "form")) {
+    root_.set("id", std::string(description.name));
+    document().set("title", title_);
+    if (!description.icon.empty())
+        document()
+            .call<val>("getElementById", std::string("icon"))
+            .set("href", pictureAddress(description.icon));
+    setStyle(document()["body"], "background", cssColour(description.background));
+    setStyle(root_, "background", cssColour(description.background));
+    setStyle(root_, "display", "none");
+    for (const window::ControlDescription& row : description.controls) {
+        const val container =
+            row.container == description.name ? root_ : control({row.container}).element;
+        if (row.members.empty()) {
+            build(row, -1, container);
+            continue;
+        }
+        for (int i = 0; i < int(row.members.size()); ++i)
+            build(row, i, container);
+    }
+    val::module_property("listen")(root_);
+}
+
+void Form::build(const window::ControlDescription& row, int index, const val& container) {
+    const window::Member at =
+        index < 0 ? window::Member{row.left, row.top, row.caption} : row.members[index];
+    const game::ControlRef ref{row.name, index};
+    Control built{.ref = ref, .kind = row.kind, .element = val::null()};
+    built.element = row.kind == window::Kind::Frame ? buildFrame(row, container)
+                                                    : createElement(container, "div", "");
+    const std::string id = idOf(ref);
+    built.element.set("id", id);
+    built.element.call<void>("setAttribute", std::string("data-control"), id);
+    place(built.element, window::pixels(at.left), window::pixels(at.top), window::pixels(row.width),
+          window::pixels(row.height));
+    if (row.kind == window::Kind::Label) {
+        built.label = std::make_unique<Label>(row, built.element);
+        built.label->setCaption(at.caption);
+        built.label->setEnabled(row.enabled);
+    }
+    if (row.kind == window::Kind::Image) {
+        built.image = std::make_unique<Image>(row, built.element);
+        if (!row.picture.empty())
+            if (const Picture picture = LoadPicture(row.picture); picture.problem.empty())
+                built.image->setPicture(picture);
+    }
+    built.visible = row.visible;
+    built.enabled = row.enabled;
+    if (!row.visible)
+        setStyle(built.element, "display", "none");
+    controls_.emplace(id, std::move(built));
+}
+
+void Form::raise(game::ControlRef control, window::Event event) {
+    if (handler_ && !ended_)
+        handler_(control, event);
+}
+
+void Form::start() {
+    raise({description_.name}, window::Event::Load);
+    setStyle(root_, "display", "");
+}
+
+Form::Control& Form::control(game::ControlRef control) {
+    return controls_.at(idOf(control));
+}
+
+const Form::Control& Form::control(game::ControlRef control) const {
+    return controls_.at(idOf(control));
+}
+
+Form::Control* Form::controlOf(val element) {
+    if (element.isNull() || element.isUndefined() || element["closest"].isUndefined())
+        return nullptr;
+    const val owner = element.call<val>("closest", std::string("[data-control]"));
+    if (owner.isNull())
+        return nullptr;
+    const auto found = controls_.find(owner["id"].as<std::string>());
+    return found == controls_.end() ? nullptr : &found->second;
+}
+
+// Only visible, enabled controls get mouse events, and one press at a time: a second pointer
+// going down during a press is ignored.
+void Form::pointerEvent(const val& event) {
+    if (ended_)
+        return;
+    const std::string type = event["type"].as<std::string>();
+    const int pointerId = event["pointerId"].as<int>();
+    const Point at{event["clientX"].as<double>(), event["clientY"].as<double>()};
+    if (type == "pointerdown") {
+        Control* target = controlOf(event["target"]);
+        if (!pressed_ && target && target->kind != window::Kind::Frame && target->visible &&
+            target->enabled)
+            press(*target, event);
+    } else if (!pressed_ || pointerId != pointerId_) {
+        return;
+    } else if (type == "pointermove") {
+        if (!copy_.isNull()) {
+            const val origin = root_.call<val>("getBoundingClientRect");
+            setStyle(copy_, "left", px(int(at.x - grabOffset_.x - origin["left"].as<double>())));
+            setStyle(copy_, "top", px(int(at.y - grabOffset_.y - origin["top"].as<double>())));
+        }
+    } else if (type == "pointerup") {
+        release(at);
+    } else if (type == "pointercancel") {
+        release(std::nullopt);
+    }
+}
+
+// The release goes to the control the pointer went down on, wherever the pointer is.
+void Form::press(Control& control, const val& event) {
+    pressed_ = &control;
+    pointerId_ = event["pointerId"].as<int>();
+    button_ = buttonOf(event);
+    pressPoint_ = {event["clientX"].as<double>(), event["clientY"].as<double>()};
+    control.element.call<void>("setPointerCapture", pointerId_);
+    const bool second = secondPress(control, button_, event["timeStamp"].as<double>(), pressPoint_);
+    raise(control, control.mouse.press(button_, second));
+}
+
+// A third quick press is a first press again.
+bool Form::secondPress(const Control& control, window::Button button, double time, Point at) {
+    const bool second = !lastPress_.second && lastPress_.control == &control &&
+                        lastPress_.button == button &&
+                        time - lastPress_.time <= DoubleClickMilliseconds &&
+                        std::abs(at.x - lastPress_.at.x) <= DoubleClickPixels &&
+                        std::abs(at.y - lastPress_.at.y) <= DoubleClickPixels;
+    lastPress_ = {&control, button, time, at, second};
+    return second;
+}
+
+// A cancelled press (the browser took the pointer away) is released outside every control.
+void Form::release(std::optional<Point> at) {
+    Control& control = *std::exchange(pressed_, nullptr);
+    releasePoint_ = at;
+    const bool inside = at && contains(control.element, at->x, at->y);
+    raise(control, control.mouse.release(button_, inside));
+}
+
+// The drop is delivered once the handlers of MouseUp have returned.
+void Form::raise(Control& control, const std::vector<window::Event>& events) {
+    for (const window::Event event : events) {
+        raise(control.ref, event);
+        if (event == window::Event::MouseUp)
+            deliverDrop();
+    }
+}
+
+void Form::setCaption(game::ControlRef control, std::string_view text) {
+    this->control(control).label->setCaption(text);
+}
+
+std::string Form::caption(game::ControlRef control) const {
+    return this->control(control).label->caption();
+}
+
+void Form::setVisible(game::ControlRef control, bool visible) {
+    Control& shown = this->control(control);
+    shown.visible = visible;
+    setStyle(shown.element, "display", visible ? "" : "none");
+}
+
+void Form::setEnabled(game::ControlRef control, bool enabled) {
+    Control& changed = this->control(control);
+    changed.enabled = enabled;
+    if (changed.label)
+        changed.label->setEnabled(enabled);
+}
+
+bool Form::setPicture(game::ControlRef control, std::string_view path) {
+    const Picture picture = LoadPicture(path);
+    if (!picture.problem.empty()) {
+        reportProblem(window::pictureProblem(pictureAddress(path), picture.problem));
+        return false;
+    }
+    this->control(control).image->setPicture(picture);
+    return true;
+}
+
+// The adult is told without blocking the game: one box, kept up to date, where it covers no
+// control, and a line on the console.
+void Form::reportProblem(const std::string& problem) {
+    val::global("console").call<void>("warn", "mypabu: " + problem);
+    if (problem_.isNull()) {
+        problem_ = createElement(document()["body"], "div", "problem");
+        createElement(problem_, "div", "title").set("textContent", title_);
+        problemText_ = createElement(problem_, "div", "text");
+        val ok = createElement(problem_, "button", "");
+        ok.set("textContent", std::string("OK"));
+        val::module_property("hideOnClick")(ok, problem_);
+    }
+    problemText_.set("textContent", problem + std::string(window::TryAgain));
+    setStyle(problem_, "display", "block");
+    // The form stands at the page's top-left corner; the screen is the part of the page in
+    // view.
+    const val view = val::global("window");
+    const window::Rect screen{view["scrollX"].as<int>(), view["scrollY"].as<int>(),
+                              view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
+    const val box = problem_;
+    const window::BoxSize size{ProblemWidth, ProblemMinimumWidth, [box](int width) {
+                                   setStyle(box, "width", px(width));
+                                   setStyle(box, "height", "auto");
+                                   return box["offsetHeight"].as<int>();
+                               }};
+    const window::Rect place =
+        window::placeBox(screen, window::controlsArea(description_),
+                         window::placeInForm(description_, description_.coverable), size);
+    web::place(problem_, place.left, place.top, place.width, place.height);
+}
+
+void Form::beginDrag(game::ControlRef control) {
+    if (!copy_.isNull())
+        copy_.call<void>("remove");
+    dragged_ = &this->control(control);
+    const val box = dragged_->element.call<val>("getBoundingClientRect");
+    const val origin = root_.call<val>("getBoundingClientRect");
+    grabOffset_ = {pressPoint_.x - box["left"].as<double>(),
+                   pressPoint_.y - box["top"].as<double>()};
+    copy_ = dragged_->element.call<val>("cloneNode", true);
+    copy_.call<void>("removeAttribute", std::string("id"));
+    copy_.call<void>("removeAttribute", std::string("data-control"));
+    copy_["classList"].call<void>("add", std::string("dragged"));
+    setStyle(copy_, "left", px(int(box["left"].as<double>() - origin["left"].as<double>())));
+    setStyle(copy_, "top", px(int(box["top"].as<double>() - origin["top"].as<double>())));
+    root_.call<void>("appendChild", copy_);
+    setStyle(root_, "cursor", "move");
+}
+
+// The drop goes to the control under the release point: the copy of the tile is gone by
+// then, and a hidden control is not on the page to be found.
+void Form::endDrag(game::ControlRef control) {
+    if (&this->control(control) != dragged_)
+        return;
+    dragged_ = nullptr;
+    copy_.call<void>("remove");
+    copy_ = val::null();
+    setStyle(root_, "cursor", "");
+    if (!releasePoint_)
+        return;
+    const val under = document().call<val>("elementsFromPoint", releasePoint_->x, releasePoint_->y);
+    const int count = under["length"].as<int>();
+    for (int i = 0; i < count; ++i)
+        if (Control* target = controlOf(under[i])) {
+            if (target->kind == window::Kind::Label)
+                dropTarget_ = target;
+            return;
+        }
+}
+
+// The drop is an event of its own: it runs once the handlers of the release have returned,
+// and before any later input, which could otherwise press another tile first or drop twice.
+void Form::deliverDrop() {
+    if (Control* target = std::exchange(dropTarget_, nullptr))
+        raise(target->ref, window::Event::DragDrop);
+}
+
+// The form goes away and takes no more input. A page may close only a window it was opened
+// in as an app; elsewhere it is left with one way back to the game.
+void Form::endProgram() {
+    ended_ = true;
+    root_.call<void>("remove");
+    if (!problem_.isNull())
+        problem_.call<void>("remove");
+    val again = createElement(document()["body"], "a", "ended");
+    again.set("href", val::global("location")["href"]);
+    again.set("textContent", title_);
+    val::module_property("closeWindow")();
+}
+
+} // namespace web

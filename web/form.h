@@ -1,0 +1,115 @@
+// The forms runtime over the page's DOM: a window built from its stored description, the
+// control operations on it, pointer input and the manual drag.
+//
+// Supported: everything the desktop runtime gives the game, with mouse, pen and touch as one
+// path (Pointer Events), and a copy of a dragged tile that follows the pointer. Different from
+// the desktop: the page is the maximized window; the question pictures are fetched once, when
+// the page loads (a handler cannot wait for the network); the problem box is a box of the
+// page, placed in the part of it in view; a double click is two presses within 500 ms and
+// 4 pixels, the classic desktop's defaults; ending the program leaves the page without the
+// form, with a link to play again, where the browser does not let a page close its window.
+#pragma once
+
+#include "image.h"
+#include "label.h"
+
+#include "game/controls.h"
+#include "window/bindings.h"
+#include "window/description.h"
+#include "window/mouse.h"
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace web {
+
+class Form : public game::Controls {
+public:
+    // Builds the form into the page's body.
+    explicit Form(const window::FormDescription& description);
+
+    // Every event of every control goes to the handler, which decides what runs.
+    using Handler = std::function<void(game::ControlRef, window::Event)>;
+    void onEvent(Handler handler) { handler_ = std::move(handler); }
+
+    // Raises Load, then shows the form.
+    void start();
+    // A pointer event of the page, on the form.
+    void pointerEvent(const emscripten::val& event);
+
+    void setCaption(game::ControlRef control, std::string_view text) override;
+    std::string caption(game::ControlRef control) const override;
+    void setVisible(game::ControlRef control, bool visible) override;
+    void setEnabled(game::ControlRef control, bool enabled) override;
+    bool setPicture(game::ControlRef image, std::string_view path) override;
+    void beginDrag(game::ControlRef control) override;
+    void endDrag(game::ControlRef control) override;
+    void endProgram() override;
+
+private:
+    struct Control {
+        game::ControlRef ref;
+        window::Kind kind;
+        emscripten::val element;
+        std::unique_ptr<Label> label;
+        std::unique_ptr<Image> image;
+        bool visible = true;
+        bool enabled = true;
+        window::MouseEvents mouse;
+    };
+    struct Point {
+        double x = 0;
+        double y = 0;
+    };
+
+    void build(const window::ControlDescription& description, int index,
+               const emscripten::val& container);
+    void raise(game::ControlRef control, window::Event event);
+    Control& control(game::ControlRef control);
+    const Control& control(game::ControlRef control) const;
+    // The control an element of the page belongs to; null for none.
+    Control* controlOf(emscripten::val element);
+    void press(Control& control, const emscripten::val& event);
+    void release(std::optional<Point> at);
+    bool secondPress(const Control& control, window::Button button, double time, Point at);
+    void raise(Control& control, const std::vector<window::Event>& events);
+    void deliverDrop();
+    void reportProblem(const std::string& problem);
+
+    const window::FormDescription& description_;
+    std::string title_;
+    emscripten::val root_;
+    Handler handler_;
+    std::map<std::string, Control> controls_; // by element id: "LB4", "LB(3)"
+    bool ended_ = false;
+
+    // The control the pointer went down on, until it comes up.
+    Control* pressed_ = nullptr;
+    int pointerId_ = 0;
+    window::Button button_ = window::Button::Left;
+    // The last press, which the next may make a double click.
+    struct LastPress {
+        const Control* control = nullptr;
+        window::Button button = window::Button::Left;
+        double time = 0;
+        Point at;
+        bool second = false;
+    };
+    LastPress lastPress_;
+    Point pressPoint_;
+    std::optional<Point> releasePoint_; // none when the press was cancelled
+    // The tile being dragged and the copy of it that follows the pointer.
+    Control* dragged_ = nullptr;
+    emscripten::val copy_ = emscripten::val::null();
+    Point grabOffset_;
+    Control* dropTarget_ = nullptr;
+    emscripten::val problem_ = emscripten::val::null();
+    emscripten::val problemText_ = emscripten::val::null();
+};
+
+} // namespace web

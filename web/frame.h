@@ -1,0 +1,14 @@
+// A frame: a container drawn as an etched rectangle filled with its own background.
+#pragma once
+
+#include "window/description.h"
+
+#include <emscripten/val.h>
+
+namespace web {
+
+// Builds the frame's element in the container; the frame's controls go into it.
+emscripten::val buildFrame(const window::ControlDescription& description,
+                           const emscripten::val& container);
+
+} // namespace web

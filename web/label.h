@@ -1,0 +1,34 @@
+// A label: its caption centred left to right, laid out from the top edge down, wrapped
+// between words and cut off at its edges; it never changes its size to fit. Each line is an
+// element of its own, placed by us: the browser neither wraps nor moves the text.
+#pragma once
+
+#include "measure.h"
+
+#include "window/description.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+namespace web {
+
+class Label {
+public:
+    Label(const window::ControlDescription& description, emscripten::val element);
+
+    void setCaption(std::string_view caption);
+    const std::string& caption() const { return caption_; }
+    // Disabled, the text is drawn embossed, as on the classic desktop.
+    void setEnabled(bool enabled);
+
+private:
+    emscripten::val element_;
+    BrowserMeasure measure_;
+    int areaWidth_; // the width inside the border
+    std::string thaiFont_;
+    std::string caption_;
+};
+
+} // namespace web

@@ -1,0 +1,74 @@
+// The game in the page: the form built from the layout, the rules, and their bindings. The
+// page's glue calls startRuntime once the pictures and the fonts are in.
+#include "form.h"
+#include "pictures.h"
+
+#include "window/bindings.h"
+#include "window/clock_random.h"
+#include "window/layout.h"
+
+#include <emscripten/bind.h>
+
+#include <charconv>
+#include <memory>
+
+using emscripten::val;
+
+namespace {
+
+// A seed in the page's address ("?seed=7") stands in for the clock, so that a test can
+// replay a run; the game plays the same either way.
+std::optional<std::uint32_t> seedFromAddress() {
+    const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
+    const val seed = search.call<val>("get", std::string("seed"));
+    if (seed.isNull())
+        return {};
+    const std::string text = seed.as<std::string>();
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return {};
+    return value;
+}
+
+struct Game {
+    Game() : random(seedFromAddress()), form(window::Layout), rules(form, random) {
+        form.onEvent([this](game::ControlRef control, window::Event event) {
+            window::raise(rules, control, event);
+        });
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    window::ClockRandom random;
+    web::Form form;
+    game::Form1 rules;
+};
+
+// Lives as long as the page.
+std::unique_ptr<Game> game;
+
+void startRuntime() {
+    game = std::make_unique<Game>();
+    game->form.start();
+}
+
+void pointerEvent(const val& event) {
+    if (game)
+        game->form.pointerEvent(event);
+}
+
+val picturePaths() {
+    val paths = val::array();
+    for (const std::string& path : web::picturePaths())
+        paths.call<void>("push", path);
+    return paths;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(mypabu) {
+    emscripten::function("startRuntime", &startRuntime);
+    emscripten::function("pointerEvent", &pointerEvent);
+    emscripten::function("picturePaths", &picturePaths);
+}

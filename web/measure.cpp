@@ -1,0 +1,118 @@
+#include "measure.h"
+
+#include "fonts.h"
+
+#include <algorithm>
+#include <cmath>
+
+using emscripten::val;
+
+namespace web {
+
+namespace {
+
+enum class Script { Thai, Other, None };
+
+// The script of the code point starting at the offset, and where the next one starts.
+Script scriptAt(std::string_view text, std::size_t& at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length && at + i < text.size(); ++i)
+        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    at += length;
+    if (point >= 0x0E00 && point <= 0x0E7F)
+        return Script::Thai;
+    const bool letter = (point >= U'A' && point <= U'Z') || (point >= U'a' && point <= U'z');
+    if ((point < 0x80 && !letter) || (point >= 0x2000 && point <= 0x206F))
+        return Script::None;
+    return Script::Other;
+}
+
+} // namespace
+
+BrowserMeasure::BrowserMeasure(const window::Font& font)
+    : font_(cssFont(font)), thaiFont_(cssThaiFont(font)),
+      context_(val::global("document")
+                   .call<val>("createElement", std::string("canvas"))
+                   .call<val>("getContext", std::string("2d"))) {
+    context_.set("font", font_);
+    const val metrics = context_.call<val>("measureText", std::string());
+    lineHeight_ = int(std::lround(metrics["fontBoundingBoxAscent"].as<double>())) +
+                  int(std::lround(metrics["fontBoundingBoxDescent"].as<double>()));
+}
+
+std::vector<Run> BrowserMeasure::runs(std::string_view text) const {
+    if (thaiFont_.empty())
+        return {{std::string(text), false}};
+    std::vector<std::pair<std::size_t, Script>> scripts;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        scripts.emplace_back(start, scriptAt(text, at));
+    }
+    const auto first = std::find_if(scripts.begin(), scripts.end(),
+                                    [](const auto& entry) { return entry.second != Script::None; });
+    Script current = first == scripts.end() ? Script::None : first->second;
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        if (scripts[i].second != Script::None)
+            current = scripts[i].second;
+        const bool thai = current == Script::Thai;
+        const std::size_t end = i + 1 < scripts.size() ? scripts[i + 1].first : text.size();
+        if (runs.empty() || runs.back().thai != thai)
+            runs.push_back({{}, thai});
+        runs.back().text += text.substr(scripts[i].first, end - scripts[i].first);
+    }
+    return runs;
+}
+
+// The ink of the runs, each drawn after the advance of those before it.
+Ink BrowserMeasure::ink(std::string_view text) const {
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string_view::npos)
+        return {};
+    double x = 0, left = 0, right = 0;
+    bool inked = false;
+    for (const Run& run : runs(text.substr(0, end + 1))) {
+        context_.set("font", run.thai ? thaiFont_ : font_);
+        const val metrics = context_.call<val>("measureText", run.text);
+        const double runLeft = x - metrics["actualBoundingBoxLeft"].as<double>();
+        const double runRight = x + metrics["actualBoundingBoxRight"].as<double>();
+        if (runRight > runLeft) {
+            left = inked ? std::min(left, runLeft) : runLeft;
+            right = inked ? std::max(right, runRight) : runRight;
+            inked = true;
+        }
+        x += metrics["width"].as<double>();
+    }
+    const int inkLeft = int(std::floor(left));
+    return {inkLeft, int(std::ceil(right)) - inkLeft};
+}
+
+// The segmenter's boundaries inside the run, as byte offsets into its UTF-8.
+std::vector<std::size_t> BrowserMeasure::breaks(std::string_view run,
+                                                const char* granularity) const {
+    val options = val::object();
+    options.set("granularity", std::string(granularity));
+    const val segmenter = val::global("Intl")["Segmenter"].new_(std::string("th"), options);
+    const val segments =
+        val::global("Array").call<val>("from", segmenter.call<val>("segment", std::string(run)));
+    std::vector<std::size_t> offsets;
+    std::size_t end = 0;
+    const int count = segments["length"].as<int>();
+    for (int i = 0; i + 1 < count; ++i) {
+        end += segments[i]["segment"].as<std::string>().size();
+        offsets.push_back(end);
+    }
+    return offsets;
+}
+
+std::vector<std::size_t> BrowserMeasure::wordBreaks(std::string_view run) const {
+    return breaks(run, "word");
+}
+
+std::vector<std::size_t> BrowserMeasure::clusterBreaks(std::string_view run) const {
+    return breaks(run, "grapheme");
+}
+
+} // namespace web

@@ -1,0 +1,55 @@
+// What the browser knows about text in a label's font: the measure captions are split into
+// lines by. The canvas measures with the same faces the page draws with.
+#pragma once
+
+#include "window/description.h"
+#include "window/lines.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace web {
+
+// A text's ink drawn from the origin on the baseline, rounded out to whole pixels.
+struct Ink {
+    int left = 0;
+    int width = 0;
+};
+
+// A piece of a text drawn in one font: in the Thai font, or in the label's own.
+struct Run {
+    std::string text;
+    bool thai = false;
+};
+
+class BrowserMeasure : public window::TextMeasure {
+public:
+    explicit BrowserMeasure(const window::Font& font);
+
+    // The text in runs of one font each: a character of no script of its own (a space, a
+    // digit, a dot) goes with the one before it, or at the start with the one after it.
+    std::vector<Run> runs(std::string_view text) const;
+    // The spaces at the text's end have no ink.
+    Ink ink(std::string_view text) const;
+
+    double width(std::string_view text) const override { return ink(text).width; }
+    // Thai words are found by the browser's word segmenter (Intl.Segmenter).
+    std::vector<std::size_t> wordBreaks(std::string_view run) const override;
+    std::vector<std::size_t> clusterBreaks(std::string_view run) const override;
+
+    // The height of one line.
+    int lineHeight() const { return lineHeight_; }
+
+private:
+    std::vector<std::size_t> breaks(std::string_view run, const char* granularity) const;
+
+    std::string font_;
+    std::string thaiFont_;
+    mutable emscripten::val context_; // its font is set for each run measured
+    int lineHeight_ = 0;
+};
+
+} // namespace web

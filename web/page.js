@@ -1,0 +1,94 @@
+// The page's glue, run before the program: what only JavaScript can do. It fetches every
+// picture the program may show and the fonts before the form is built, so that the handlers,
+// which never wait, find them in memory; and it passes the page's pointer events to the form.
+
+// A picture file, decoded: { url, width, height }, or { problem } saying why it cannot be
+// shown. The path is relative to the page.
+Module.pictures = new Map();
+
+// From an icon file holding several images, the 32 x 32 one is shown, as on the desktop: the
+// file is cut down to that image alone, which the browser then decodes.
+function onlyThe32x32Image(bytes) {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    if (bytes.length < 6 || view.getUint16(0, true) !== 0 || view.getUint16(2, true) !== 1)
+        return bytes;
+    const count = view.getUint16(4, true);
+    for (let i = 0; i < count && 6 + 16 * (i + 1) <= bytes.length; ++i) {
+        const entry = 6 + 16 * i;
+        if (count === 1 || bytes[entry] !== 32 || bytes[entry + 1] !== 32)
+            continue;
+        const size = view.getUint32(entry + 8, true), offset = view.getUint32(entry + 12, true);
+        if (offset + size > bytes.length)
+            return bytes;
+        const one = new Uint8Array(22 + size);
+        one.set(bytes.subarray(0, 6));
+        one.set(bytes.subarray(entry, entry + 16), 6);
+        new DataView(one.buffer).setUint16(4, 1, true);
+        new DataView(one.buffer).setUint32(6 + 12, 22, true);
+        one.set(bytes.subarray(offset, offset + size), 22);
+        return one;
+    }
+    return bytes;
+}
+
+async function loadPicture(path) {
+    let response;
+    try {
+        response = await fetch(path, {cache: "no-cache"});
+    } catch (error) {
+        return {problem: "it could not be fetched from the server"};
+    }
+    if (response.status === 404)
+        return {problem: "the file does not exist"};
+    if (!response.ok)
+        return {problem: "the server answered " + response.status + " " + response.statusText};
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    if (bytes.length === 0)
+        return {problem: "the file is empty"};
+    const url = URL.createObjectURL(new Blob([onlyThe32x32Image(bytes)]));
+    const image = new Image();
+    image.src = url;
+    try {
+        await image.decode();
+    } catch (error) {
+        URL.revokeObjectURL(url);
+        return {problem: "it is not a picture this program can read"};
+    }
+    return {url: url, width: image.naturalWidth, height: image.naturalHeight};
+}
+
+function loadPictures(paths) {
+    return Promise.all(paths.map(async path => Module.pictures.set(path, await loadPicture(path))));
+}
+
+// Every face the page declares, loaded before a caption is measured.
+function loadFonts() {
+    return Promise.all([...document.fonts].map(face => face.load().catch(() => {})));
+}
+
+// Mouse, pen and touch come as pointer events, one path for all three. The page's own
+// reactions (text selection, dragging a picture out, a menu, scrolling) are turned off.
+function listen(form) {
+    for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"])
+        form.addEventListener(type, event => {
+            event.preventDefault();
+            Module.pointerEvent(event);
+        });
+    for (const type of ["mousedown", "contextmenu", "dragstart", "auxclick", "dblclick"])
+        form.addEventListener(type, event => event.preventDefault());
+}
+Module.listen = listen;
+
+Module.hideOnClick = (button, box) => button.addEventListener("click", () => box.style.display = "none");
+
+// A page may close only a window it was opened in: an installed app's, or one a script opened.
+Module.closeWindow = () => {
+    const app = ["standalone", "minimal-ui", "fullscreen", "window-controls-overlay"].some(
+        mode => matchMedia("(display-mode: " + mode + ")").matches);
+    if (app || window.opener)
+        window.close();
+};
+
+Module.onRuntimeInitialized = () => {
+    Promise.all([loadPictures(Module.picturePaths()), loadFonts()]).then(() => Module.startRuntime());
+};

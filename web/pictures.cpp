@@ -1,0 +1,49 @@
+#include "pictures.h"
+
+#include "window/layout.h"
+
+#include <algorithm>
+
+using emscripten::val;
+
+namespace web {
+
+namespace {
+
+std::string relative(std::string_view path) {
+    std::string name(path);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const std::size_t start = name.find_first_not_of(":/");
+    return name.substr(start == std::string::npos ? name.size() : start);
+}
+
+} // namespace
+
+std::vector<std::string> picturePaths() {
+    std::vector<std::string> paths;
+    for (const window::ControlDescription& control : window::Layout.controls)
+        if (!control.picture.empty())
+            paths.push_back(relative(control.picture));
+    for (int number = 1; number <= 30; ++number)
+        paths.push_back("icons/" + std::to_string(number) + ".ico");
+    return paths;
+}
+
+Picture LoadPicture(std::string_view path) {
+    const val loaded = val::module_property("pictures").call<val>("get", relative(path));
+    if (loaded.isUndefined())
+        return {.problem = "it was not fetched when the page loaded"};
+    if (!loaded["problem"].isUndefined())
+        return {.problem = loaded["problem"].as<std::string>()};
+    return {.url = loaded["url"].as<std::string>(),
+            .width = loaded["width"].as<int>(),
+            .height = loaded["height"].as<int>()};
+}
+
+std::string pictureAddress(std::string_view path) {
+    return val::global("URL")
+        .new_(relative(path), val::global("document")["baseURI"])["href"]
+        .as<std::string>();
+}
+
+} // namespace web

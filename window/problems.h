@@ -1,0 +1,17 @@
+// What the adult is told when a question picture cannot be shown: the same words in every
+// runtime.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace window {
+
+// The file as the user knows it (a path, an address), and why it cannot be shown ("the file
+// does not exist").
+std::string pictureProblem(std::string_view file, std::string_view reason);
+
+// What the box adds to every problem it shows: the way on.
+inline constexpr std::string_view TryAgain = "\n\nPress Start to try again.";
+
+} // namespace window
