@@ -1,13 +1,16 @@
 // Start-up: the time from starting the process to the first painted frame of the maximized
 // window, and the resident memory once idle, beside the floor: a process showing the same
 // controls with the same texts, fonts and colours in plain Qt widgets (plain_window.h). The
-// two are started in turn, which goes first alternating. Offscreen unless QT_QPA_PLATFORM or
-// DISPLAY is set; on X: scripts/with-xvfb build/bench/startup_bench
+// two are started in turn, which goes first alternating. Then the game with sound (as
+// mypabu --sound) beside the silent game as its floor, and when its cues, loaded right after
+// the first frame, are ready. Offscreen unless QT_QPA_PLATFORM or DISPLAY is set; on X, with a
+// sound server: scripts/with-xvfb scripts/with-null-sink build/bench/startup_bench
 #include "measure.h"
 #include "plain_window.h"
 
 #include "window/clock_random.h"
 #include "platform/game_window.h"
+#include "platform/sounds.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -15,6 +18,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,7 +33,8 @@ qint64 nowNs() {
 }
 
 // Reports on standard output, once the first frame is painted and again after idling: the
-// microseconds from the start of the process, and the resident kilobytes.
+// microseconds from the start of the process to the frame, the resident kilobytes, and the
+// microseconds until the work queued right behind the frame (the loading of the cues) is done.
 class FirstFrame : public QObject {
 public:
     FirstFrame(QWidget* window, qint64 startNs) : startNs(startNs) {
@@ -41,9 +46,12 @@ protected:
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
             // The frame reaches the screen once the paint event has been handled.
-            QTimer::singleShot(0, [this] { firstFrameUs = (nowNs() - startNs) / 1e3; });
+            QTimer::singleShot(0, [this] {
+                firstFrameUs = (nowNs() - startNs) / 1e3;
+                QTimer::singleShot(0, [this] { readyUs = (nowNs() - startNs) / 1e3; });
+            });
             QTimer::singleShot(IdleMs, [this] {
-                std::printf("%.0f %ld\n", firstFrameUs, bench::residentKb());
+                std::printf("%.0f %ld %.0f\n", firstFrameUs, bench::residentKb(), readyUs);
                 QCoreApplication::quit();
             });
         }
@@ -54,17 +62,22 @@ private:
     qint64 startNs;
     bool painted = false;
     double firstFrameUs = 0;
+    double readyUs = 0;
 };
 
 int child(int argc, char** argv) {
     const qint64 startNs = QByteArray(argv[3]).toLongLong();
     QApplication application(argc, argv);
     window::ClockRandom random;
+    const QByteArray mode = argv[2];
     std::unique_ptr<platform::GameWindow> game;
+    std::optional<platform::Sounds> sounds;
     std::unique_ptr<bench::PlainWindow> plain;
     QWidget* shown = nullptr;
-    if (QByteArray(argv[2]) == "game") {
+    if (mode != "floor") {
         game = std::make_unique<platform::GameWindow>(random);
+        if (mode == "sound")
+            sounds.emplace(*game);
         shown = &game->form;
         game->form.start();
     } else {
@@ -76,6 +89,40 @@ int child(int argc, char** argv) {
     return application.exec();
 }
 
+struct Figures {
+    double firstFrameUs, kb, readyUs;
+};
+
+Figures runChild(const char* mode) {
+    QProcess run;
+    const qint64 start = nowNs();
+    run.start(QCoreApplication::applicationFilePath(), {"child", mode, QString::number(start)});
+    const bool ran = run.waitForFinished(20000) && run.exitCode() == 0;
+    if (!ran)
+        std::fputs(run.readAllStandardError().constData(), stderr);
+    bench::check(ran, "a window did not start");
+    const QList<QByteArray> figures = run.readAllStandardOutput().trimmed().split(' ');
+    return {figures.value(0).toDouble(), figures.value(1).toDouble(), figures.value(2).toDouble()};
+}
+
+// Pairs of runs, the program in the mode and its floor, which goes first alternating; the
+// figures of the program's runs, and the resident kilobytes of both.
+std::vector<Figures> measurePairs(const char* mode, const char* floorMode, bench::Measure& startup,
+                                  std::vector<double> memory[2]) {
+    std::vector<Figures> runs;
+    for (int round = -Warmups; round < Rounds; ++round)
+        for (const bool floor : {round % 2 != 0, round % 2 == 0}) {
+            const Figures figures = runChild(floor ? floorMode : mode);
+            if (round < 0)
+                continue;
+            startup.add(floor, figures.firstFrameUs);
+            memory[floor].push_back(figures.kb);
+            if (!floor)
+                runs.push_back(figures);
+        }
+    return runs;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,30 +131,24 @@ int main(int argc, char** argv) {
     if (argc == 4 && QByteArray(argv[1]) == "child")
         return child(argc, argv);
     QCoreApplication application(argc, argv);
-    bench::Measure startup{"startup"};
-    std::vector<double> memory[2];
-    for (int round = -Warmups; round < Rounds; ++round)
-        for (const bool floor : {round % 2 != 0, round % 2 == 0}) {
-            QProcess run;
-            const qint64 start = nowNs();
-            run.start(QCoreApplication::applicationFilePath(),
-                      {"child", floor ? "floor" : "game", QString::number(start)});
-            const bool ran = run.waitForFinished(20000) && run.exitCode() == 0;
-            if (!ran)
-                std::fputs(run.readAllStandardError().constData(), stderr);
-            bench::check(ran, "a window did not start");
-            const QList<QByteArray> figures = run.readAllStandardOutput().trimmed().split(' ');
-            if (round < 0)
-                continue;
-            startup.add(floor, figures.value(0).toDouble());
-            memory[floor].push_back(figures.value(1).toDouble());
-        }
+    bench::Measure startup{"startup"}, withSound{"startup_with_sound"};
+    std::vector<double> memory[2], soundMemory[2];
+    measurePairs("game", "floor", startup, memory);
+    std::vector<double> readyUs;
+    for (const Figures& run : measurePairs("sound", "game", withSound, soundMemory))
+        readyUs.push_back(run.readyUs);
     const long kb = long(bench::percentile(memory[0], 0.5));
     const long floorKb = long(bench::percentile(memory[1], 0.5));
     startup.print();
     bench::printMemory("idle_memory", kb, floorKb);
+    // The floor of the game with sound is the silent game.
+    withSound.print();
+    std::printf("bench=cues_ready median_us=%.1f\n", bench::percentile(readyUs, 0.5));
+    bench::printMemory("idle_memory_with_sound", long(bench::percentile(soundMemory[0], 0.5)),
+                       long(bench::percentile(soundMemory[1], 0.5)));
     bench::Targets targets;
     targets.require(startup.ratio() <= 1.1, "startup within 1.1x its floor");
     targets.require(kb - floorKb <= 4096, "idle_memory within the floor's plus 4 MB");
+    targets.require(withSound.ratio() <= 1.1, "startup_with_sound within 1.1x the silent game");
     targets.print("startup");
 }

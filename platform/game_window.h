@@ -4,15 +4,17 @@
 #include "form.h"
 
 #include "window/bindings.h"
+#include "window/cues.h"
 #include "window/layout.h"
 
 namespace platform {
 
 struct GameWindow {
-    // The question pictures come from the folder icons in the given folder.
+    // The question pictures come from the folder icons in the given folder. The window is
+    // silent until cues.playOn gives it a sound sink.
     explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
                         window::Zoom zoom = {})
-        : form(window::Layout, std::move(folder), zoom), rules(form, random) {
+        : form(window::Layout, std::move(folder), zoom), cues(form), rules(cues, random) {
         form.onEvent([this](game::ControlRef control, window::Event event) {
             window::raise(rules, control, event);
         });
@@ -21,6 +23,7 @@ struct GameWindow {
     GameWindow& operator=(const GameWindow&) = delete;
 
     Form form;
+    window::Cues cues;
     game::Form1 rules;
 };
 

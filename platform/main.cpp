@@ -1,12 +1,14 @@
 #include "game_window.h"
 
 #include "platform/options.h"
+#include "platform/sounds.h"
 #include "platform/window_system.h"
 #include "window/clock_random.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     const platform::CommandLine line = platform::readCommandLine({argv + 1, argv + argc});
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mypabu.MyPabu"));
     window::ClockRandom random;
     platform::GameWindow game(random, platform::AppPath(), line.options.zoom);
+    std::optional<platform::Sounds> sounds;
+    if (line.options.sound)
+        sounds.emplace(game);
     game.form.start();
     return application.exec();
 }

@@ -33,6 +33,11 @@ const Option Table[] = {
          options.zoom = *zoom;
          return std::string();
      }},
+    {"--sound", "", "play a sound when a picture is counted and for each answer",
+     [](std::string_view, Options& options) {
+         options.sound = true;
+         return std::string();
+     }},
 };
 
 std::string shownName(const Option& option) {

@@ -14,6 +14,7 @@ struct Options {
     bool help = false;
     bool version = false;
     window::Zoom zoom;
+    bool sound = false;
 };
 
 struct CommandLine {

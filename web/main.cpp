@@ -6,6 +6,7 @@
 
 #include "window/bindings.h"
 #include "window/clock_random.h"
+#include "window/cues.h"
 #include "window/layout.h"
 
 #include <emscripten/bind.h>
@@ -32,8 +33,23 @@ std::optional<std::uint32_t> seedFromAddress() {
     return value;
 }
 
+// "?sound=1" in the page's address asks for the sound cues, as mypabu --sound does.
+bool soundFromAddress() {
+    const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
+    const val sound = search.call<val>("get", std::string("sound"));
+    return !sound.isNull() && sound.as<std::string>() == "1";
+}
+
+// The cues in the page's Web Audio (page.js): starting one returns at once.
+class PageSounds final : public window::SoundSink {
+public:
+    void play(window::Cue cue) override { val::module_property("playCue")(int(cue)); }
+};
+
 struct Game {
-    Game() : random(seedFromAddress()), form(window::Layout), rules(form, random) {
+    Game() : random(seedFromAddress()), form(window::Layout), cues(form), rules(cues, random) {
+        if (soundFromAddress())
+            cues.playOn(&sounds);
         form.onEvent([this](game::ControlRef control, window::Event event) {
             window::raise(rules, control, event);
         });
@@ -43,6 +59,8 @@ struct Game {
 
     window::ClockRandom random;
     web::Form form;
+    PageSounds sounds;
+    window::Cues cues;
     game::Form1 rules;
 };
 

@@ -110,6 +110,38 @@ Module.closeWindow = () => {
 for (const type of ["contextmenu", "selectstart", "dragstart"])
     document.addEventListener(type, event => event.preventDefault());
 
+// The sound cues, with "?sound=1" in the address, through Web Audio, decoded as the page
+// loads; without it the page makes no audio context. A browser starts the context suspended
+// until the page is first touched or clicked, so the first touch or click resumes it. A cue
+// still playing is cut off by the next one.
+Module.playCue = () => {};
+if (new URLSearchParams(location.search).get("sound") === "1") {
+    const context = new AudioContext();
+    const cues = [];
+    ["count", "right", "wrong"].forEach((name, index) => {
+        fetch(`sounds/${name}.wav`)
+            .then(response => response.arrayBuffer())
+            .then(bytes => context.decodeAudioData(bytes))
+            .then(buffer => cues[index] = buffer)
+            .catch(error => console.warn(`the sound ${name}.wav cannot be played: ${error}`));
+    });
+    const resume = () => context.state === "suspended" && context.resume();
+    for (const type of ["pointerdown", "touchstart", "keydown"])
+        addEventListener(type, resume, {capture: true});
+    let playing = null;
+    Module.playCue = index => {
+        if (playing)
+            playing.stop();
+        playing = null;
+        if (!cues[index])
+            return;
+        playing = context.createBufferSource();
+        playing.buffer = cues[index];
+        playing.connect(context.destination);
+        playing.start();
+    };
+}
+
 Module.onRuntimeInitialized = () => {
     Promise.all([loadPictures(Module.picturePaths()), loadFonts()]).then(() => {
         Module.startRuntime();

@@ -50,7 +50,7 @@ EOF_CASES
 for environment in "TERM=dumb" "DISPLAY=:65432" "QT_QPA_PLATFORM=nosuchplatform"; do
     run "$environment" --help
     check "--help with $environment" '((status == 0)) && [[ -z $stderr ]]'
-    check "--help with $environment" '[[ $stdout == "Usage: mypabu "*"--help"*"--version"* ]]'
+    check "--help with $environment" '[[ $stdout == "Usage: mypabu "*"--help"*"--version"*"--sound"* ]]'
     run "$environment" --version
     check "--version with $environment" '((status == 0)) && [[ -z $stderr ]]'
     check "--version with $environment" '[[ $stdout == "mypabu $expected_version" ]]'
@@ -65,6 +65,7 @@ done <<'EOF_CASES'
 an unknown option|--colour|unknown option --colour
 a toolkit option|-platform|unknown option -platform
 a value for an option without one|--help=yes|--help takes no value
+a value for the sound switch|--sound=yes|--sound takes no value
 a zoom out of range|--zoom=9|--zoom takes fit or a factor from 0.5 to 4, not 9
 EOF_CASES
 

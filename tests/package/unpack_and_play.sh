@@ -26,6 +26,7 @@ dpkg-deb -x "$package" "$root/tree"
 usr=$root/tree/usr
 [[ -L $usr/games/mypabu ]] || fail "games/mypabu is not a link"
 [[ -f $usr/lib/mypabu/icons/30.ico ]] || fail "the icons are not beside the program"
+[[ -f $usr/lib/mypabu/sound/libmypabu_sounds.so ]] || fail "the sound module is not beside the program"
 for size in 16 32 48 64 128 256; do
     icon=$usr/share/icons/hicolor/${size}x${size}/apps/mypabu.png
     [[ -f $icon ]] || fail "no ${size}px icon in hicolor"

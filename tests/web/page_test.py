@@ -16,7 +16,9 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.request
 
+import websocket
 from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -737,6 +739,93 @@ class DesktopLikenessTest(unittest.TestCase):
     def centre(name):
         left, top, width, height = PLACES[name]
         return left + width // 2, top + height // 2
+
+
+class WebAudioGraph:
+    """The page's Web Audio graph as the DevTools protocol's WebAudio domain reports it, over a
+    connection of its own to the browser's tab."""
+
+    def __init__(self, driver):
+        address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
+        with urllib.request.urlopen(f"http://{address}/json") as answer:
+            tab = next(t for t in json.load(answer) if t["type"] == "page")
+        self.socket = websocket.create_connection(
+            tab["webSocketDebuggerUrl"], suppress_origin=True, timeout=10)
+        self.events = []
+        self.sent = 0
+        self.command("WebAudio.enable")
+
+    def close(self):
+        self.socket.close()
+
+    def command(self, method):
+        self.sent += 1
+        self.socket.send(json.dumps({"id": self.sent, "method": method, "params": {}}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.sent:
+                return message
+            self.events.append(message)
+
+    def reported(self, method):
+        """The events of this kind reported so far, after a moment for the last to arrive."""
+        self.socket.settimeout(0.5)
+        try:
+            while True:
+                self.events.append(json.loads(self.socket.recv()))
+        except websocket.WebSocketTimeoutException:
+            pass
+        finally:
+            self.socket.settimeout(10)
+        return [e["params"] for e in self.events if e.get("method") == "WebAudio." + method]
+
+    def sources(self):
+        """How many buffer sources were made: one for each cue played."""
+        return len([p for p in self.reported("audioNodeCreated")
+                    if p["node"]["nodeType"] == "AudioBufferSource"])
+
+
+class SoundTest(BrowserTest):
+    def setUp(self):
+        self.driver.get("about:blank")
+        self.graph = WebAudioGraph(self.driver)
+
+    def tearDown(self):
+        self.graph.close()
+
+    def count_and_answer_twice(self, page):
+        """A picture counted and a right answer, then a wrong one; the cues made after each."""
+        made = []
+        page.click("LB2")
+        page.click("Im1(0)")
+        made.append(self.graph.sources())
+        # The clicked picture is hidden; the tile LB(0) shows 10.
+        page.answer((len(page.shown_pictures()) + 1) % 10)
+        made.append(self.graph.sources())
+        page.click("LB2")
+        page.answer(1)  # never right: a question shows two pictures at least
+        made.append(self.graph.sources())
+        self.assertTrue(page.waiting())
+        return made
+
+    def test_cues_play_with_sound(self):
+        page = self.open("?sound=1")
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+            "return performance.getEntriesByType('resource')"
+            ".filter(e => e.name.endsWith('.wav')).length") == 3)
+        time.sleep(0.5)  # for the cues to be decoded
+        contexts = self.graph.reported("contextCreated")
+        self.assertEqual(len(contexts), 1)
+        self.assertEqual(self.count_and_answer_twice(page), [1, 2, 3])
+        # The first click resumed the context the browser had started suspended.
+        states = [p["context"]["contextState"] for p in self.graph.reported("contextChanged")]
+        self.assertIn("running", states)
+        self.assertEqual(page.errors(), [])
+
+    def test_no_audio_context_without_sound(self):
+        page = self.open()
+        self.assertEqual(self.count_and_answer_twice(page), [0, 0, 0])
+        self.assertEqual(self.graph.reported("contextCreated"), [])
 
 
 if __name__ == "__main__":

@@ -62,6 +62,12 @@ private slots:
     void pressPlaysAsTheMouseDoes();
     void pressOnHiddenOrDisabledControlsDoesNothing_data();
     void pressOnHiddenOrDisabledControlsDoesNothing();
+    // Sound cues.
+    void cuesFollowTheirChanges_data();
+    void cuesFollowTheirChanges();
+    void otherChangesPlayNothing();
+    void verdictCueAtTheEndsOfTheScore_data();
+    void verdictCueAtTheEndsOfTheScore();
 
     // At every scale and zoom.
     void shownPictureFitsTheDevicePixels_data();

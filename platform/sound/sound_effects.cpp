@@ -1,0 +1,50 @@
+// The cues played with Qt Multimedia. Built as a module of its own, loaded only when the game
+// is started with sound, so that a silent game loads no audio library.
+#include "window/cues.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+class SoundEffects final : public window::SoundSink {
+public:
+    // Loading starts here, off the window's thread, so that a cue is ready when it is needed.
+    SoundEffects() {
+        const char* files[] = {"count.wav", "right.wav", "wrong.wav"};
+        for (std::size_t i = 0; i < effects.size(); ++i)
+            effects[i].setSource(QUrl(QString("qrc:/sounds/") + files[i]));
+    }
+
+    // The cue still playing stops where it is; the new one starts from its beginning.
+    void play(window::Cue cue) override {
+        for (QSoundEffect& effect : effects)
+            effect.stop();
+        effects[std::size_t(cue)].play();
+    }
+
+private:
+    std::array<QSoundEffect, 3> effects; // by window::Cue
+};
+
+} // namespace
+
+// Null when there is nowhere to play: the game then plays on silently.
+extern "C" Q_DECL_EXPORT window::SoundSink* mypabuSoundEffects() {
+    // Qt's sound layer has its own warnings when it finds no sound server; the one line below
+    // says all the player needs to know.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool none = QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(previous);
+    if (none) {
+        std::fputs("mypabu: no audio device; playing without sound\n", stderr);
+        return nullptr;
+    }
+    return new SoundEffects;
+}

@@ -1,0 +1,29 @@
+// The game's three sound cues, synthesized from code: every run gives the same samples and the
+// same file bytes. Plain C++, shared by the generator and the test that checks the stored files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sounds {
+
+constexpr int SampleRate = 44100; // mono, 16-bit signed
+
+struct Sound {
+    std::string_view file; // under assets/sounds
+    std::vector<std::int16_t> (*synthesize)();
+};
+
+std::vector<std::int16_t> pop();
+std::vector<std::int16_t> chime();
+std::vector<std::int16_t> twoNotes();
+
+inline constexpr Sound Sounds[] = {
+    {"count.wav", pop}, {"right.wav", chime}, {"wrong.wav", twoNotes}};
+
+// A canonical 44-byte RIFF/WAVE header (PCM, mono, 16-bit, SampleRate) followed by the samples.
+std::string wavFile(const std::vector<std::int16_t>& samples);
+
+} // namespace sounds

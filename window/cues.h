@@ -1,0 +1,51 @@
+// Sound cues for a child who cannot read yet: a picture counted, a right answer, a wrong one.
+// The cue is told by the change the rules make, so the rules know nothing of sound.
+#pragma once
+
+#include "game/controls.h"
+
+namespace window {
+
+enum class Cue { Count, Right, Wrong };
+
+// Plays the cues. play starts a cue and returns at once; a cue still playing is cut off by
+// the next one.
+class SoundSink {
+public:
+    virtual ~SoundSink() = default;
+    virtual void play(Cue cue) = 0;
+};
+
+// The controls the rules drive, forwarded unchanged, with each cue started in the same event
+// right after the change it belongs to: Count after a number in the counter LB1, Right or
+// Wrong after the score LB3. Without a sink nothing plays.
+class Cues final : public game::Controls {
+public:
+    explicit Cues(game::Controls& controls) : controls(controls) {}
+
+    // The sink may come once the window is up, or go (null), between two events.
+    void playOn(SoundSink* sink) { sounds = sink; }
+
+    void setCaption(game::ControlRef control, std::string_view text) override;
+    std::string caption(game::ControlRef control) const override {
+        return controls.caption(control);
+    }
+    void setVisible(game::ControlRef control, bool visible) override {
+        controls.setVisible(control, visible);
+    }
+    void setEnabled(game::ControlRef control, bool enabled) override {
+        controls.setEnabled(control, enabled);
+    }
+    bool setPicture(game::ControlRef image, std::string_view path) override {
+        return controls.setPicture(image, path);
+    }
+    void beginDrag(game::ControlRef control) override { controls.beginDrag(control); }
+    void endDrag(game::ControlRef control) override { controls.endDrag(control); }
+    void endProgram() override { controls.endProgram(); }
+
+private:
+    game::Controls& controls;
+    SoundSink* sounds = nullptr;
+};
+
+} // namespace window
