@@ -5,60 +5,29 @@ here, not read from the program: a page that drifts from the window fails.
 """
 
 import argparse
-import functools
-import http.server
 import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 import urllib.request
 
 import websocket
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.support.ui import WebDriverWait
 
+import browser
+from browser import CLOSE_DESCRIPTION, ENCOURAGEMENT, INSTRUCTION, OPEN_DESCRIPTION, PRAISE, WELCOME
+
 SITE = None
 DESKTOP_GRAB = None
-
-WELCOME = "ยินดีต้อนรับค่ะ กดปุ่ม Start เพื่อเริ่มเล่นเกมส์ คณิตศาสตร์ ได้เลยค่ะ"
-INSTRUCTION = "คลิก ที่รูปเพื่อนับ หรือ ลากตัวเลขข้างล่าง นำไปใส่ที่กรอบด้านซ้ายมือบน เพื่อตอบ"
-OPEN_DESCRIPTION = "เปิดคำอธิบาย"
-CLOSE_DESCRIPTION = "ปิดคำอธิบาย"
-PRAISE = [
-    "ถูกต้อง เก่งมากค่ะ ได้อีก 1 คะแนนค่ะ",
-    "เก่งจังเลยค่ะ ได้คะแนนอีกแล้ว",
-    "พยายาม ทำให้ถูกทั้งหมดเลยนะค่ะ",
-    "ถูกอีกแล้วค่ะ ได้อีก 1 คะแนนแล้วนะค่ะ",
-    "เก่งอย่างนี้ ต้องตอบคำถามอีกหลายๆ ข้อนะค่ะ",
-    "ว๊าว....ไม่เคยเห็นใครเก่งอย่างนี้มาก่อนเลย",
-    "ได้อีก 1 คะแนนแล้ว ดีใจจังค่ะ",
-    "ทำคะแนนเพิ่มอีกนะค่ะ คนเก่ง",
-    "ทำต่ออีกนิดหนึ่งนะค่ะ อย่าพึ่งเลิกค่ะ",
-    "เก่งอย่างนี้ น่าให้รางวัลจังเลย..",
-]
-ENCOURAGEMENT = [
-    "ผิดค่ะ ลบ 1 คะแนนนะค่ะ ลองทำข้อต่อไป ดูนะค่ะ ไม่ยากหรอกค่ะ",
-    "พยายามใหม่ค่ะ...ถูกลบ 1 คะแนน",
-    "อย่าใจร้อน นะค่ะ ค่อยๆคิดค่ะ",
-    "ทำข้อสอบอีกหน่อยนะค่ะ คนดี",
-    "สู้เขาได้ค่ะ สบายมาก..สู้ต่อไปค่ะ",
-    "ข้อต่อไป ต้องทำถูกแน่ๆ เลยค่ะ",
-    "ทำอีกนิดหนึ่งนะค่ะ เดี๋ยวมีรางวัลให้ค่ะ",
-    "ผิดแล้ว... ก็ทำใหม่ได้ค่ะ ไม่เป็นอะไรหรอก",
-    "อย่ายอมแพ้ค่ะ สู้ต่อไป อย่าหยุดค่ะ",
-    "พยายามอีกหน่อยซิค่ะ คนดี",
-]
 
 # Every control in page pixels (left, top, width, height), its container, and for labels the
 # caption, the font size in CSS pixels and whether it is bold; hidden and disabled at start.
@@ -87,35 +56,9 @@ DISABLED_AT_START = {f"LB({k})" for k in range(10)}
 EXTENT = (793, 489)
 
 
-def serve(folder):
-    """Serves a folder on a free port of the loopback interface; returns the server."""
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 def chromium(width=1024, height=768):
-    """A fresh Chromium headless with its own profile, showing the page at this size; its
-    console is kept for the test."""
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium")
-    profile = tempfile.mkdtemp(prefix="mypabu-chromium-")
-    for argument in ["--headless", "--disable-gpu", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--user-data-dir=" + profile,
-                     "--force-color-profile=srgb"]:
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
-    driver.profile = profile
+    """A fresh Chromium headless showing the page at this size."""
+    driver = browser.chromium()
     show_at(driver, width, height)
     return driver
 
@@ -269,15 +212,14 @@ class BrowserTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = serve(cls.site or SITE)
-        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+        cls.server = browser.Server(cls.site or SITE)
+        cls.url = cls.server.url
         cls.driver = chromium()
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
-        shutil.rmtree(cls.driver.profile, ignore_errors=True)
-        cls.server.shutdown()
+        cls.server.stop()
 
     def open(self, query=""):
         return Page(self.driver, self.url + query)
@@ -656,17 +598,16 @@ class DesktopLikenessTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, folder, True)
         desktop_file, page_file = os.path.join(folder, "desktop.png"), os.path.join(folder, "page.png")
         subprocess.run([DESKTOP_GRAB, desktop_file, *map(str, desktop_arguments)], check=True)
-        server = serve(SITE)
+        server = browser.Server(SITE)
         driver = chromium(792, 573)
         try:
-            page = Page(driver, f"http://127.0.0.1:{server.server_address[1]}/{query}")
+            page = Page(driver, server.url + query)
             if start:
                 page.click("LB2")
             driver.save_screenshot(page_file)
         finally:
             driver.quit()
-            shutil.rmtree(driver.profile, ignore_errors=True)
-            server.shutdown()
+            server.stop()
         images = Image.open(page_file).convert("RGB"), Image.open(desktop_file).convert("RGB")
         for image in images:
             self.assertEqual(image.size, (792, 573))
