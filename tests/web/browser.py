@@ -13,6 +13,7 @@ import shutil
 import tempfile
 import threading
 import time
+import unittest
 import urllib.request
 
 import websocket
@@ -80,6 +81,23 @@ class Server:
     @property
     def url(self):
         return f"http://127.0.0.1:{self.port}/"
+
+
+class SiteTest(unittest.TestCase):
+    """The site served, and one browser with the game's page for the tests of a class."""
+
+    site = None  # the built site's folder, from the test's command line
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(cls.site)
+        cls.driver = chromium()
+        cls.page = Page(cls.driver)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
 
 
 def copy_of_site(site):

@@ -285,7 +285,7 @@ class PageTest(BrowserTest):
                     self.assertEqual(page.caption(name), label[0])
 
     def test_captions_wrap_into_centred_lines_inside_their_label(self):
-        page = self.open()
+        self.open()
         lines = self.driver.execute_script(
             "const p = document.getElementById('LB6').getBoundingClientRect();"
             "return [...document.querySelectorAll('#LB6 .line')].map(l => {"

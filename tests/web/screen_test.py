@@ -68,18 +68,7 @@ def icon_of_three_sizes(source):
     return struct.pack("<HHH", 0, 1, len(images)) + entries + data
 
 
-class ScreenTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = browser.Server(SITE)
-        cls.driver = browser.chromium()
-        cls.page = browser.Page(cls.driver)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.stop()
-
+class ScreenTest(browser.SiteTest):
     def setUp(self):
         browser.new_tab(self.driver)
 
@@ -224,7 +213,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     arguments, rest = parser.parse_known_args()
-    SITE = arguments.site
+    SITE = ScreenTest.site = arguments.site
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 

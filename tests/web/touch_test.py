@@ -26,18 +26,7 @@ SCREENS = {
 }
 
 
-class TouchTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = browser.Server(SITE)
-        cls.driver = browser.chromium()
-        cls.page = browser.Page(cls.driver)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.stop()
-
+class TouchTest(browser.SiteTest):
     def on_every_screen(self, play):
         """Plays on the page opened fresh at each screen size, with no menu and no error."""
         for name, (width, height) in SCREENS.items():
@@ -207,7 +196,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     arguments, rest = parser.parse_known_args()
-    SITE = arguments.site
+    SITE = TouchTest.site = arguments.site
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 
