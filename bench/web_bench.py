@@ -31,7 +31,7 @@ TARGET_RATIO = 1.5
 
 # Set in both pages before anything of theirs runs.
 MEASURING = """
-window.__bench = {loaded: null, samples: [], waiters: []};
+window.__bench = {loaded: null, samples: [], waiters: [], handlers: [], frames: []};
 // The frame after now: its callbacks, then its rendering, after which a posted message runs.
 function frameAfter(start, record) {
     requestAnimationFrame(() => {
@@ -48,10 +48,17 @@ new MutationObserver((changes, observer) => {
     }
 }).observe(document, {subtree: true, childList: true, attributes: true,
                       attributeFilter: ['style']});
-addEventListener('pointerup', () => frameAfter(performance.now(), time => {
-    __bench.samples.push(time);
-    __bench.waiters.splice(0).forEach(wake => wake());
-}), true);
+// The page's own listeners run between the two on the window: capture first, bubble last.
+let input = 0;
+addEventListener('pointerup', () => {
+    input = performance.now();
+    requestAnimationFrame(() => __bench.frames.push(performance.now() - input));
+    frameAfter(input, time => {
+        __bench.samples.push(time);
+        __bench.waiters.splice(0).forEach(wake => wake());
+    });
+}, true);
+addEventListener('pointerup', () => __bench.handlers.push(performance.now() - input));
 __bench.sample = n => new Promise(resolve => {
     const check = () => __bench.samples.length >= n ? resolve(__bench.samples[n - 1])
                                                     : __bench.waiters.push(check);
@@ -253,7 +260,9 @@ def write_floor(page, site, folder):
     head = re.sub(r"<script.*?</script>\s*", "", head, flags=re.S)
     head = head.replace('<title></title>', f"<title>{shown['title']}</title>")
     head = head.replace('href="data:,"', f'href="{shown["icon"]}"')
-    form = shown["form"].replace('class="form" style="', 'class="form" style="display: none; ', 1)
+    form = shown["form"].replace('style="', 'style="display: none; ', 1)
+    if 'style="display: none; ' not in form.split(">")[0]:
+        sys.exit("web_bench: the form's element has no style to hide it by")
     script = FLOOR_SCRIPT % {"paths": json.dumps(shown["paths"]),
                              "instruction": json.dumps(browser.INSTRUCTION)}
     with open(os.path.join(folder, "floor.html"), "w", encoding="utf-8") as floor:
@@ -265,7 +274,7 @@ class Bench:
     def __init__(self, site):
         self.folder = browser.copy_of_site(site)
         self.server = browser.Server(self.folder)
-        self.driver = browser.chromium()
+        self.driver = browser.chromium(extra=os.environ.get("WEB_BENCH_FLAGS", "").split())
         # The game's service worker would answer its loads from its own cache, the floor's
         # from the network: both come from the server.
         self.driver.execute_cdp_cmd("Network.enable", {})
@@ -325,6 +334,8 @@ class Bench:
         self.page.next_frame()
         self.mouse("mouseReleased", box)
         answered = self.evaluate("__bench.sample(2)")
+        if os.environ.get("WEB_BENCH_DEBUG"):
+            print(floor, self.evaluate("JSON.stringify([__bench.handlers, __bench.frames, __bench.samples])"))
         state = self.page.state()["controls"]
         if not state["LB2"]["enabled"] or state["LB3"]["caption"] != "1":
             sys.exit("web_bench: the answer did not score and give Start back")

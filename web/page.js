@@ -77,10 +77,9 @@ function loadPictures(paths) {
     return Promise.all(paths.map(async path => Module.pictures.set(path, await loadPicture(path))));
 }
 
-// Every face the page declares, loaded before a caption is measured.
-function loadFonts() {
-    return Promise.all([...document.fonts].map(face => face.load().catch(() => {})));
-}
+// Every face the page declares, loaded before a caption is measured. The faces are asked for
+// at once, while the program itself is still being fetched and compiled.
+const fontsLoaded = Promise.all([...document.fonts].map(face => face.load().catch(() => {})));
 
 // Mouse, pen and touch come as pointer events, one path for all three. The page's own
 // reactions (text selection, dragging a picture out, a menu, scrolling) are turned off.
@@ -143,7 +142,7 @@ if (new URLSearchParams(location.search).get("sound") === "1") {
 }
 
 Module.onRuntimeInitialized = () => {
-    Promise.all([loadPictures(Module.picturePaths()), loadFonts()]).then(() => {
+    Promise.all([loadPictures(Module.picturePaths()), fontsLoaded]).then(() => {
         Module.startRuntime();
         // The page is the maximized window: the form is fitted again whenever the page's
         // size changes, on a turn of the screen too.
