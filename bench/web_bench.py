@@ -22,6 +22,7 @@ import re
 import shutil
 import sys
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser  # noqa: E402
@@ -31,7 +32,7 @@ TARGET_RATIO = 1.5
 
 # Set in both pages before anything of theirs runs.
 MEASURING = """
-window.__bench = {loaded: null, samples: [], waiters: [], handlers: [], frames: []};
+window.__bench = {loaded: null, samples: [], waiters: [], handlers: []};
 // The frame after now: its callbacks, then its rendering, after which a posted message runs.
 function frameAfter(start, record) {
     requestAnimationFrame(() => {
@@ -52,7 +53,6 @@ new MutationObserver((changes, observer) => {
 let input = 0;
 addEventListener('pointerup', () => {
     input = performance.now();
-    requestAnimationFrame(() => __bench.frames.push(performance.now() - input));
     frameAfter(input, time => {
         __bench.samples.push(time);
         __bench.waiters.splice(0).forEach(wake => wake());
@@ -274,7 +274,7 @@ class Bench:
     def __init__(self, site):
         self.folder = browser.copy_of_site(site)
         self.server = browser.Server(self.folder)
-        self.driver = browser.chromium(extra=os.environ.get("WEB_BENCH_FLAGS", "").split())
+        self.driver = browser.chromium()
         # The game's service worker would answer its loads from its own cache, the floor's
         # from the network: both come from the server.
         self.driver.execute_cdp_cmd("Network.enable", {})
@@ -289,6 +289,10 @@ class Bench:
         self.load = Measure("web_page_load")
         self.start = Measure("web_start_ten_pictures")
         self.answer = Measure("web_answer_drop")
+        # The listeners alone, without the frame: shown, not held to the target, since a
+        # handler that reads the layout does in the handler what the other leaves to the frame.
+        self.start_handler = Measure("web_start_ten_pictures_listeners")
+        self.answer_handler = Measure("web_answer_drop_listeners")
 
     def close(self):
         self.devtools.close()
@@ -311,7 +315,8 @@ class Bench:
 
     def play(self, floor, question, record):
         seed, icon, praise = question
-        url = (f"{self.server.url}floor.html?icon={icon}&praise={praise}" if floor
+        url = (f"{self.server.url}floor.html?icon={icon}&praise={urllib.parse.quote(praise)}"
+               if floor
                else f"{self.server.url}?seed={seed}")
         self.driver.get(url)
         loaded = self.evaluate("new Promise(done => { const wait = () => __bench.loaded === "
@@ -334,16 +339,15 @@ class Bench:
         self.page.next_frame()
         self.mouse("mouseReleased", box)
         answered = self.evaluate("__bench.sample(2)")
-        if os.environ.get("WEB_BENCH_DEBUG"):
-            print(floor, self.evaluate("JSON.stringify([__bench.handlers, __bench.frames, __bench.samples])"))
+        handlers = self.evaluate("__bench.handlers")
         state = self.page.state()["controls"]
         if not state["LB2"]["enabled"] or state["LB3"]["caption"] != "1":
             sys.exit("web_bench: the answer did not score and give Start back")
         if record:
-            self.load.us.append(loaded * 1000) if not floor else self.load.floor_us.append(
-                loaded * 1000)
-            (self.start.floor_us if floor else self.start.us).append(started * 1000)
-            (self.answer.floor_us if floor else self.answer.us).append(answered * 1000)
+            for measure, ms in ((self.load, loaded), (self.start, started),
+                                (self.answer, answered), (self.start_handler, handlers[0]),
+                                (self.answer_handler, handlers[1])):
+                (measure.floor_us if floor else measure.us).append(ms * 1000)
 
 
 def main():
@@ -364,6 +368,8 @@ def main():
         measure.print()
         if measure.ratio() > TARGET_RATIO:
             missed.append(f"{measure.name} within {TARGET_RATIO}x its floor")
+    bench.start_handler.print()
+    bench.answer_handler.print()
     print_site_size(arguments.site)
     print("targets web: " + ("met" if not missed else "missed " + "; ".join(missed)))
 
