@@ -11,7 +11,9 @@ calls. Both pages carry the same measuring script:
 - Start and the answer: from the real release of the mouse (DevTools input) to the frame
   after the change, that is, the frame's callbacks and its rendering on the page's thread.
 Each round loads both pages, in alternating order, and plays one question with ten pictures:
-the game's seed is chosen so that its first draws give ten.
+the game's seed is chosen so that its first draws give ten. The `_listeners` lines time the
+page's input listeners alone, for a view inside the handler; the targets hold the measures up
+to the frame. The page's clock counts in steps of 100 us.
 """
 
 import argparse
