@@ -21,3 +21,7 @@ for scale in 1 2; do
             "$root/scripts/with-xvfb" --screen "${width}x${height}" "$build/bench/$bench"
     done
 done
+# The page in Chromium headless beside a plain static page with the same elements.
+echo "# web_bench chromium headless"
+"$root/scripts/build-web" >/dev/null
+/usr/bin/python3 "$root/bench/web_bench.py" --site "$root/build-web/site"

@@ -53,10 +53,14 @@ async function loadPicture(path) {
         return {problem: "the file does not exist"};
     if (!response.ok)
         return {problem: "the server answered " + response.status + " " + response.statusText};
-    const bytes = new Uint8Array(await response.arrayBuffer());
+    // The fetched file is kept as it came, and shown from there wherever the whole of it is
+    // shown: making a copy of the bytes is the costly part of loading a picture.
+    const file = await response.blob();
+    const bytes = new Uint8Array(await file.arrayBuffer());
     if (bytes.length === 0)
         return {problem: "the file is empty"};
-    const url = URL.createObjectURL(new Blob([onlyThe32x32Image(bytes)]));
+    const shown = onlyThe32x32Image(bytes);
+    const url = URL.createObjectURL(shown === bytes ? file : new Blob([shown]));
     const image = new Image();
     image.src = url;
     try {
@@ -69,7 +73,7 @@ async function loadPicture(path) {
     // Drawn larger than its own size, a picture is shown from the largest image of its file,
     // which is the one the browser decodes from a file of several.
     if (largestIconWidth(bytes) > image.naturalWidth)
-        picture.sharpUrl = URL.createObjectURL(new Blob([bytes]));
+        picture.sharpUrl = URL.createObjectURL(file);
     return picture;
 }
 
@@ -77,10 +81,9 @@ function loadPictures(paths) {
     return Promise.all(paths.map(async path => Module.pictures.set(path, await loadPicture(path))));
 }
 
-// Every face the page declares, loaded before a caption is measured.
-function loadFonts() {
-    return Promise.all([...document.fonts].map(face => face.load().catch(() => {})));
-}
+// Every face the page declares, loaded before a caption is measured. The faces are asked for
+// at once, while the program itself is still being fetched and compiled.
+const fontsLoaded = Promise.all([...document.fonts].map(face => face.load().catch(() => {})));
 
 // Mouse, pen and touch come as pointer events, one path for all three. The page's own
 // reactions (text selection, dragging a picture out, a menu, scrolling) are turned off.
@@ -143,7 +146,7 @@ if (new URLSearchParams(location.search).get("sound") === "1") {
 }
 
 Module.onRuntimeInitialized = () => {
-    Promise.all([loadPictures(Module.picturePaths()), loadFonts()]).then(() => {
+    Promise.all([loadPictures(Module.picturePaths()), fontsLoaded]).then(() => {
         Module.startRuntime();
         // The page is the maximized window: the form is fitted again whenever the page's
         // size changes, on a turn of the screen too.

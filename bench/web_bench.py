@@ -1,0 +1,380 @@
+"""The page in Chromium headless beside its floor: a plain static page with the same elements.
+
+Usage: web_bench.py --site build-web/site [--pairs N]
+
+The floor is written from the game's own page once it is shown: the same controls as
+absolutely placed elements with the same texts, styles, fonts and pictures, without the
+program. It loads as the game does (the thirty question pictures fetched and decoded, every
+font face loaded, then the form shown), and makes each handler's visible change with plain DOM
+calls. Both pages carry the same measuring script:
+- page load: from the navigation to the frame after the form is shown;
+- Start and the answer: from the real release of the mouse (DevTools input) to the frame
+  after the change, that is, the frame's callbacks and its rendering on the page's thread.
+Each round loads both pages, in alternating order, and plays one question with ten pictures:
+the game's seed is chosen so that its first draws give ten. The `_listeners` lines time the
+page's input listeners alone, for a view inside the handler; the targets hold the measures up
+to the frame. The page's clock counts in steps of 100 us.
+"""
+
+import argparse
+import json
+import math
+import os
+import re
+import shutil
+import sys
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import browser  # noqa: E402
+
+WARMUPS = 3
+TARGET_RATIO = 1.5
+
+# Set in both pages before anything of theirs runs.
+MEASURING = """
+window.__bench = {loaded: null, samples: [], waiters: [], handlers: []};
+// The frame after now: its callbacks, then its rendering, after which a posted message runs.
+function frameAfter(start, record) {
+    requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => record(performance.now() - start);
+        channel.port2.postMessage(null);
+    });
+}
+new MutationObserver((changes, observer) => {
+    const form = document.getElementById('Form1');
+    if (form && form.style.display === '') {
+        observer.disconnect();
+        frameAfter(0, time => __bench.loaded = time);
+    }
+}).observe(document, {subtree: true, childList: true, attributes: true,
+                      attributeFilter: ['style']});
+// The page's own listeners run between the two on the window: capture first, bubble last.
+let input = 0;
+addEventListener('pointerup', () => {
+    input = performance.now();
+    frameAfter(input, time => {
+        __bench.samples.push(time);
+        __bench.waiters.splice(0).forEach(wake => wake());
+    });
+}, true);
+addEventListener('pointerup', () => __bench.handlers.push(performance.now() - input));
+__bench.sample = n => new Promise(resolve => {
+    const check = () => __bench.samples.length >= n ? resolve(__bench.samples[n - 1])
+                                                    : __bench.waiters.push(check);
+    check();
+});
+"""
+
+# The floor's own script: what the game's glue fetches at load, then plain DOM changes for
+# Start and for the answer. The question comes in the address: ?icon=N&praise=TEXT.
+FLOOR_SCRIPT = """
+const paths = %(paths)s;
+const urls = new Map();
+const form = document.getElementById('Form1');
+const byId = id => document.getElementById(id);
+const question = new URLSearchParams(location.search);
+async function load(path) {
+    const response = await fetch(path, {cache: 'no-cache'});
+    const url = URL.createObjectURL(await response.blob());
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    urls.set(path, url);
+}
+Promise.all([...paths.map(load), ...[...document.fonts].map(face => face.load())])
+    .then(() => form.style.display = '');
+
+function setText(label, text) {
+    const line = document.createElement('div');
+    line.className = 'line plain';
+    line.textContent = text;
+    label.replaceChildren(line);
+}
+let copy = null, grab = null, score = 0;
+form.addEventListener('pointerdown', event => {
+    event.preventDefault();
+    const tile = event.target.closest('[id^="LB("]');
+    if (!tile || tile.classList.contains('disabled'))
+        return;
+    const box = tile.getBoundingClientRect();
+    grab = {x: event.clientX - box.left, y: event.clientY - box.top};
+    copy = tile.cloneNode(true);
+    copy.removeAttribute('id');
+    copy.classList.add('dragged');
+    form.appendChild(copy);
+    tile.setPointerCapture(event.pointerId);
+});
+form.addEventListener('pointermove', event => {
+    if (!copy)
+        return;
+    const origin = form.getBoundingClientRect(), scale = origin.width / form.offsetWidth;
+    copy.style.left = Math.round((event.clientX - origin.left - grab.x) / scale) + 'px';
+    copy.style.top = Math.round((event.clientY - origin.top - grab.y) / scale) + 'px';
+});
+form.addEventListener('pointerup', event => {
+    const start = byId('LB2');
+    if (!copy && event.target.closest('#LB2') && !start.classList.contains('disabled')) {
+        const url = urls.get('icons/' + question.get('icon') + '.ico');
+        for (let i = 0; i < 10; ++i) {
+            const picture = byId(`Im1(${i})`);
+            picture.firstChild.src = url;
+            picture.style.display = '';
+            byId(`LB(${i})`).classList.remove('disabled');
+        }
+        start.classList.add('disabled');
+        setText(byId('LB6'), %(instruction)s);
+        return;
+    }
+    if (!copy)
+        return;
+    copy.remove();
+    copy = null;
+    const box = byId('LB4').getBoundingClientRect();
+    if (event.clientX < box.left || event.clientX >= box.right || event.clientY < box.top ||
+        event.clientY >= box.bottom)
+        return;
+    for (let i = 0; i < 10; ++i) {
+        byId(`LB(${i})`).classList.add('disabled');
+        byId(`Im1(${i})`).style.display = 'none';
+    }
+    start.classList.remove('disabled');
+    setText(byId('LB3'), String(++score));
+    setText(byId('LB6'), question.get('praise'));
+});
+"""
+
+FLOOR_STYLE = """
+<style>
+.form .plain {
+    left: 0;
+    right: 0;
+    top: 0;
+    text-align: center;
+    white-space: normal;
+}
+#LB6 .plain {
+    font-family: "MS Sans Serif", "MS Sans Serif Thai";
+}
+</style>
+"""
+
+
+class MersenneTwister:
+    """The draws of std::mt19937 seeded with one number, as the game's seeded page makes."""
+
+    def __init__(self, seed):
+        self.state = [seed & 0xFFFFFFFF]
+        for i in range(1, 624):
+            previous = self.state[-1]
+            self.state.append((1812433253 * (previous ^ (previous >> 30)) + i) & 0xFFFFFFFF)
+        self.index = 624
+
+    def next(self):
+        if self.index == 624:
+            for i in range(624):
+                y = (self.state[i] & 0x80000000) | (self.state[(i + 1) % 624] & 0x7FFFFFFF)
+                self.state[i] = self.state[(i + 397) % 624] ^ (y >> 1) ^ (
+                    0x9908B0DF if y & 1 else 0)
+            self.index = 0
+        y = self.state[self.index]
+        self.index += 1
+        y ^= y >> 11
+        y ^= (y << 7) & 0x9D2C5680
+        y ^= (y << 15) & 0xEFC60000
+        return y ^ (y >> 18)
+
+    def rnd(self):
+        return (self.next() >> 8) / 16777216.0
+
+
+def questions(count):
+    """Seeds whose first question shows ten pictures, each with that question's icon and the
+    praise its right answer draws."""
+    found = []
+    seed = 0
+    while len(found) < count:
+        seed += 1
+        draws = MersenneTwister(seed)
+        last, icon = math.floor(draws.rnd() * 9 + 1), math.floor(draws.rnd() * 30 + 1)
+        praise = math.floor(draws.rnd() * 10)
+        if last == 9:
+            found.append((seed, icon, browser.PRAISE[praise]))
+    return found
+
+
+def percentile(values, p):
+    ordered = sorted(values)
+    return ordered[math.ceil(p * len(ordered)) - 1]
+
+
+class Measure:
+    def __init__(self, name):
+        self.name, self.us, self.floor_us = name, [], []
+
+    def ratio(self):
+        return percentile(self.us, 0.5) / percentile(self.floor_us, 0.5)
+
+    def print(self):
+        print(f"bench={self.name} median_us={percentile(self.us, 0.5):.1f} "
+              f"p99_us={percentile(self.us, 0.99):.1f} "
+              f"floor_median_us={percentile(self.floor_us, 0.5):.1f} ratio={self.ratio():.2f}")
+
+
+def size_of(path):
+    if os.path.isfile(path):
+        return os.path.getsize(path)
+    return sum(os.path.getsize(os.path.join(folder, name))
+               for folder, _, names in os.walk(path) for name in names)
+
+
+def print_site_size(site):
+    js = sum(size_of(os.path.join(site, name)) for name in os.listdir(site)
+             if name.endswith(".js"))
+    print(f"bench=site_size bytes={size_of(site)} "
+          f"wasm_bytes={size_of(os.path.join(site, 'mypabu.wasm'))} js_bytes={js} "
+          f"fonts_bytes={size_of(os.path.join(site, 'fonts'))} "
+          f"icons_bytes={size_of(os.path.join(site, 'icons'))}")
+
+
+SNAPSHOT = """
+const address = new Map();
+for (const [path, picture] of Module.pictures) {
+    address.set(picture.url, path);
+    if (picture.sharpUrl)
+        address.set(picture.sharpUrl, path);
+}
+const unblob = html => html.replace(/blob:[^"]+/g, url => address.get(url) || url);
+return {form: unblob(document.getElementById('Form1').outerHTML),
+        body: document.body.getAttribute('style') || '',
+        title: document.title, icon: unblob(document.getElementById('icon').href),
+        paths: Module.picturePaths()};
+"""
+
+
+def write_floor(page, site, folder):
+    """The floor page, floor.html beside the game's, from the game's page as shown."""
+    shown = page.driver.execute_script(SNAPSHOT)
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as source:
+        head = source.read().split("<body>")[0]
+    head = re.sub(r"<script.*?</script>\s*", "", head, flags=re.S)
+    head = head.replace('<title></title>', f"<title>{shown['title']}</title>")
+    head = head.replace('href="data:,"', f'href="{shown["icon"]}"')
+    form = shown["form"].replace('style="', 'style="display: none; ', 1)
+    if 'style="display: none; ' not in form.split(">")[0]:
+        sys.exit("web_bench: the form's element has no style to hide it by")
+    script = FLOOR_SCRIPT % {"paths": json.dumps(shown["paths"]),
+                             "instruction": json.dumps(browser.INSTRUCTION)}
+    with open(os.path.join(folder, "floor.html"), "w", encoding="utf-8") as floor:
+        floor.write(f'{head}{FLOOR_STYLE}</head>\n<body style="{shown["body"]}">\n{form}\n'
+                    f"<script>{script}</script>\n</body>\n</html>\n")
+
+
+class Bench:
+    def __init__(self, site):
+        self.folder = browser.copy_of_site(site)
+        self.server = browser.Server(self.folder)
+        self.driver = browser.chromium()
+        # The game's service worker would answer its loads from its own cache, the floor's
+        # from the network: both come from the server.
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        self.page = browser.Page(self.driver)
+        seed = questions(1)[0][0]
+        self.page.open(f"{self.server.url}?seed={seed}")
+        write_floor(self.page, site, self.folder)
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": MEASURING})
+        self.devtools = browser.DevTools(self.driver)
+        self.load = Measure("web_page_load")
+        self.start = Measure("web_start_ten_pictures")
+        self.answer = Measure("web_answer_drop")
+        # The listeners alone, without the frame: shown, not held to the target, since a
+        # handler that reads the layout does in the handler what the other leaves to the frame.
+        self.start_handler = Measure("web_start_ten_pictures_listeners")
+        self.answer_handler = Measure("web_answer_drop_listeners")
+
+    def close(self):
+        self.devtools.close()
+        self.driver.quit()
+        self.server.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def evaluate(self, expression):
+        result = self.devtools("Runtime.evaluate", {"expression": expression,
+                                                    "awaitPromise": True, "returnByValue": True})
+        if "exceptionDetails" in result:
+            raise RuntimeError(result["exceptionDetails"])
+        return result["result"].get("value")
+
+    def mouse(self, kind, point, held=True):
+        self.devtools("Input.dispatchMouseEvent", {
+            "type": kind, "x": point[0], "y": point[1],
+            "button": "none" if kind == "mouseMoved" else "left",
+            "buttons": 1 if held and kind != "mouseReleased" else 0, "clickCount": 1})
+
+    def play(self, floor, question, record):
+        seed, icon, praise = question
+        url = (f"{self.server.url}floor.html?icon={icon}&praise={urllib.parse.quote(praise)}"
+               if floor
+               else f"{self.server.url}?seed={seed}")
+        self.driver.get(url)
+        loaded = self.evaluate("new Promise(done => { const wait = () => __bench.loaded === "
+                               "null ? setTimeout(wait, 5) : done(__bench.loaded); wait(); })")
+        self.page.next_frame()
+        time.sleep(0.05)
+        start, tile, box = (self.page.centre(name) for name in ("LB2", "LB(0)", "LB4"))
+        self.mouse("mouseMoved", start, held=False)
+        self.mouse("mousePressed", start)
+        self.mouse("mouseReleased", start)
+        started = self.evaluate("__bench.sample(1)")
+        if len(self.page.shown_pictures()) != 10:
+            sys.exit("web_bench: Start did not show ten pictures")
+        self.page.next_frame()
+        self.mouse("mouseMoved", tile, held=False)
+        self.mouse("mousePressed", tile)
+        for step in range(1, 5):
+            self.mouse("mouseMoved", (tile[0] + (box[0] - tile[0]) * step / 4,
+                                      tile[1] + (box[1] - tile[1]) * step / 4))
+        self.page.next_frame()
+        self.mouse("mouseReleased", box)
+        answered = self.evaluate("__bench.sample(2)")
+        handlers = self.evaluate("__bench.handlers")
+        state = self.page.state()["controls"]
+        if not state["LB2"]["enabled"] or state["LB3"]["caption"] != "1":
+            sys.exit("web_bench: the answer did not score and give Start back")
+        if record:
+            for measure, ms in ((self.load, loaded), (self.start, started),
+                                (self.answer, answered), (self.start_handler, handlers[0]),
+                                (self.answer_handler, handlers[1])):
+                (measure.floor_us if floor else measure.us).append(ms * 1000)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--pairs", type=int, default=20)
+    arguments = parser.parse_args()
+    bench = Bench(arguments.site)
+    try:
+        for round, question in enumerate(questions(WARMUPS + arguments.pairs)):
+            first_floor = round % 2 == 1
+            for floor in (first_floor, not first_floor):
+                bench.play(floor, question, record=round >= WARMUPS)
+    finally:
+        bench.close()
+    missed = []
+    for measure in (bench.load, bench.start, bench.answer):
+        measure.print()
+        if measure.ratio() > TARGET_RATIO:
+            missed.append(f"{measure.name} within {TARGET_RATIO}x its floor")
+    bench.start_handler.print()
+    bench.answer_handler.print()
+    print_site_size(arguments.site)
+    print("targets web: " + ("met" if not missed else "missed " + "; ".join(missed)))
+
+
+if __name__ == "__main__":
+    main()
