@@ -5,11 +5,13 @@ come back on the same address; a fresh browser; and the page with a player's rea
 through the DevTools protocol: mouse events and touch points, at any screen size.
 """
 
+import argparse
 import functools
 import http.server
 import json
 import os
 import shutil
+import sys
 import tempfile
 import threading
 import time
@@ -98,6 +100,16 @@ class SiteTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.driver.quit()
         cls.server.stop()
+
+
+def run(test_class):
+    """Runs the tests of a SiteTest class on the site named by --site; the rest of the
+    command line goes to unittest."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    arguments, rest = parser.parse_known_args()
+    test_class.site = arguments.site
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 
 def copy_of_site(site):

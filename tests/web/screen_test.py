@@ -7,20 +7,16 @@ their file when drawn larger than their own size. Nothing of the page scrolls, z
 refreshes, selects or opens a menu under a finger.
 """
 
-import argparse
 import io
 import os
 import shutil
 import struct
-import sys
 import time
-import unittest
 
 from PIL import Image
 
 import browser
 
-SITE = None
 
 # Places at one CSS pixel per pixel (left, top, width, height), as the desktop has them: the
 # controls reach 793 pixels to the right and 489 down.
@@ -140,7 +136,7 @@ class ScreenTest(browser.SiteTest):
         self.assertEqual(page.state()["copies"], 0)
 
     def test_pictures_come_from_the_image_that_fits_the_screen(self):
-        folder = browser.copy_of_site(SITE)
+        folder = browser.copy_of_site(self.site)
         try:
             for number in range(1, 31):
                 path = os.path.join(folder, "icons", f"{number}.ico")
@@ -208,14 +204,5 @@ class ScreenTest(browser.SiteTest):
         self.assertEqual(page.caption("LB3"), "?")
 
 
-def main():
-    global SITE
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    arguments, rest = parser.parse_known_args()
-    SITE = ScreenTest.site = arguments.site
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    browser.run(ScreenTest)

@@ -7,14 +7,10 @@ a picture and presses "Start", "Exit" and the toggle; a second finger during a p
 nothing, so one press gives at most one drop; a long press does only what the press does.
 """
 
-import argparse
-import sys
 import time
-import unittest
 
 import browser
 
-SITE = None
 
 OPEN_DESCRIPTION = "เปิดคำอธิบาย"
 CLOSE_DESCRIPTION = "ปิดคำอธิบาย"
@@ -191,14 +187,5 @@ class TouchTest(browser.SiteTest):
         self.on_every_screen(play)
 
 
-def main():
-    global SITE
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    arguments, rest = parser.parse_known_args()
-    SITE = TouchTest.site = arguments.site
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    browser.run(TouchTest)
