@@ -118,9 +118,7 @@ class Page:
 
     def caption(self, name):
         """The caption as its lines show it, joined."""
-        return self.driver.execute_script(
-            "return [...document.getElementById(arguments[0]).querySelectorAll('.line')]"
-            ".map(l => l.textContent).join('')", name)
+        return "".join(self.lines(name))
 
     def lines(self, name):
         return self.driver.execute_script(
