@@ -5,8 +5,8 @@
 #include "measure.h"
 #include "plain_window.h"
 
-#include "window/clock_random.h"
-#include "platform/game_window.h"
+#include "form/clock_random.h"
+#include "desktop/game_window.h"
 
 #include <QApplication>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "measure.h"
 #include "plain_window.h"
 
-#include "platform/game_window.h"
+#include "desktop/game_window.h"
 
 #include <QApplication>
 #include <QImageReader>

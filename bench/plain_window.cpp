@@ -1,9 +1,9 @@
 #include "plain_window.h"
 
-#include "platform/colours.h"
-#include "platform/fonts.h"
-#include "platform/text.h"
-#include "window/layout.h"
+#include "desktop/colours.h"
+#include "desktop/fonts.h"
+#include "desktop/text.h"
+#include "form/layout.h"
 
 #include "game/messages.h"
 

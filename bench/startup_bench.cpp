@@ -8,9 +8,9 @@
 #include "measure.h"
 #include "plain_window.h"
 
-#include "window/clock_random.h"
-#include "platform/game_window.h"
-#include "platform/sounds.h"
+#include "form/clock_random.h"
+#include "desktop/game_window.h"
+#include "desktop/sounds.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "dom.h"
 
-#include "window/colours.h"
+#include "form/colours.h"
 
 using emscripten::val;
 

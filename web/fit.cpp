@@ -1,7 +1,7 @@
 #include "fit.h"
 
-#include "window/placement.h"
-#include "window/zoom.h"
+#include "form/placement.h"
+#include "form/zoom.h"
 
 #include <emscripten/val.h>
 

@@ -4,7 +4,7 @@
 // pixel per pixel.
 #pragma once
 
-#include "window/description.h"
+#include "form/description.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 #include "frame.h"
 #include "pictures.h"
 
-#include "window/placement.h"
-#include "window/problems.h"
+#include "form/placement.h"
+#include "form/problems.h"
 
 #include <cmath>
 #include <utility>

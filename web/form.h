@@ -14,9 +14,9 @@
 #include "label.h"
 
 #include "game/controls.h"
-#include "window/bindings.h"
-#include "window/description.h"
-#include "window/mouse.h"
+#include "form/bindings.h"
+#include "form/description.h"
+#include "form/mouse.h"
 
 #include <emscripten/val.h>
 

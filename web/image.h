@@ -3,7 +3,7 @@
 
 #include "pictures.h"
 
-#include "window/description.h"
+#include "form/description.h"
 
 #include <emscripten/val.h>
 

@@ -5,7 +5,7 @@
 
 #include "measure.h"
 
-#include "window/description.h"
+#include "form/description.h"
 
 #include <emscripten/val.h>
 

@@ -4,10 +4,10 @@
 #include "form.h"
 #include "pictures.h"
 
-#include "window/bindings.h"
-#include "window/clock_random.h"
-#include "window/cues.h"
-#include "window/layout.h"
+#include "form/bindings.h"
+#include "form/clock_random.h"
+#include "form/cues.h"
+#include "form/layout.h"
 
 #include <emscripten/bind.h>
 

@@ -2,8 +2,8 @@
 // lines by. The canvas measures with the same faces the page draws with.
 #pragma once
 
-#include "window/description.h"
-#include "window/lines.h"
+#include "form/description.h"
+#include "form/lines.h"
 
 #include <emscripten/val.h>
 

@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "window/layout.h"
+#include "form/layout.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // an answer lost or judged twice, a board half waiting and half asking, a mouse event that
 // reaches a hidden or disabled control.
 #include "game/messages.h"
-#include "platform/game_window.h"
-#include "platform/text.h"
-#include "window/zoom.h"
+#include "desktop/game_window.h"
+#include "desktop/text.h"
+#include "form/zoom.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "scripted_random.h"
 
 #include "game/messages.h"
-#include "platform/game_window.h"
-#include "platform/text.h"
+#include "desktop/game_window.h"
+#include "desktop/text.h"
 
 #include <QApplication>
 #include <QJsonArray>

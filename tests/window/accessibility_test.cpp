@@ -4,8 +4,8 @@
 #include "window_test.h"
 
 #include "game/messages.h"
-#include "platform/text.h"
-#include "window/layout.h"
+#include "desktop/text.h"
+#include "form/layout.h"
 
 #include <QAccessible>
 

@@ -3,7 +3,7 @@
 
 #include "scripted_random.h"
 
-#include "platform/game_window.h"
+#include "desktop/game_window.h"
 
 #include <QTest>
 

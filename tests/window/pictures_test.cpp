@@ -3,7 +3,7 @@
 
 #include "game/messages.h"
 
-#include "platform/problem_box.h"
+#include "desktop/problem_box.h"
 #include <QDir>
 #include <QImageWriter>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 #include "window_test.h"
 
 #include "game/messages.h"
-#include "platform/text.h"
+#include "desktop/text.h"
 
 #include <QEventLoop>
 #include <QPointingDevice>

@@ -1,9 +1,9 @@
 #include "open_window.h"
 #include "window_test.h"
 
-#include "platform/problem_box.h"
-#include "window/layout.h"
-#include "window/placement.h"
+#include "desktop/problem_box.h"
+#include "form/layout.h"
+#include "form/placement.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

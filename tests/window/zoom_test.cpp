@@ -1,8 +1,8 @@
 #include "open_window.h"
 #include "window_test.h"
 
-#include "window/layout.h"
-#include "window/zoom.h"
+#include "form/layout.h"
+#include "form/zoom.h"
 
 #include <QScreen>
 

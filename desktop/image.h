@@ -6,7 +6,7 @@
 #include "mouse.h"
 #include "pictures.h"
 
-#include "window/description.h"
+#include "form/description.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "runtime_test.h"
 
-#include "window/mouse.h"
+#include "form/mouse.h"
 
 #include <QTest>
 

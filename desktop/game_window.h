@@ -3,9 +3,9 @@
 
 #include "form.h"
 
-#include "window/bindings.h"
-#include "window/cues.h"
-#include "window/layout.h"
+#include "form/bindings.h"
+#include "form/cues.h"
+#include "form/layout.h"
 
 namespace platform {
 

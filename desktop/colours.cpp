@@ -1,6 +1,6 @@
 #include "colours.h"
 
-#include "window/colours.h"
+#include "form/colours.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform_test.h"
 
-#include "window/clock_random.h"
-#include "platform/colours.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/borders.h"
-#include "window/description.h"
+#include "form/clock_random.h"
+#include "desktop/colours.h"
+#include "desktop/image.h"
+#include "desktop/label.h"
+#include "desktop/borders.h"
+#include "form/description.h"
 
 #include <QPainter>
 #include <QTest>

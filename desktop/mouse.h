@@ -1,8 +1,8 @@
-// A control's mouse events in the forms runtime's order (window/mouse.h), from Qt's: Qt
+// A control's mouse events in the forms runtime's order (form/mouse.h), from Qt's: Qt
 // reports the second press of a double click as a double-click event in place of a press.
 #pragma once
 
-#include "window/mouse.h"
+#include "form/mouse.h"
 
 #include <QMouseEvent>
 

@@ -1,9 +1,9 @@
 // The box that tells the adult of a problem without stopping the game: not modal, placed so
-// that it covers none of the form's controls (window/placement.h), and shown again at every
+// that it covers none of the form's controls (form/placement.h), and shown again at every
 // problem, however the last one was dismissed or minimized.
 #pragma once
 
-#include "window/placement.h"
+#include "form/placement.h"
 
 #include <QDialog>
 

@@ -5,7 +5,7 @@
 #include "frame.h"
 #include "text.h"
 
-#include "window/problems.h"
+#include "form/problems.h"
 
 #include <QCoreApplication>
 #include <QDebug>

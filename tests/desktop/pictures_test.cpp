@@ -1,6 +1,6 @@
 #include "platform_test.h"
 
-#include "platform/pictures.h"
+#include "desktop/pictures.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "runtime_test.h"
 
-#include "window/lines.h"
+#include "form/lines.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "game_window.h"
 
-#include "platform/options.h"
-#include "platform/sounds.h"
-#include "platform/window_system.h"
-#include "window/clock_random.h"
+#include "desktop/options.h"
+#include "desktop/sounds.h"
+#include "desktop/window_system.h"
+#include "form/clock_random.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // The cues played with Qt Multimedia. Built as a module of its own, loaded only when the game
 // is started with sound, so that a silent game loads no audio library.
-#include "window/cues.h"
+#include "form/cues.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

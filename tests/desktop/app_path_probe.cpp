@@ -1,5 +1,5 @@
 // Prints the program's folder as the game sees it.
-#include "platform/pictures.h"
+#include "desktop/pictures.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 // A label: its caption centred left to right, laid out from the top edge down, split into lines
-// as window/lines.h has it and cut off at its edges; it never changes its size to fit.
+// as form/lines.h has it and cut off at its edges; it never changes its size to fit.
 #pragma once
 
 #include "mouse.h"
 
-#include "window/description.h"
+#include "form/description.h"
 
 #include <QFrame>
 #include <QGlyphRun>

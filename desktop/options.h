@@ -2,7 +2,7 @@
 // options.cpp, each row naming its option, its value's form, its line of help and how it is read.
 #pragma once
 
-#include "window/zoom.h"
+#include "form/zoom.h"
 
 #include <string>
 #include <vector>

@@ -5,9 +5,9 @@
 #include "label.h"
 #include "pictures.h"
 #include "problem_box.h"
-#include "window/bindings.h"
-#include "window/description.h"
-#include "window/zoom.h"
+#include "form/bindings.h"
+#include "form/description.h"
+#include "form/zoom.h"
 
 #include "game/controls.h"
 
