@@ -37,7 +37,7 @@ public:
     float rnd() override { return 0.999f; }
 
 private:
-    window::ClockRandom clock;
+    form::ClockRandom clock;
 };
 
 // One of the two windows, played with mouse input in its own coordinates.
@@ -83,11 +83,11 @@ struct Game {
     }
 
     TenPictures random;
-    platform::GameWindow window;
+    desktop::GameWindow window;
 };
 
 struct Plain {
-    Plain() : window(platform::AppPath() + "/icons/30.ico") { show(window); }
+    Plain() : window(desktop::AppPath() + "/icons/30.ico") { show(window); }
     Side side() {
         return {&window, [this](ControlRef ref) { return window.control(ref); }};
     }
@@ -135,7 +135,7 @@ void timeLoad(Game& game, bool floor, Measure& load, bool record) {
                 engine.seed(std::mt19937::result_type(
                     std::chrono::system_clock::now().time_since_epoch().count()));
             else
-                window::raise(game.window.rules, {"Form1"}, window::Event::Load);
+                form::raise(game.window.rules, {"Form1"}, form::Event::Load);
         }
     });
     if (record)

@@ -58,7 +58,7 @@ struct Game {
     }
 
     TenPictures random;
-    platform::GameWindow window;
+    desktop::GameWindow window;
 };
 
 struct Plain {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QString file = platform::AppPath() + "/icons/30.ico";
+    const QString file = desktop::AppPath() + "/icons/30.ico";
     check(!QImageReader(file).read().isNull(), "icons/30.ico beside the program cannot be read");
 
     bench::Measure start{"start_ten_pictures_direct"};

@@ -23,39 +23,39 @@ namespace {
 using game::ControlRef;
 using game::Im1;
 using game::LB;
-using platform::qtext;
+using desktop::qtext;
 
 // Disabled text is grey, embossed in white by the classic style. A plain frame is drawn in
 // the text's colour where the game's is black: the same work in another colour.
-QLabel* plainLabel(const window::ControlDescription& row, const window::Member& place,
+QLabel* plainLabel(const form::ControlDescription& row, const form::Member& place,
                    QStyle* style, QWidget* parent) {
     auto* label = new QLabel(qtext(place.caption), parent);
     label->setStyle(style);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setIndent(0);
-    label->setFont(platform::qfont(row.font));
+    label->setFont(desktop::qfont(row.font));
     QPalette palette;
-    palette.setColor(QPalette::Window, platform::colour(row.background));
-    palette.setColor(QPalette::WindowText, platform::colour(row.foreground));
+    palette.setColor(QPalette::Window, desktop::colour(row.background));
+    palette.setColor(QPalette::WindowText, desktop::colour(row.foreground));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
     label->setPalette(palette);
     label->setAutoFillBackground(!row.transparent);
-    if (row.border == window::Border::Sunken) {
+    if (row.border == form::Border::Sunken) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(2);
-    } else if (row.border == window::Border::Flat) {
+    } else if (row.border == form::Border::Flat) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
     return label;
 }
 
-QLabel* plainImage(const window::ControlDescription& row, QWidget* parent) {
+QLabel* plainImage(const form::ControlDescription& row, QWidget* parent) {
     auto* image = new QLabel(parent);
     image->setPixmap(QPixmap(qtext(row.picture)));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (row.border == window::Border::Flat) {
+    if (row.border == form::Border::Flat) {
         QPalette palette;
         palette.setColor(QPalette::WindowText, Qt::black);
         image->setPalette(palette);
@@ -65,10 +65,10 @@ QLabel* plainImage(const window::ControlDescription& row, QWidget* parent) {
 }
 
 // An etched box filled with its own background.
-QFrame* plainFrame(const window::ControlDescription& row, QWidget* parent) {
+QFrame* plainFrame(const form::ControlDescription& row, QWidget* parent) {
     auto* frame = new QFrame(parent);
     QPalette palette;
-    palette.setColor(QPalette::Window, platform::colour(row.background));
+    palette.setColor(QPalette::Window, desktop::colour(row.background));
     palette.setColor(QPalette::Light, Qt::white);
     palette.setColor(QPalette::Dark, QColor(128, 128, 128));
     frame->setPalette(palette);
@@ -94,35 +94,35 @@ constexpr int tileValue(int k) {
 } // namespace
 
 PlainWindow::PlainWindow(QString pictureFile) : pictureFile_(std::move(pictureFile)) {
-    const window::FormDescription& form = window::Layout;
+    const form::FormDescription& form = form::Layout;
     setWindowTitle(qtext(form.caption));
     setWindowIcon(QIcon(qtext(form.icon)));
     QPalette palette;
-    palette.setColor(QPalette::Window, platform::colour(form.background));
+    palette.setColor(QPalette::Window, desktop::colour(form.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(window::pixels(form.clientWidth), window::pixels(form.clientHeight));
-    for (const window::ControlDescription& row : form.controls) {
+    resize(form::pixels(form.clientWidth), form::pixels(form.clientHeight));
+    for (const form::ControlDescription& row : form.controls) {
         QWidget* container = row.container == form.name ? this : control({row.container});
         const int members = row.members.empty() ? 1 : int(row.members.size());
         for (int i = 0; i < members; ++i) {
             const int index = row.members.empty() ? -1 : i;
-            const window::Member place =
-                index < 0 ? window::Member{row.left, row.top, row.caption} : row.members[i];
+            const form::Member place =
+                index < 0 ? form::Member{row.left, row.top, row.caption} : row.members[i];
             QWidget* widget = nullptr;
             switch (row.kind) {
-            case window::Kind::Frame:
+            case form::Kind::Frame:
                 widget = plainFrame(row, container);
                 break;
-            case window::Kind::Label:
+            case form::Kind::Label:
                 widget = plainLabel(row, place, classicStyle(), container);
                 break;
-            case window::Kind::Image:
+            case form::Kind::Image:
                 widget = plainImage(row, container);
                 break;
             }
-            widget->setGeometry(window::pixels(place.left), window::pixels(place.top),
-                                window::pixels(row.width), window::pixels(row.height));
+            widget->setGeometry(form::pixels(place.left), form::pixels(place.top),
+                                form::pixels(row.width), form::pixels(row.height));
             widget->setVisible(row.visible);
             widget->setEnabled(row.enabled);
             widget->installEventFilter(this);

@@ -68,20 +68,20 @@ private:
 int child(int argc, char** argv) {
     const qint64 startNs = QByteArray(argv[3]).toLongLong();
     QApplication application(argc, argv);
-    window::ClockRandom random;
+    form::ClockRandom random;
     const QByteArray mode = argv[2];
-    std::unique_ptr<platform::GameWindow> game;
-    std::optional<platform::Sounds> sounds;
+    std::unique_ptr<desktop::GameWindow> game;
+    std::optional<desktop::Sounds> sounds;
     std::unique_ptr<bench::PlainWindow> plain;
     QWidget* shown = nullptr;
     if (mode != "floor") {
-        game = std::make_unique<platform::GameWindow>(random);
+        game = std::make_unique<desktop::GameWindow>(random);
         if (mode == "sound")
             sounds.emplace(*game);
         shown = &game->form;
         game->form.start();
     } else {
-        plain = std::make_unique<bench::PlainWindow>(platform::AppPath() + "/icons/30.ico");
+        plain = std::make_unique<bench::PlainWindow>(desktop::AppPath() + "/icons/30.ico");
         shown = plain.get();
         plain->showMaximized();
     }

@@ -7,19 +7,19 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-namespace platform {
+namespace desktop {
 
 namespace {
 
-QAccessible::Role qtRole(window::Role role) {
+QAccessible::Role qtRole(form::Role role) {
     switch (role) {
-    case window::Role::Text:
+    case form::Role::Text:
         return QAccessible::StaticText;
-    case window::Role::Button:
+    case form::Role::Button:
         return QAccessible::Button;
-    case window::Role::Graphic:
+    case form::Role::Graphic:
         return QAccessible::Graphic;
-    case window::Role::Group:
+    case form::Role::Group:
         return QAccessible::Grouping;
     }
     return QAccessible::NoRole;
@@ -43,7 +43,7 @@ void pressAndRelease(QWidget* widget, QPoint releaseAt) {
 
 class AccessibleControl : public QAccessibleWidget {
 public:
-    AccessibleControl(QWidget* widget, const window::ControlDescription& description,
+    AccessibleControl(QWidget* widget, const form::ControlDescription& description,
                       const Form& form)
         : QAccessibleWidget(widget, qtRole(description.role)), description_(description),
           form_(form) {}
@@ -58,7 +58,7 @@ public:
     }
 
     QStringList actionNames() const override {
-        return description_.role == window::Role::Button ? QStringList{pressAction()}
+        return description_.role == form::Role::Button ? QStringList{pressAction()}
                                                          : QStringList{};
     }
 
@@ -67,7 +67,7 @@ public:
     // A hidden or disabled control gets no input, and so its action does nothing either.
     void doAction(const QString& action) override {
         QWidget* control = widget();
-        if (action != pressAction() || description_.role != window::Role::Button ||
+        if (action != pressAction() || description_.role != form::Role::Button ||
             !control->isVisible() || !control->isEnabled())
             return;
         const QWidget* target =
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    const window::ControlDescription& description_;
+    const form::ControlDescription& description_;
     const Form& form_;
 };
 
@@ -87,7 +87,7 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object) {
         return new QAccessibleWidget(form, QAccessible::Window);
     auto* widget = qobject_cast<QWidget*>(object);
     const auto* form = widget ? qobject_cast<const Form*>(widget->window()) : nullptr;
-    const window::ControlDescription* description = form ? form->description(widget) : nullptr;
+    const form::ControlDescription* description = form ? form->description(widget) : nullptr;
     return description ? new AccessibleControl(widget, *description, *form) : nullptr;
 }
 
@@ -100,4 +100,4 @@ void installAccessibility() {
     }();
 }
 
-} // namespace platform
+} // namespace desktop

@@ -2,9 +2,9 @@
 // name and press action its stored description gives it.
 #pragma once
 
-namespace platform {
+namespace desktop {
 
 // Installs the accessible interfaces of the forms' controls; once is enough, more is harmless.
 void installAccessibility();
 
-} // namespace platform
+} // namespace desktop

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace desktop {
 
 void drawBorder(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
     const int inner = rect.height() - 2 * width;
@@ -12,4 +12,4 @@ void drawBorder(QPainter& painter, const QRect& rect, int width, const QColor& c
     painter.fillRect(rect.right() - width + 1, rect.top() + width, width, inner, colour);
 }
 
-} // namespace platform
+} // namespace desktop

@@ -6,9 +6,9 @@
 
 class QPainter;
 
-namespace platform {
+namespace desktop {
 
 // A border `width` pixels wide just inside the rectangle.
 void drawBorder(QPainter& painter, const QRect& rect, int width, const QColor& colour);
 
-} // namespace platform
+} // namespace desktop

@@ -2,11 +2,11 @@
 
 #include "form/colours.h"
 
-namespace platform {
+namespace desktop {
 
 QColor colour(std::uint32_t value) {
-    const window::Rgb rgb = window::rgb(value);
+    const form::Rgb rgb = form::rgb(value);
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-} // namespace platform
+} // namespace desktop

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace desktop {
 
 // &H00BBGGRR& is a fixed colour, red in the low byte; &H800000nn& is system colour nn.
 QColor colour(std::uint32_t value);
 
-} // namespace platform
+} // namespace desktop

@@ -4,15 +4,15 @@
 
 #include <QStringList>
 
-namespace platform {
+namespace desktop {
 
-QFont qfont(const window::Font& font, double zoom) {
+QFont qfont(const form::Font& font, double zoom) {
     QFont result;
     result.setFamilies(QStringList{qtext(font.face)});
     result.setStyleHint(font.charset == 222 ? QFont::SansSerif : QFont::Serif);
-    result.setPixelSize(window::fontPixels(font.points, zoom));
+    result.setPixelSize(form::fontPixels(font.points, zoom));
     result.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
     return result;
 }
 
-} // namespace platform
+} // namespace desktop

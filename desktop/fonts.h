@@ -5,10 +5,10 @@
 
 #include <QFont>
 
-namespace platform {
+namespace desktop {
 
 // The face is asked for by name, and fontconfig stands in a metric-compatible or, for the
 // Thai character set, a Thai-capable face where the named one is not installed.
-QFont qfont(const window::Font& font, double zoom = 1);
+QFont qfont(const form::Font& font, double zoom = 1);
 
-} // namespace platform
+} // namespace desktop

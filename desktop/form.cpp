@@ -15,12 +15,12 @@
 
 #include <utility>
 
-namespace platform {
+namespace desktop {
 
-Form::Form(const window::FormDescription& description, QString folder, window::Zoom zoom)
+Form::Form(const form::FormDescription& description, QString folder, form::Zoom zoom)
     : folder_(std::move(folder)), name_(description.name), asked_(zoom),
-      factor_(zoom.fit ? 1 : zoom.factor), controlsArea_(window::controlsArea(description)),
-      coverable_(window::placeInForm(description, description.coverable)) {
+      factor_(zoom.fit ? 1 : zoom.factor), controlsArea_(form::controlsArea(description)),
+      coverable_(form::placeInForm(description, description.coverable)) {
     installAccessibility();
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));
@@ -30,10 +30,10 @@ Form::Form(const window::FormDescription& description, QString folder, window::Z
     palette.setColor(QPalette::Window, colour(description.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(window::pixels(description.clientWidth, factor_),
-           window::pixels(description.clientHeight, factor_));
+    resize(form::pixels(description.clientWidth, factor_),
+           form::pixels(description.clientHeight, factor_));
     extent_ = {controlsArea_.right(), controlsArea_.bottom()};
-    for (const window::ControlDescription& row : description.controls) {
+    for (const form::ControlDescription& row : description.controls) {
         QWidget* container = row.container == description.name ? this : control({row.container});
         // One and the same stored picture for every member of an array.
         const Picture picture = row.picture.empty() ? Picture() : StoredPicture(qtext(row.picture));
@@ -49,18 +49,18 @@ Form::Form(const window::FormDescription& description, QString folder, window::Z
     carried_->hide();
 }
 
-void Form::build(const window::ControlDescription& row, int index, QWidget* container,
+void Form::build(const form::ControlDescription& row, int index, QWidget* container,
                  const Picture& picture) {
-    const window::Member place =
-        index < 0 ? window::Member{row.left, row.top, row.caption} : row.members[index];
+    const form::Member place =
+        index < 0 ? form::Member{row.left, row.top, row.caption} : row.members[index];
     const game::ControlRef ref{row.name, index};
-    using window::Event;
+    using form::Event;
     QWidget* widget = nullptr;
     switch (row.kind) {
-    case window::Kind::Frame:
+    case form::Kind::Frame:
         widget = new Frame(row, container);
         break;
-    case window::Kind::Label: {
+    case form::Kind::Label: {
         auto* label = new Label(row, container);
         label->installEventFilter(this);
         connect(label, &Label::mouse, this, [this, ref](Event event) { raise(ref, event); });
@@ -69,7 +69,7 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
         widget = label;
         break;
     }
-    case window::Kind::Image: {
+    case form::Kind::Image: {
         auto* image = new Image(row, container);
         connect(image, &Image::mouse, this, [this, ref](Event event) { raise(ref, event); });
         widget = image;
@@ -93,20 +93,20 @@ void Form::build(const window::ControlDescription& row, int index, QWidget* cont
 
 // Places and sizes come from the edges, so that controls that meet at factor 1 still meet.
 void Form::place(const Placed& control) {
-    const window::ControlDescription& row = *control.description;
-    const int left = window::pixels(control.place.left, factor_);
-    const int top = window::pixels(control.place.top, factor_);
+    const form::ControlDescription& row = *control.description;
+    const int left = form::pixels(control.place.left, factor_);
+    const int top = form::pixels(control.place.top, factor_);
     control.widget->setGeometry(left, top,
-                                window::pixels(control.place.left + row.width, factor_) - left,
-                                window::pixels(control.place.top + row.height, factor_) - top);
+                                form::pixels(control.place.left + row.width, factor_) - left,
+                                form::pixels(control.place.top + row.height, factor_) - top);
     switch (row.kind) {
-    case window::Kind::Frame:
+    case form::Kind::Frame:
         static_cast<Frame*>(control.widget)->setZoom(factor_);
         break;
-    case window::Kind::Label:
+    case form::Kind::Label:
         static_cast<Label*>(control.widget)->setZoom(factor_);
         break;
-    case window::Kind::Image:
+    case form::Kind::Image:
         static_cast<Image*>(control.widget)->setZoom(factor_);
         break;
     }
@@ -125,7 +125,7 @@ void Form::zoomTo(double factor) {
 // Whatever size the window has meanwhile does not count.
 void Form::fitOnScreen() {
     const QSize room = screen()->availableGeometry().size() - (frameGeometry().size() - size());
-    zoomTo(window::zoomFactor(extent_, {room.width(), room.height()}, asked_));
+    zoomTo(form::zoomFactor(extent_, {room.width(), room.height()}, asked_));
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -133,13 +133,13 @@ void Form::resizeEvent(QResizeEvent* event) {
     fitOnScreen();
 }
 
-void Form::raise(game::ControlRef control, window::Event event) {
+void Form::raise(game::ControlRef control, form::Event event) {
     if (handler_)
         handler_(control, event);
 }
 
 void Form::start() {
-    raise({name_}, window::Event::Load);
+    raise({name_}, form::Event::Load);
     showMaximized();
 }
 
@@ -148,7 +148,7 @@ QWidget* Form::control(game::ControlRef control) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
-const window::ControlDescription* Form::description(const QWidget* control) const {
+const form::ControlDescription* Form::description(const QWidget* control) const {
     const auto found = descriptions_.find(control);
     return found == descriptions_.end() ? nullptr : found->second;
 }
@@ -181,7 +181,7 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
     const QString file = folder_ + qtext(path);
     LoadedPicture loaded = LoadPicture(file);
     if (!loaded.error.isEmpty()) {
-        reportProblem(qtext(window::pictureProblem(QString(file).replace(u'\\', u'/').toStdString(),
+        reportProblem(qtext(form::pictureProblem(QString(file).replace(u'\\', u'/').toStdString(),
                                                    loaded.error.toStdString())));
         return false;
     }
@@ -197,15 +197,15 @@ void Form::reportProblem(const QString& problem) {
         problem_ = new ProblemBox(this);
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     // The areas are kept at factor 1: drawn at another, their edges move with the factor.
-    const auto onScreen = [origin, this](window::Rect r) {
-        const int left = window::rounded(r.left * factor_);
-        const int top = window::rounded(r.top * factor_);
-        return window::Rect{origin.x() + left, origin.y() + top,
-                            window::rounded(r.right() * factor_) - left,
-                            window::rounded(r.bottom() * factor_) - top};
+    const auto onScreen = [origin, this](form::Rect r) {
+        const int left = form::rounded(r.left * factor_);
+        const int top = form::rounded(r.top * factor_);
+        return form::Rect{origin.x() + left, origin.y() + top,
+                            form::rounded(r.right() * factor_) - left,
+                            form::rounded(r.bottom() * factor_) - top};
     };
     const QRect free = screen()->availableGeometry();
-    problem_->report(problem + qtext(window::TryAgain),
+    problem_->report(problem + qtext(form::TryAgain),
                      {free.left(), free.top(), free.width(), free.height()},
                      onScreen(controlsArea_), onScreen(coverable_));
 }
@@ -276,4 +276,4 @@ void Form::endProgram() {
     QCoreApplication::exit(0);
 }
 
-} // namespace platform
+} // namespace desktop

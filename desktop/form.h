@@ -20,7 +20,7 @@
 
 class QLabel;
 
-namespace platform {
+namespace desktop {
 
 class Form : public QWidget, public game::Controls {
     Q_OBJECT
@@ -29,11 +29,11 @@ public:
     // Picture files are read from the given folder, the program's own unless told otherwise.
     // The form is drawn at the zoom asked for, made smaller where it would not fit the window
     // maximized.
-    explicit Form(const window::FormDescription& description, QString folder = AppPath(),
-                  window::Zoom zoom = {});
+    explicit Form(const form::FormDescription& description, QString folder = AppPath(),
+                  form::Zoom zoom = {});
 
     // Every event of every control goes to the handler, which decides what runs.
-    using Handler = std::function<void(game::ControlRef, window::Event)>;
+    using Handler = std::function<void(game::ControlRef, form::Event)>;
     void onEvent(Handler handler) { handler_ = std::move(handler); }
 
     // Raises Load, then shows the window maximized.
@@ -46,7 +46,7 @@ public:
     // The factor every place, size, border, font and picture is drawn at.
     double zoom() const { return factor_; }
     // The row of the stored description a control was built from; null for any other widget.
-    const window::ControlDescription* description(const QWidget* control) const;
+    const form::ControlDescription* description(const QWidget* control) const;
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
@@ -65,12 +65,12 @@ private:
     // A control with the place it was built at.
     struct Placed {
         QWidget* widget;
-        const window::ControlDescription* description;
-        window::Member place;
+        const form::ControlDescription* description;
+        form::Member place;
     };
 
-    void raise(game::ControlRef control, window::Event event);
-    void build(const window::ControlDescription& description, int index, QWidget* container,
+    void raise(game::ControlRef control, form::Event event);
+    void build(const form::ControlDescription& description, int index, QWidget* container,
                const Picture& picture);
     void place(const Placed& control);
     void zoomTo(double factor);
@@ -80,15 +80,15 @@ private:
 
     QString folder_;
     std::string_view name_;
-    window::Zoom asked_;
-    window::Size extent_; // how far the controls reach from the corner, at factor 1
+    form::Zoom asked_;
+    form::Size extent_; // how far the controls reach from the corner, at factor 1
     double factor_;
     std::vector<Placed> placed_;
-    window::Rect controlsArea_;
-    window::Rect coverable_; // the control a box may cover when the screen has no room
+    form::Rect controlsArea_;
+    form::Rect coverable_; // the control a box may cover when the screen has no room
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
-    std::map<const QWidget*, const window::ControlDescription*> descriptions_;
+    std::map<const QWidget*, const form::ControlDescription*> descriptions_;
     Label* dragged_ = nullptr;
     // The copy of the dragged tile that follows the pointer, which lets the mouse through.
     QLabel* carried_ = nullptr;
@@ -102,4 +102,4 @@ private:
     ProblemBox* problem_ = nullptr;
 };
 
-} // namespace platform
+} // namespace desktop

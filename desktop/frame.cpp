@@ -5,9 +5,9 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace desktop {
 
-Frame::Frame(const window::ControlDescription& description, QWidget* parent) : QWidget(parent) {
+Frame::Frame(const form::ControlDescription& description, QWidget* parent) : QWidget(parent) {
     // It paints every pixel of its own: what lies beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette;
@@ -16,7 +16,7 @@ Frame::Frame(const window::ControlDescription& description, QWidget* parent) : Q
 }
 
 void Frame::setZoom(double zoom) {
-    line_ = window::linePixels(1, zoom);
+    line_ = form::linePixels(1, zoom);
     update();
 }
 
@@ -29,4 +29,4 @@ void Frame::paintEvent(QPaintEvent*) {
     drawBorder(painter, line, line_, QColor(128, 128, 128));
 }
 
-} // namespace platform
+} // namespace desktop

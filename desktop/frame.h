@@ -5,13 +5,13 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace desktop {
 
 class Frame : public QWidget {
     Q_OBJECT
 
 public:
-    Frame(const window::ControlDescription& description, QWidget* parent);
+    Frame(const form::ControlDescription& description, QWidget* parent);
 
     // The etched lines are as wide as the zoom makes a pixel.
     void setZoom(double zoom);
@@ -23,4 +23,4 @@ private:
     int line_ = 1;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -7,24 +7,24 @@
 #include "form/cues.h"
 #include "form/layout.h"
 
-namespace platform {
+namespace desktop {
 
 struct GameWindow {
     // The question pictures come from the folder icons in the given folder. The window is
     // silent until cues.playOn gives it a sound sink.
     explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
-                        window::Zoom zoom = {})
-        : form(window::Layout, std::move(folder), zoom), cues(form), rules(cues, random) {
-        form.onEvent([this](game::ControlRef control, window::Event event) {
-            window::raise(rules, control, event);
+                        form::Zoom zoom = {})
+        : form(form::Layout, std::move(folder), zoom), cues(form), rules(cues, random) {
+        form.onEvent([this](game::ControlRef control, form::Event event) {
+            form::raise(rules, control, event);
         });
     }
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
     Form form;
-    window::Cues cues;
+    form::Cues cues;
     game::Form1 rules;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace platform {
+namespace desktop {
 
-Image::Image(const window::ControlDescription& description, QWidget* parent)
-    : QWidget(parent), bordered_(description.border != window::Border::None) {
+Image::Image(const form::ControlDescription& description, QWidget* parent)
+    : QWidget(parent), bordered_(description.border != form::Border::None) {
     setZoom(1);
 }
 
@@ -19,15 +19,15 @@ void Image::setPicture(const Picture& picture) {
 
 void Image::setZoom(double zoom) {
     zoom_ = zoom;
-    border_ = bordered_ ? window::linePixels(1, zoom) : 0;
+    border_ = bordered_ ? form::linePixels(1, zoom) : 0;
     fitPicture();
 }
 
 void Image::fitPicture() {
     shown_ = {};
     const QSize size = picture_.size();
-    resize(window::rounded(size.width() * zoom_) + 2 * border_,
-           window::rounded(size.height() * zoom_) + 2 * border_);
+    resize(form::rounded(size.width() * zoom_) + 2 * border_,
+           form::rounded(size.height() * zoom_) + 2 * border_);
     update();
 }
 
@@ -35,8 +35,8 @@ void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect place = rect().adjusted(border_, border_, -border_, -border_);
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels(window::rounded(place.width() * ratio),
-                       window::rounded(place.height() * ratio));
+    const QSize pixels(form::rounded(place.width() * ratio),
+                       form::rounded(place.height() * ratio));
     if (shown_.size() != pixels) {
         shown_ = picture_.rendition(pixels);
         shown_.setDevicePixelRatio(ratio);
@@ -61,9 +61,9 @@ void Image::mouseReleaseEvent(QMouseEvent* event) {
     raise(mouse_.release(*event, rect()));
 }
 
-void Image::raise(const std::vector<window::Event>& events) {
-    for (window::Event event : events)
+void Image::raise(const std::vector<form::Event>& events) {
+    for (form::Event event : events)
         emit mouse(event);
 }
 
-} // namespace platform
+} // namespace desktop

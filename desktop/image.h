@@ -11,13 +11,13 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace platform {
+namespace desktop {
 
 class Image : public QWidget {
     Q_OBJECT
 
 public:
-    Image(const window::ControlDescription& description, QWidget* parent);
+    Image(const form::ControlDescription& description, QWidget* parent);
 
     // Replaces the picture; the image takes its size, its top-left corner staying put.
     void setPicture(const Picture& picture);
@@ -28,7 +28,7 @@ public:
 
 signals:
     // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
-    void mouse(window::Event event);
+    void mouse(form::Event event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,7 +38,7 @@ protected:
 
 private:
     void fitPicture();
-    void raise(const std::vector<window::Event>& events);
+    void raise(const std::vector<form::Event>& events);
 
     Picture picture_;
     QPixmap shown_; // the picture as last drawn, at its size in device pixels
@@ -48,4 +48,4 @@ private:
     Mouse mouse_;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -12,9 +12,9 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace desktop {
 
-Label::Label(const window::ControlDescription& description, QWidget* parent)
+Label::Label(const form::ControlDescription& description, QWidget* parent)
     : QFrame(parent), transparent_(description.transparent), font_(description.font),
       border_(description.border) {
     // An opaque label paints every pixel of its own: what lies beneath is not painted first.
@@ -23,17 +23,17 @@ Label::Label(const window::ControlDescription& description, QWidget* parent)
     palette.setColor(QPalette::Window, colour(description.background));
     palette.setColor(QPalette::WindowText, colour(description.foreground));
     setPalette(palette);
-    if (border_ == window::Border::Sunken)
+    if (border_ == form::Border::Sunken)
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setZoom(1);
 }
 
 void Label::setZoom(double zoom) {
     setFont(qfont(font_, zoom));
-    if (border_ == window::Border::Sunken)
-        setLineWidth(window::linePixels(2, zoom));
-    if (border_ == window::Border::Flat) {
-        flatBorder_ = window::linePixels(1, zoom);
+    if (border_ == form::Border::Sunken)
+        setLineWidth(form::linePixels(2, zoom));
+    if (border_ == form::Border::Flat) {
+        flatBorder_ = form::linePixels(1, zoom);
         setContentsMargins(flatBorder_, flatBorder_, flatBorder_, flatBorder_);
     }
     update();
@@ -67,7 +67,7 @@ QList<Label::Line> Label::layOut() const {
     const QFontMetrics metrics(font());
     QList<Line> lines;
     for (const std::string& split :
-         window::splitLines(caption_.toStdString(), area.width(), measure)) {
+         form::splitLines(caption_.toStdString(), area.width(), measure)) {
         const QString line = QString::fromStdString(split);
         const QRect ink = measure.ink(line);
         const int left = area.left() + (area.width() - ink.width()) / 2 - ink.left();
@@ -162,12 +162,12 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     raise(mouse_.release(*event, rect()));
 }
 
-void Label::raise(const std::vector<window::Event>& events) {
-    for (window::Event event : events) {
+void Label::raise(const std::vector<form::Event>& events) {
+    for (form::Event event : events) {
         emit mouse(event);
-        if (event == window::Event::MouseUp)
+        if (event == form::Event::MouseUp)
             emit mouseUpHandled();
     }
 }
 
-} // namespace platform
+} // namespace desktop

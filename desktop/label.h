@@ -13,7 +13,7 @@
 #include <deque>
 #include <tuple>
 
-namespace platform {
+namespace desktop {
 
 class Label : public QFrame {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
         QRect rect;   // drawn from its left, as wide as its advance without that space
     };
 
-    Label(const window::ControlDescription& description, QWidget* parent);
+    Label(const form::ControlDescription& description, QWidget* parent);
 
     // The font and the border as large as the zoom makes them.
     void setZoom(double zoom);
@@ -37,7 +37,7 @@ public:
 
 signals:
     // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
-    void mouse(window::Event event);
+    void mouse(form::Event event);
     // Once every handler of a MouseUp has returned.
     void mouseUpHandled();
     void dragDrop(QWidget* source);
@@ -62,7 +62,7 @@ private:
     };
 
     QList<Line> layOut() const;
-    void raise(const std::vector<window::Event>& events);
+    void raise(const std::vector<form::Event>& events);
     const QList<ShapedLine>& shapedLines() const;
 
     QString caption_;
@@ -73,11 +73,11 @@ private:
     // Most recently drawn first.
     mutable std::deque<Shaped> shaped_;
     bool transparent_;
-    window::Font font_;
-    window::Border border_;
+    form::Font font_;
+    form::Border border_;
     int flatBorder_ = 0; // its width in pixels, 0 without one
     QPointF releasePosition_;
     Mouse mouse_;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -11,16 +11,16 @@
 #include <optional>
 
 int main(int argc, char** argv) {
-    const platform::CommandLine line = platform::readCommandLine({argv + 1, argv + argc});
+    const desktop::CommandLine line = desktop::readCommandLine({argv + 1, argv + argc});
     if (!line.error.empty()) {
         std::fprintf(stderr, "mypabu: %s (mypabu --help lists the options)\n", line.error.c_str());
         return 2;
     }
     if (line.options.help || line.options.version) {
-        std::fputs((line.options.help ? platform::usage() : platform::version()).c_str(), stdout);
+        std::fputs((line.options.help ? desktop::usage() : desktop::version()).c_str(), stdout);
         return 0;
     }
-    if (const std::string why = platform::whyNoWindow(); !why.empty()) {
+    if (const std::string why = desktop::whyNoWindow(); !why.empty()) {
         std::fprintf(stderr, "mypabu: no window could be opened: %s\n", why.c_str());
         return 1;
     }
@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
     QApplication application(toolkitArgc, argv);
     // Desktops match the window to its launcher, and its icon and name, by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mypabu.MyPabu"));
-    window::ClockRandom random;
-    platform::GameWindow game(random, platform::AppPath(), line.options.zoom);
-    std::optional<platform::Sounds> sounds;
+    form::ClockRandom random;
+    desktop::GameWindow game(random, desktop::AppPath(), line.options.zoom);
+    std::optional<desktop::Sounds> sounds;
     if (line.options.sound)
         sounds.emplace(game);
     game.form.start();

@@ -1,28 +1,28 @@
 #include "mouse.h"
 
-namespace platform {
+namespace desktop {
 
 namespace {
 
-window::Button button(const QMouseEvent& event) {
+form::Button button(const QMouseEvent& event) {
     switch (event.button()) {
     case Qt::LeftButton:
-        return window::Button::Left;
+        return form::Button::Left;
     case Qt::RightButton:
-        return window::Button::Right;
+        return form::Button::Right;
     default:
-        return window::Button::Middle;
+        return form::Button::Middle;
     }
 }
 
 } // namespace
 
-std::vector<window::Event> Mouse::press(const QMouseEvent& event, bool second) {
+std::vector<form::Event> Mouse::press(const QMouseEvent& event, bool second) {
     return events_.press(button(event), second);
 }
 
-std::vector<window::Event> Mouse::release(const QMouseEvent& event, const QRect& control) {
+std::vector<form::Event> Mouse::release(const QMouseEvent& event, const QRect& control) {
     return events_.release(button(event), control.contains(event.position().toPoint()));
 }
 
-} // namespace platform
+} // namespace desktop

@@ -6,17 +6,17 @@
 
 #include <QMouseEvent>
 
-namespace platform {
+namespace desktop {
 
 class Mouse {
 public:
     // For mousePressEvent, second false, and mouseDoubleClickEvent, second true.
-    std::vector<window::Event> press(const QMouseEvent& event, bool second);
+    std::vector<form::Event> press(const QMouseEvent& event, bool second);
     // The release, inside or outside the control's rectangle.
-    std::vector<window::Event> release(const QMouseEvent& event, const QRect& control);
+    std::vector<form::Event> release(const QMouseEvent& event, const QRect& control);
 
 private:
-    window::MouseEvents events_;
+    form::MouseEvents events_;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 struct Option {
@@ -27,7 +27,7 @@ const Option Table[] = {
      }},
     {"--zoom", "fit|FACTOR", "fill the screen, or draw FACTOR (0.5 to 4) times the size",
      [](std::string_view value, Options& options) {
-         const auto zoom = window::parseZoom(value);
+         const auto zoom = form::parseZoom(value);
          if (!zoom)
              return "--zoom takes fit or a factor from 0.5 to 4, not " + std::string(value);
          options.zoom = *zoom;
@@ -92,4 +92,4 @@ std::string version() {
     return "mypabu " MYPABU_VERSION "\n";
 }
 
-} // namespace platform
+} // namespace desktop

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace desktop {
 
 // What the options ask for; every field starts as if no option were given.
 struct Options {
     bool help = false;
     bool version = false;
-    window::Zoom zoom;
+    form::Zoom zoom;
     bool sound = false;
 };
 
@@ -31,4 +31,4 @@ std::string usage();
 // The text of --version, ending with a new line.
 std::string version();
 
-} // namespace platform
+} // namespace desktop

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace desktop {
 
 Picture::Picture(const QPixmap& image)
     : main_(image), images_{{image.size(), -1, image.toImage()}} {}
@@ -118,4 +118,4 @@ QString AppPath() {
     return QCoreApplication::applicationDirPath();
 }
 
-} // namespace platform
+} // namespace desktop

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace desktop {
 
 struct LoadedPicture;
 
@@ -63,4 +63,4 @@ Picture StoredPicture(const QString& name);
 // The folder of the running program, links resolved, without a trailing separator.
 QString AppPath();
 
-} // namespace platform
+} // namespace desktop

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QStyle>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 // The width of the window manager's frame on each side, once a window has been shown.
@@ -45,8 +45,8 @@ QString ProblemBox::text() const {
     return text_->text();
 }
 
-void ProblemBox::report(const QString& text, const window::Rect& screen,
-                        const window::Rect& controls, const window::Rect& coverable) {
+void ProblemBox::report(const QString& text, const form::Rect& screen,
+                        const form::Rect& controls, const form::Rect& coverable) {
     text_->setText(text);
     // Before the box is first shown its frame is not known: the form's is the same frame.
     QMargins margins = frame(this);
@@ -54,11 +54,11 @@ void ProblemBox::report(const QString& text, const window::Rect& screen,
         margins = frame(parentWidget());
     const int across = margins.left() + margins.right(), down = margins.top() + margins.bottom();
     QLayout* grid = layout();
-    const window::BoxSize size{ClientWidth + across, grid->totalMinimumSize().width() + across,
+    const form::BoxSize size{ClientWidth + across, grid->totalMinimumSize().width() + across,
                                [grid, across, down](int width) {
                                    return grid->totalHeightForWidth(width - across) + down;
                                }};
-    const window::Rect place = window::placeBox(screen, controls, coverable, size);
+    const form::Rect place = form::placeBox(screen, controls, coverable, size);
     // Placed by the program, the box keeps its place: the window manager honours it.
     setGeometry(place.left + margins.left(), place.top + margins.top(), place.width - across,
                 place.height - down);
@@ -67,4 +67,4 @@ void ProblemBox::report(const QString& text, const window::Rect& screen,
     raise();
 }
 
-} // namespace platform
+} // namespace desktop

@@ -9,7 +9,7 @@
 
 class QLabel;
 
-namespace platform {
+namespace desktop {
 
 class ProblemBox : public QDialog {
     Q_OBJECT
@@ -21,11 +21,11 @@ public:
 
     // Shows the text, the box placed on the screen it is given (its free area) beside the
     // controls, or over the coverable control; both rectangles are on the screen.
-    void report(const QString& text, const window::Rect& screen, const window::Rect& controls,
-                const window::Rect& coverable);
+    void report(const QString& text, const form::Rect& screen, const form::Rect& controls,
+                const form::Rect& coverable);
 
 private:
     QLabel* text_;
 };
 
-} // namespace platform
+} // namespace desktop

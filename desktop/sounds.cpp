@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace platform {
+namespace desktop {
 
 Sounds::Sounds(GameWindow& game) : game(game) {
     game.form.installEventFilter(this);
@@ -29,7 +29,7 @@ bool Sounds::eventFilter(QObject*, QEvent* event) {
 
 void Sounds::load() {
     QLibrary module(AppPath() + "/sound/libmypabu_sounds.so");
-    using Make = window::SoundSink* (*)();
+    using Make = form::SoundSink* (*)();
     const auto make = reinterpret_cast<Make>(module.resolve("mypabuSoundEffects"));
     if (!make) {
         std::fprintf(stderr, "mypabu: playing without sound: %s\n",
@@ -40,4 +40,4 @@ void Sounds::load() {
     game.cues.playOn(sink.get());
 }
 
-} // namespace platform
+} // namespace desktop

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace desktop {
 
 // Loads the cues once the game's first frame is on the screen, so that linking the audio
 // libraries never delays the window, and gives them to the game. When the module or an audio
@@ -25,7 +25,7 @@ private:
     void load();
 
     GameWindow& game;
-    std::unique_ptr<window::SoundSink> sink;
+    std::unique_ptr<form::SoundSink> sink;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-namespace platform {
+namespace desktop {
 
 inline QString qtext(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-} // namespace platform
+} // namespace desktop

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace platform {
+namespace desktop {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::vector<std::size_t> TextMeasure::clusterBreaks(std::string_view run) const 
     return boundaries(QTextBoundaryFinder::Grapheme, run);
 }
 
-} // namespace platform
+} // namespace desktop

@@ -7,9 +7,9 @@
 #include <QRect>
 #include <QString>
 
-namespace platform {
+namespace desktop {
 
-class TextMeasure : public window::TextMeasure {
+class TextMeasure : public form::TextMeasure {
 public:
     explicit TextMeasure(const QFont& font) : metrics_(font) {}
 
@@ -26,4 +26,4 @@ private:
     QFontMetricsF metrics_;
 };
 
-} // namespace platform
+} // namespace desktop

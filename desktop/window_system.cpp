@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace desktop {
 namespace {
 
 std::string_view variable(const char* name) {
@@ -109,4 +109,4 @@ std::string whyNoWindow() {
                  "which is not installed";
 }
 
-} // namespace platform
+} // namespace desktop

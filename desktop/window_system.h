@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace platform {
+namespace desktop {
 
 // Why no window can be opened, naming the variable, display or plugin at fault; empty when
 // the platform Qt will use can start.
 std::string whyNoWindow();
 
-} // namespace platform
+} // namespace desktop

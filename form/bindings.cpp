@@ -1,6 +1,6 @@
 #include "bindings.h"
 
-namespace window {
+namespace form {
 
 namespace {
 
@@ -33,4 +33,4 @@ void raise(Form1& rules, game::ControlRef control, Event event) {
             binding.run(rules, Integer(control.index));
 }
 
-} // namespace window
+} // namespace form

@@ -3,7 +3,7 @@
 
 #include "game/form1.h"
 
-namespace window {
+namespace form {
 
 enum class Event { Load, Click, DblClick, MouseDown, MouseUp, DragDrop };
 
@@ -11,4 +11,4 @@ enum class Event { Load, Click, DblClick, MouseDown, MouseUp, DragDrop };
 // an event that is not bound does nothing.
 void raise(game::Form1& rules, game::ControlRef control, Event event);
 
-} // namespace window
+} // namespace form

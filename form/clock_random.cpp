@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace window {
+namespace form {
 
 void ClockRandom::randomize() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -10,4 +10,4 @@ void ClockRandom::randomize() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())));
 }
 
-} // namespace window
+} // namespace form

@@ -7,7 +7,7 @@
 #include <optional>
 #include <random>
 
-namespace window {
+namespace form {
 
 // 24 random bits as a float in [0, 1): never 1, which rounding a wider value could give.
 constexpr float unitInterval(std::uint32_t bits) {
@@ -28,4 +28,4 @@ private:
     std::mt19937 engine;
 };
 
-} // namespace window
+} // namespace form

@@ -1,6 +1,6 @@
 #include "colours.h"
 
-namespace window {
+namespace form {
 
 namespace {
 
@@ -29,4 +29,4 @@ Rgb rgb(std::uint32_t value) {
     return {};
 }
 
-} // namespace window
+} // namespace form

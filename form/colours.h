@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace window {
+namespace form {
 
 struct Rgb {
     int red = 0;
@@ -15,4 +15,4 @@ struct Rgb {
 // standard Windows colour scheme sets it. A system colour the window does not use is black.
 Rgb rgb(std::uint32_t value);
 
-} // namespace window
+} // namespace form

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace window {
+namespace form {
 
 namespace {
 
@@ -32,4 +32,4 @@ void Cues::setCaption(game::ControlRef control, std::string_view text) {
         sounds->play(Cue::Count);
 }
 
-} // namespace window
+} // namespace form

@@ -4,7 +4,7 @@
 
 #include "game/controls.h"
 
-namespace window {
+namespace form {
 
 enum class Cue { Count, Right, Wrong };
 
@@ -48,4 +48,4 @@ private:
     SoundSink* sounds = nullptr;
 };
 
-} // namespace window
+} // namespace form

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace window {
+namespace form {
 
 enum class Kind { Frame, Label, Image };
 enum class Border { None, Flat, Sunken };
@@ -86,4 +86,4 @@ constexpr int linePixels(int width, double zoom = 1) {
     return rounded(width * zoom) < 1 ? 1 : rounded(width * zoom);
 }
 
-} // namespace window
+} // namespace form

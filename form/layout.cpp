@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace window {
+namespace form {
 
 namespace {
 
@@ -182,4 +182,4 @@ const FormDescription Layout{.name = "Form1",
                              // The description panel, below its toggle: it only shows text.
                              .coverable = "Label3"};
 
-} // namespace window
+} // namespace form

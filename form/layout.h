@@ -3,8 +3,8 @@
 
 #include "description.h"
 
-namespace window {
+namespace form {
 
 extern const FormDescription Layout;
 
-} // namespace window
+} // namespace form

@@ -1,6 +1,6 @@
 #include "lines.h"
 
-namespace window {
+namespace form {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::vector<std::string> splitLines(std::string_view caption, double width,
     return splitter.finish();
 }
 
-} // namespace window
+} // namespace form

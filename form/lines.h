@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace window {
+namespace form {
 
 // What a runtime knows about text in a label's font.
 class TextMeasure {
@@ -31,4 +31,4 @@ public:
 std::vector<std::string> splitLines(std::string_view caption, double width,
                                     const TextMeasure& measure);
 
-} // namespace window
+} // namespace form

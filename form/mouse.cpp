@@ -1,6 +1,6 @@
 #include "mouse.h"
 
-namespace window {
+namespace form {
 
 std::vector<Event> MouseEvents::press(Button button, bool second) {
     const bool doubled = second && button == Button::Left;
@@ -16,4 +16,4 @@ std::vector<Event> MouseEvents::release(Button button, bool inside) {
     return {Event::MouseUp};
 }
 
-} // namespace window
+} // namespace form

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace window {
+namespace form {
 
 enum class Button { Left, Right, Middle };
 
@@ -30,4 +30,4 @@ private:
     std::array<bool, 3> doubled_{};
 };
 
-} // namespace window
+} // namespace form

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace window {
+namespace form {
 
 bool Rect::intersects(const Rect& other) const {
     return left < other.right() && other.left < right() && top < other.bottom() &&
@@ -84,4 +84,4 @@ Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, c
             std::max(screen.top, std::min(coverable.top, screen.bottom() - height)), width, height};
 }
 
-} // namespace window
+} // namespace form

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-namespace window {
+namespace form {
 
 struct Rect {
     int left = 0;
@@ -45,4 +45,4 @@ inline constexpr int BoxGap = 8;
 // coverable control from its top-left corner, moved in to stay on the screen.
 Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, const BoxSize& box);
 
-} // namespace window
+} // namespace form

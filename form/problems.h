@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace window {
+namespace form {
 
 // The file as the user knows it (a path, an address), and why it cannot be shown ("the file
 // does not exist").
@@ -14,4 +14,4 @@ std::string pictureProblem(std::string_view file, std::string_view reason);
 // What the box adds to every problem it shows: the way on.
 inline constexpr std::string_view TryAgain = "\n\nPress Start to try again.";
 
-} // namespace window
+} // namespace form

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace window {
+namespace form {
 
 std::optional<Zoom> parseZoom(std::string_view text) {
     if (text == "fit")
@@ -34,4 +34,4 @@ double zoomFactor(Size extent, Size available, Zoom zoom) {
     return zoom.fit ? fits : std::min(zoom.factor, fits);
 }
 
-} // namespace window
+} // namespace form

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace window {
+namespace form {
 
 struct Size {
     int width = 0;
@@ -30,4 +30,4 @@ std::optional<Zoom> parseZoom(std::string_view text);
 // not fit. The extent is not empty.
 double zoomFactor(Size extent, Size available, Zoom zoom);
 
-} // namespace window
+} // namespace form

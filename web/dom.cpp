@@ -29,7 +29,7 @@ void place(const val& element, int left, int top, int width, int height) {
 }
 
 std::string cssColour(std::uint32_t value) {
-    const window::Rgb rgb = window::rgb(value);
+    const form::Rgb rgb = form::rgb(value);
     return "rgb(" + std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " +
            std::to_string(rgb.blue) + ")";
 }

@@ -9,17 +9,17 @@ using emscripten::val;
 
 namespace web {
 
-std::optional<double> pageFactor(const window::FormDescription& form) {
+std::optional<double> pageFactor(const form::FormDescription& form) {
     const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
     const val zoom = search.call<val>("get", std::string("zoom"));
     if (!zoom.isNull() && zoom.as<std::string>() == "1")
         return 1.0;
-    const window::Size page{val::global("innerWidth").as<int>(),
+    const form::Size page{val::global("innerWidth").as<int>(),
                             val::global("innerHeight").as<int>()};
     if (page.width <= 0 || page.height <= 0)
         return std::nullopt;
-    const window::Rect controls = window::controlsArea(form);
-    return window::zoomFactor({controls.right(), controls.bottom()}, page, {.fit = true});
+    const form::Rect controls = form::controlsArea(form);
+    return form::zoomFactor({controls.right(), controls.bottom()}, page, {.fit = true});
 }
 
 } // namespace web

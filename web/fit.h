@@ -12,6 +12,6 @@ namespace web {
 
 // The factor for the form in this page now: fitted to the page, or 1 when the address asks.
 // None while the page has no size (a page not yet laid out, a hidden frame).
-std::optional<double> pageFactor(const window::FormDescription& form);
+std::optional<double> pageFactor(const form::FormDescription& form);
 
 } // namespace web

@@ -4,19 +4,19 @@ namespace web {
 
 namespace {
 
-std::string css(const window::Font& font, const std::string& families) {
+std::string css(const form::Font& font, const std::string& families) {
     return std::string(font.weight >= 700 ? "bold " : "") +
-           std::to_string(window::fontPixels(font.points)) + "px " + families +
+           std::to_string(form::fontPixels(font.points)) + "px " + families +
            (font.charset == 222 ? ", sans-serif" : ", serif");
 }
 
 } // namespace
 
-std::string cssFont(const window::Font& font) {
+std::string cssFont(const form::Font& font) {
     return css(font, "\"" + std::string(font.face) + "\"");
 }
 
-std::string cssThaiFont(const window::Font& font) {
+std::string cssThaiFont(const form::Font& font) {
     if (font.charset != 222)
         return {};
     return css(font, "\"" + std::string(font.face) + " Thai\", \"" + std::string(font.face) + "\"");

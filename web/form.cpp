@@ -26,14 +26,14 @@ val document() {
     return val::global("document");
 }
 
-window::Button buttonOf(const val& event) {
+form::Button buttonOf(const val& event) {
     switch (event["button"].as<int>()) {
     case 0:
-        return window::Button::Left;
+        return form::Button::Left;
     case 2:
-        return window::Button::Right;
+        return form::Button::Right;
     default:
-        return window::Button::Middle;
+        return form::Button::Middle;
     }
 }
 
@@ -53,7 +53,7 @@ bool contains(const val& element, double x, double y) {
 
 } // namespace
 
-Form::Form(const window::FormDescription& description)
+Form::Form(const form::FormDescription& description)
     : description_(description), title_(description.caption),
       root_(createElement(document()["body"], "div", "form")) {
     root_.set("id", std::string(description.name));
@@ -65,7 +65,7 @@ Form::Form(const window::FormDescription& description)
     setStyle(document()["body"], "background", cssColour(description.background));
     setStyle(root_, "background", cssColour(description.background));
     setStyle(root_, "display", "none");
-    for (const window::ControlDescription& row : description.controls) {
+    for (const form::ControlDescription& row : description.controls) {
         const val container =
             row.container == description.name ? root_ : control({row.container}).element;
         if (row.members.empty()) {
@@ -78,24 +78,24 @@ Form::Form(const window::FormDescription& description)
     val::module_property("listen")(root_);
 }
 
-void Form::build(const window::ControlDescription& row, int index, const val& container) {
-    const window::Member at =
-        index < 0 ? window::Member{row.left, row.top, row.caption} : row.members[index];
+void Form::build(const form::ControlDescription& row, int index, const val& container) {
+    const form::Member at =
+        index < 0 ? form::Member{row.left, row.top, row.caption} : row.members[index];
     const game::ControlRef ref{row.name, index};
     Control built{.ref = ref, .kind = row.kind, .element = val::null()};
-    built.element = row.kind == window::Kind::Frame ? buildFrame(row, container)
+    built.element = row.kind == form::Kind::Frame ? buildFrame(row, container)
                                                     : createElement(container, "div", "");
     const std::string id = idOf(ref);
     built.element.set("id", id);
     built.element.call<void>("setAttribute", std::string("data-control"), id);
-    place(built.element, window::pixels(at.left), window::pixels(at.top), window::pixels(row.width),
-          window::pixels(row.height));
-    if (row.kind == window::Kind::Label) {
+    place(built.element, form::pixels(at.left), form::pixels(at.top), form::pixels(row.width),
+          form::pixels(row.height));
+    if (row.kind == form::Kind::Label) {
         built.label = std::make_unique<Label>(row, built.element);
         built.label->setCaption(at.caption);
         built.label->setEnabled(row.enabled);
     }
-    if (row.kind == window::Kind::Image) {
+    if (row.kind == form::Kind::Image) {
         built.image = std::make_unique<Image>(row, built.element);
         if (!row.picture.empty())
             if (const Picture picture = LoadPicture(row.picture); picture.problem.empty())
@@ -108,13 +108,13 @@ void Form::build(const window::ControlDescription& row, int index, const val& co
     controls_.emplace(id, std::move(built));
 }
 
-void Form::raise(game::ControlRef control, window::Event event) {
+void Form::raise(game::ControlRef control, form::Event event) {
     if (handler_ && !ended_)
         handler_(control, event);
 }
 
 void Form::start() {
-    raise({description_.name}, window::Event::Load);
+    raise({description_.name}, form::Event::Load);
     setStyle(root_, "display", "");
 }
 
@@ -162,7 +162,7 @@ void Form::pointerEvent(const val& event) {
     const Point at{event["clientX"].as<double>(), event["clientY"].as<double>()};
     if (type == "pointerdown") {
         Control* target = controlOf(event["target"]);
-        if (!pressed_ && target && target->kind != window::Kind::Frame && target->visible &&
+        if (!pressed_ && target && target->kind != form::Kind::Frame && target->visible &&
             target->enabled)
             press(*target, event);
     } else if (!pressed_ || pointerId != pointerId_) {
@@ -194,7 +194,7 @@ void Form::press(Control& control, const val& event) {
 }
 
 // A third quick press is a first press again.
-bool Form::secondPress(const Control& control, window::Button button, double time, Point at) {
+bool Form::secondPress(const Control& control, form::Button button, double time, Point at) {
     const bool second = !lastPress_.second && lastPress_.control == &control &&
                         lastPress_.button == button &&
                         time - lastPress_.time <= DoubleClickMilliseconds &&
@@ -213,10 +213,10 @@ void Form::release(std::optional<Point> at) {
 }
 
 // The drop is delivered once the handlers of MouseUp have returned.
-void Form::raise(Control& control, const std::vector<window::Event>& events) {
-    for (const window::Event event : events) {
+void Form::raise(Control& control, const std::vector<form::Event>& events) {
+    for (const form::Event event : events) {
         raise(control.ref, event);
-        if (event == window::Event::MouseUp)
+        if (event == form::Event::MouseUp)
             deliverDrop();
     }
 }
@@ -245,7 +245,7 @@ void Form::setEnabled(game::ControlRef control, bool enabled) {
 bool Form::setPicture(game::ControlRef control, std::string_view path) {
     const Picture picture = LoadPicture(path);
     if (!picture.problem.empty()) {
-        reportProblem(window::pictureProblem(pictureAddress(path), picture.problem));
+        reportProblem(form::pictureProblem(pictureAddress(path), picture.problem));
         return false;
     }
     this->control(control).image->setPicture(picture);
@@ -264,28 +264,28 @@ void Form::reportProblem(const std::string& problem) {
         ok.set("textContent", std::string("OK"));
         val::module_property("hideOnClick")(ok, problem_);
     }
-    problemText_.set("textContent", problem + std::string(window::TryAgain));
+    problemText_.set("textContent", problem + std::string(form::TryAgain));
     setStyle(problem_, "display", "block");
     // The form stands at the page's top-left corner; the screen is the part of the page in
     // view.
     const val view = val::global("window");
-    const window::Rect screen{view["scrollX"].as<int>(), view["scrollY"].as<int>(),
+    const form::Rect screen{view["scrollX"].as<int>(), view["scrollY"].as<int>(),
                               view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
     const val box = problem_;
-    const window::BoxSize size{ProblemWidth, ProblemMinimumWidth, [box](int width) {
+    const form::BoxSize size{ProblemWidth, ProblemMinimumWidth, [box](int width) {
                                    setStyle(box, "width", px(width));
                                    setStyle(box, "height", "auto");
                                    return box["offsetHeight"].as<int>();
                                }};
     // The form is drawn scaled, the box at its own size.
-    const auto onScreen = [this](const window::Rect& inForm) {
-        return window::Rect{int(inForm.left * scale_), int(inForm.top * scale_),
+    const auto onScreen = [this](const form::Rect& inForm) {
+        return form::Rect{int(inForm.left * scale_), int(inForm.top * scale_),
                             int(std::ceil(inForm.width * scale_)),
                             int(std::ceil(inForm.height * scale_))};
     };
-    const window::Rect place =
-        window::placeBox(screen, onScreen(window::controlsArea(description_)),
-                         onScreen(window::placeInForm(description_, description_.coverable)), size);
+    const form::Rect place =
+        form::placeBox(screen, onScreen(form::controlsArea(description_)),
+                         onScreen(form::placeInForm(description_, description_.coverable)), size);
     web::place(problem_, place.left, place.top, place.width, place.height);
 }
 
@@ -324,7 +324,7 @@ void Form::endDrag(game::ControlRef control) {
     const int count = under["length"].as<int>();
     for (int i = 0; i < count; ++i)
         if (Control* target = controlOf(under[i])) {
-            if (target->kind == window::Kind::Label)
+            if (target->kind == form::Kind::Label)
                 dropTarget_ = target;
             return;
         }
@@ -334,7 +334,7 @@ void Form::endDrag(game::ControlRef control) {
 // and before any later input, which could otherwise press another tile first or drop twice.
 void Form::deliverDrop() {
     if (Control* target = std::exchange(dropTarget_, nullptr))
-        raise(target->ref, window::Event::DragDrop);
+        raise(target->ref, form::Event::DragDrop);
 }
 
 // The form goes away and takes no more input. A page may close only a window it was opened

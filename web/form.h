@@ -31,10 +31,10 @@ namespace web {
 class Form : public game::Controls {
 public:
     // Builds the form into the page's body.
-    explicit Form(const window::FormDescription& description);
+    explicit Form(const form::FormDescription& description);
 
     // Every event of every control goes to the handler, which decides what runs.
-    using Handler = std::function<void(game::ControlRef, window::Event)>;
+    using Handler = std::function<void(game::ControlRef, form::Event)>;
     void onEvent(Handler handler) { handler_ = std::move(handler); }
 
     // Raises Load, then shows the form.
@@ -56,34 +56,34 @@ public:
 private:
     struct Control {
         game::ControlRef ref;
-        window::Kind kind;
+        form::Kind kind;
         emscripten::val element;
         std::unique_ptr<Label> label;
         std::unique_ptr<Image> image;
         bool visible = true;
         bool enabled = true;
-        window::MouseEvents mouse;
+        form::MouseEvents mouse;
     };
     struct Point {
         double x = 0;
         double y = 0;
     };
 
-    void build(const window::ControlDescription& description, int index,
+    void build(const form::ControlDescription& description, int index,
                const emscripten::val& container);
-    void raise(game::ControlRef control, window::Event event);
+    void raise(game::ControlRef control, form::Event event);
     Control& control(game::ControlRef control);
     const Control& control(game::ControlRef control) const;
     // The control an element of the page belongs to; null for none.
     Control* controlOf(emscripten::val element);
     void press(Control& control, const emscripten::val& event);
     void release(std::optional<Point> at);
-    bool secondPress(const Control& control, window::Button button, double time, Point at);
-    void raise(Control& control, const std::vector<window::Event>& events);
+    bool secondPress(const Control& control, form::Button button, double time, Point at);
+    void raise(Control& control, const std::vector<form::Event>& events);
     void deliverDrop();
     void reportProblem(const std::string& problem);
 
-    const window::FormDescription& description_;
+    const form::FormDescription& description_;
     std::string title_;
     emscripten::val root_;
     double scale_ = 1; // CSS pixels of the page per pixel of the form
@@ -94,11 +94,11 @@ private:
     // The control the pointer went down on, until it comes up.
     Control* pressed_ = nullptr;
     int pointerId_ = 0;
-    window::Button button_ = window::Button::Left;
+    form::Button button_ = form::Button::Left;
     // The last press, which the next may make a double click.
     struct LastPress {
         const Control* control = nullptr;
-        window::Button button = window::Button::Left;
+        form::Button button = form::Button::Left;
         double time = 0;
         Point at;
         bool second = false;

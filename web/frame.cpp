@@ -8,11 +8,11 @@ namespace web {
 
 // Etched as on the classic desktop: a grey rectangle, and a white one offset by a pixel below
 // and to the right of it; the grey one is drawn last.
-val buildFrame(const window::ControlDescription& description, const val& container) {
+val buildFrame(const form::ControlDescription& description, const val& container) {
     val frame = createElement(container, "div", "frame");
     setStyle(frame, "background", cssColour(description.background));
-    const int width = window::pixels(description.width),
-              height = window::pixels(description.height);
+    const int width = form::pixels(description.width),
+              height = form::pixels(description.height);
     struct Line {
         int offset;
         const char* colour;

@@ -8,7 +8,7 @@
 namespace web {
 
 // Builds the frame's element in the container; the frame's controls go into it.
-emscripten::val buildFrame(const window::ControlDescription& description,
+emscripten::val buildFrame(const form::ControlDescription& description,
                            const emscripten::val& container);
 
 } // namespace web

@@ -6,9 +6,9 @@ using emscripten::val;
 
 namespace web {
 
-Image::Image(const window::ControlDescription& description, val element)
+Image::Image(const form::ControlDescription& description, val element)
     : element_(std::move(element)), picture_(createElement(element_, "img", "picture")),
-      border_(description.border == window::Border::None ? 0 : 1) {
+      border_(description.border == form::Border::None ? 0 : 1) {
     element_.set("className", std::string("image"));
     picture_.set("draggable", false);
     picture_.set("alt", std::string());

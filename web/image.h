@@ -11,7 +11,7 @@ namespace web {
 
 class Image {
 public:
-    Image(const window::ControlDescription& description, emscripten::val element);
+    Image(const form::ControlDescription& description, emscripten::val element);
 
     // Replaces the picture; the image takes its size, its top-left corner staying put.
     void setPicture(const Picture& picture);

@@ -9,13 +9,13 @@ namespace web {
 
 namespace {
 
-int borderWidth(window::Border border) {
+int borderWidth(form::Border border) {
     switch (border) {
-    case window::Border::None:
+    case form::Border::None:
         return 0;
-    case window::Border::Flat:
+    case form::Border::Flat:
         return 1;
-    case window::Border::Sunken:
+    case form::Border::Sunken:
         return 2;
     }
     return 0;
@@ -23,9 +23,9 @@ int borderWidth(window::Border border) {
 
 } // namespace
 
-Label::Label(const window::ControlDescription& description, val element)
+Label::Label(const form::ControlDescription& description, val element)
     : element_(std::move(element)), measure_(description.font),
-      areaWidth_(window::pixels(description.width) - 2 * borderWidth(description.border)) {
+      areaWidth_(form::pixels(description.width) - 2 * borderWidth(description.border)) {
     element_.set("className", std::string("label"));
     if (!description.transparent)
         setStyle(element_, "background", cssColour(description.background));
@@ -34,12 +34,12 @@ Label::Label(const window::ControlDescription& description, val element)
     thaiFont_ = cssThaiFont(description.font);
     setStyle(element_, "lineHeight", px(measure_.lineHeight()));
     switch (description.border) {
-    case window::Border::None:
+    case form::Border::None:
         break;
-    case window::Border::Flat:
+    case form::Border::Flat:
         setStyle(element_, "border", "1px solid rgb(0, 0, 0)");
         break;
-    case window::Border::Sunken:
+    case form::Border::Sunken:
         // Shadow above and to the left, light below and to the right, in the desktop's
         // palette.
         setStyle(element_, "borderStyle", "solid");
@@ -56,7 +56,7 @@ void Label::setCaption(std::string_view caption) {
     caption_ = caption;
     element_.set("textContent", std::string());
     int top = 0;
-    for (const std::string& text : window::splitLines(caption_, areaWidth_, measure_)) {
+    for (const std::string& text : form::splitLines(caption_, areaWidth_, measure_)) {
         val line = createElement(element_, "div", "line");
         const Ink ink = measure_.ink(text);
         setStyle(line, "left", px((areaWidth_ - ink.width) / 2 - ink.left));

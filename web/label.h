@@ -16,7 +16,7 @@ namespace web {
 
 class Label {
 public:
-    Label(const window::ControlDescription& description, emscripten::val element);
+    Label(const form::ControlDescription& description, emscripten::val element);
 
     void setCaption(std::string_view caption);
     const std::string& caption() const { return caption_; }

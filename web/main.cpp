@@ -41,26 +41,26 @@ bool soundFromAddress() {
 }
 
 // The cues in the page's Web Audio (page.js): starting one returns at once.
-class PageSounds final : public window::SoundSink {
+class PageSounds final : public form::SoundSink {
 public:
-    void play(window::Cue cue) override { val::module_property("playCue")(int(cue)); }
+    void play(form::Cue cue) override { val::module_property("playCue")(int(cue)); }
 };
 
 struct Game {
-    Game() : random(seedFromAddress()), form(window::Layout), cues(form), rules(cues, random) {
+    Game() : random(seedFromAddress()), form(form::Layout), cues(form), rules(cues, random) {
         if (soundFromAddress())
             cues.playOn(&sounds);
-        form.onEvent([this](game::ControlRef control, window::Event event) {
-            window::raise(rules, control, event);
+        form.onEvent([this](game::ControlRef control, form::Event event) {
+            form::raise(rules, control, event);
         });
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    window::ClockRandom random;
+    form::ClockRandom random;
     web::Form form;
     PageSounds sounds;
-    window::Cues cues;
+    form::Cues cues;
     game::Form1 rules;
 };
 
@@ -70,7 +70,7 @@ std::unique_ptr<Game> game;
 void fit() {
     if (!game)
         return;
-    if (const std::optional<double> factor = web::pageFactor(window::Layout))
+    if (const std::optional<double> factor = web::pageFactor(form::Layout))
         game->form.fit(*factor);
 }
 

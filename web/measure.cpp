@@ -31,7 +31,7 @@ Script scriptAt(std::string_view text, std::size_t& at) {
 
 } // namespace
 
-BrowserMeasure::BrowserMeasure(const window::Font& font)
+BrowserMeasure::BrowserMeasure(const form::Font& font)
     : font_(cssFont(font)), thaiFont_(cssThaiFont(font)),
       context_(val::global("document")
                    .call<val>("createElement", std::string("canvas"))

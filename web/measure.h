@@ -25,9 +25,9 @@ struct Run {
     bool thai = false;
 };
 
-class BrowserMeasure : public window::TextMeasure {
+class BrowserMeasure : public form::TextMeasure {
 public:
-    explicit BrowserMeasure(const window::Font& font);
+    explicit BrowserMeasure(const form::Font& font);
 
     // The text in runs of one font each: a character of no script of its own (a space, a
     // digit, a dot) goes with the one before it, or at the start with the one after it.

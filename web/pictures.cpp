@@ -21,7 +21,7 @@ std::string relative(std::string_view path) {
 
 std::vector<std::string> picturePaths() {
     std::vector<std::string> paths;
-    for (const window::ControlDescription& control : window::Layout.controls)
+    for (const form::ControlDescription& control : form::Layout.controls)
         if (!control.picture.empty())
             paths.push_back(relative(control.picture));
     for (int number = 1; number <= 30; ++number)

@@ -12,7 +12,7 @@
 
 namespace {
 
-class SoundEffects final : public window::SoundSink {
+class SoundEffects final : public form::SoundSink {
 public:
     // Loading starts here, off the window's thread, so that a cue is ready when it is needed.
     SoundEffects() {
@@ -22,20 +22,20 @@ public:
     }
 
     // The cue still playing stops where it is; the new one starts from its beginning.
-    void play(window::Cue cue) override {
+    void play(form::Cue cue) override {
         for (QSoundEffect& effect : effects)
             effect.stop();
         effects[std::size_t(cue)].play();
     }
 
 private:
-    std::array<QSoundEffect, 3> effects; // by window::Cue
+    std::array<QSoundEffect, 3> effects; // by form::Cue
 };
 
 } // namespace
 
 // Null when there is nowhere to play: the game then plays on silently.
-extern "C" Q_DECL_EXPORT window::SoundSink* mypabuSoundEffects() {
+extern "C" Q_DECL_EXPORT form::SoundSink* mypabuSoundEffects() {
     // Qt's sound layer has its own warnings when it finds no sound server; the one line below
     // says all the player needs to know.
     const QtMessageHandler previous =

@@ -7,5 +7,5 @@
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    std::fputs(qPrintable(platform::AppPath()), stdout);
+    std::fputs(qPrintable(desktop::AppPath()), stdout);
 }

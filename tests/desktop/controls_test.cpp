@@ -1,4 +1,4 @@
-#include "platform_test.h"
+#include "desktop_test.h"
 
 #include "form/clock_random.h"
 #include "desktop/colours.h"
@@ -12,8 +12,8 @@
 
 #include <cmath>
 
-using namespace platform;
-using namespace window;
+using namespace desktop;
+using namespace form;
 
 void PlatformTest::drawsStayBelowOne_data() {
     QTest::addColumn<quint32>("bits");

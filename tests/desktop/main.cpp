@@ -1,4 +1,4 @@
-#include "platform_test.h"
+#include "desktop_test.h"
 
 #include <QTest>
 

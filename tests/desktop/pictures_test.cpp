@@ -1,4 +1,4 @@
-#include "platform_test.h"
+#include "desktop_test.h"
 
 #include "desktop/pictures.h"
 
@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-using namespace platform;
+using namespace desktop;
 
 namespace {
 

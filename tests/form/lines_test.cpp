@@ -1,4 +1,4 @@
-#include "runtime_test.h"
+#include "form_test.h"
 
 #include "form/lines.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 // Every code point is 10 pixels of ink, the spaces at either end of a text none. Words begin
 // at capital letters; a Thai tone mark (U+0E48) belongs to the cluster before it.
-class FakeMeasure : public window::TextMeasure {
+class FakeMeasure : public form::TextMeasure {
 public:
     double width(std::string_view text) const override {
         const QString points = QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed();
@@ -80,7 +80,7 @@ void RuntimeTest::captionSplitsIntoLines() {
     const QByteArray utf8 = caption.toUtf8();
     QStringList split;
     for (const std::string& line :
-         window::splitLines({utf8.data(), std::size_t(utf8.size())}, width, FakeMeasure()))
+         form::splitLines({utf8.data(), std::size_t(utf8.size())}, width, FakeMeasure()))
         split << QString::fromStdString(line);
     QCOMPARE(split, lines);
     QCOMPARE(split.join(QString()), caption);

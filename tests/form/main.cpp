@@ -1,4 +1,4 @@
-#include "runtime_test.h"
+#include "form_test.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "runtime_test.h"
+#include "form_test.h"
 
 #include "form/mouse.h"
 
@@ -6,8 +6,8 @@
 
 #include <map>
 
-using window::Button;
-using window::Event;
+using form::Button;
+using form::Event;
 
 void RuntimeTest::mouseRaisesEventsInTheRuntimesOrder_data() {
     // Each step: "down" a press, "down2" the toolkit's second press of a double click, "up" a
@@ -55,7 +55,7 @@ void RuntimeTest::mouseRaisesEventsInTheRuntimesOrder() {
                                                    {Event::MouseUp, "MouseUp"},
                                                    {Event::Click, "Click"},
                                                    {Event::DblClick, "DblClick"}};
-    window::MouseEvents mouse;
+    form::MouseEvents mouse;
     QStringList raised;
     for (const QString& step : steps) {
         const QStringList parts = step.split(u' ');

@@ -42,9 +42,9 @@ constexpr qint64 ShrinkBudgetMs = 120'000;
 constexpr std::array Buttons = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
 // The factor the window is drawn at: RANDOM_PLAY_ZOOM, 1 unless told otherwise.
-window::Zoom zoom;
+form::Zoom zoom;
 
-const auto text = platform::qtext;
+const auto text = desktop::qtext;
 
 QString name(ControlRef control) {
     const QString base = text(control.name);
@@ -148,7 +148,7 @@ QString buttonName(Qt::MouseButton button) {
 class Session {
 public:
     Session(std::uint32_t seed, Tally& tally)
-        : tally(tally), random(seed), game(random, platform::AppPath(), zoom) {
+        : tally(tally), random(seed), game(random, desktop::AppPath(), zoom) {
         game.form.start();
         exposed = QTest::qWaitForWindowExposed(&game.form);
     }
@@ -432,7 +432,7 @@ private:
 
     Tally& tally;
     Draws random;
-    platform::GameWindow game;
+    desktop::GameWindow game;
 };
 
 // How often each gesture is made up, how often its points are aimed at a control, and how
@@ -751,13 +751,13 @@ void RandomPlayTest::initTestCase() {
     QVERIFY2(ok, "RANDOM_PLAY_SEED is not a number");
     qInfo("random play seed %u (RANDOM_PLAY_SEED=%u plays the same again)", seed, seed);
     if (const QString factor = qEnvironmentVariable("RANDOM_PLAY_ZOOM"); !factor.isEmpty()) {
-        const auto asked = window::parseZoom(factor.toStdString());
+        const auto asked = form::parseZoom(factor.toStdString());
         QVERIFY2(asked && !asked->fit, "RANDOM_PLAY_ZOOM is not a factor from 0.5 to 4");
         zoom = *asked;
     }
     qInfo("the window drawn at %g", zoom.factor);
     for (int n = 1; n <= 30; ++n) {
-        const QString file = QStringLiteral("%1/icons/%2.ico").arg(platform::AppPath()).arg(n);
+        const QString file = QStringLiteral("%1/icons/%2.ico").arg(desktop::AppPath()).arg(n);
         QVERIFY2(!QImage(file).isNull(), qPrintable(file + " is not a picture beside the test"));
     }
     previousHandler = qInstallMessageHandler(withoutOutsideWarnings);

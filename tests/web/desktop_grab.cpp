@@ -19,17 +19,17 @@
 
 namespace {
 
-void printLines(platform::Form& form) {
-    QStringList texts = {platform::qtext(game::WelcomeText),
-                         platform::qtext(game::InstructionText)};
+void printLines(desktop::Form& form) {
+    QStringList texts = {desktop::qtext(game::WelcomeText),
+                         desktop::qtext(game::InstructionText)};
     for (std::size_t i = 0; i < game::PraiseMessages.size(); ++i)
-        texts << platform::qtext(game::PraiseMessages[i])
-              << platform::qtext(game::EncourageMessages[i]);
-    platform::Label* panel = form.label(game::LB6);
+        texts << desktop::qtext(game::PraiseMessages[i])
+              << desktop::qtext(game::EncourageMessages[i]);
+    desktop::Label* panel = form.label(game::LB6);
     for (const QString& text : texts) {
         panel->setCaption(text);
         QJsonArray lines, places;
-        for (const platform::Label::Line& line : panel->lines()) {
+        for (const desktop::Label::Line& line : panel->lines()) {
             lines.append(line.text);
             places.append(QJsonArray{line.rect.left(), line.rect.top()});
         }
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ScriptedRandom random;
-    platform::GameWindow game(random);
+    desktop::GameWindow game(random);
     game.form.show();
     if (QString::fromLocal8Bit(argv[1]) == "--lines") {
         printLines(game.form);

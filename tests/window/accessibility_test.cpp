@@ -15,7 +15,7 @@ using namespace game;
 
 namespace {
 
-const auto text = platform::qtext;
+const auto text = desktop::qtext;
 constexpr ControlRef Label2{"Label2"}, Frame1{"Frame1"}, Frame2{"Frame2"}, Image1{"Image1"};
 
 QAccessibleInterface* accessible(const OpenWindow& window, ControlRef control) {
@@ -36,7 +36,7 @@ void press(const OpenWindow& window, ControlRef control) {
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
-QString describe(ControlRef control, window::Event event) {
+QString describe(ControlRef control, form::Event event) {
     static const char* const Names[] = {"Load",      "Click",   "DblClick",
                                         "MouseDown", "MouseUp", "DragDrop"};
     const QString name = text(control.name);
@@ -48,10 +48,10 @@ QString describe(ControlRef control, window::Event event) {
 // only recorded, since ending the program would end every event loop of the test.
 struct RaisedEvents {
     explicit RaisedEvents(OpenWindow& window) {
-        window.game.form.onEvent([this, &window](ControlRef control, window::Event event) {
+        window.game.form.onEvent([this, &window](ControlRef control, form::Event event) {
             events.append(describe(control, event));
             if (control.name != "Label2")
-                window::raise(window.game.rules, control, event);
+                form::raise(window.game.rules, control, event);
         });
     }
     QStringList events;
@@ -71,7 +71,7 @@ QStringList board(const OpenWindow& window) {
 
 int controlCount() {
     int count = 0;
-    for (const window::ControlDescription& control : window::Layout.controls)
+    for (const form::ControlDescription& control : form::Layout.controls)
         count += control.members.empty() ? 1 : int(control.members.size());
     return count;
 }

@@ -7,14 +7,14 @@
 #include <vector>
 
 using namespace game;
-using window::Cue;
+using form::Cue;
 
 namespace {
 
-const auto text = platform::qtext;
+const auto text = desktop::qtext;
 
 // Records each cue with the board as it stands at the moment the cue starts.
-class Listener : public window::SoundSink {
+class Listener : public form::SoundSink {
 public:
     void play(Cue cue) override {
         // The answer draws both messages at their index 5.

@@ -13,7 +13,7 @@ using namespace game;
 
 namespace {
 
-const auto text = platform::qtext;
+const auto text = desktop::qtext;
 
 const QColor Lavender(192, 192, 255), Teal(0, 128, 128), Navy(0, 0, 128), Black(0, 0, 0),
     White(255, 255, 255), NoColour;
@@ -92,7 +92,7 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem() {
     QCOMPARE(control->geometry(), place);
     QCOMPARE(control->isVisible(), visible);
     QCOMPARE(control->isEnabled(), enabled);
-    if (auto* label = qobject_cast<const platform::Label*>(control)) {
+    if (auto* label = qobject_cast<const desktop::Label*>(control)) {
         QCOMPARE(label->caption(), caption);
         QCOMPARE(label->font().family(), face);
         if (face == "Times New Roman")
@@ -106,7 +106,7 @@ void WindowTest::controlsStandWhereTheLayoutPutsThem() {
 
 void WindowTest::windowOpensMaximizedWithItsTitle() {
     ScriptedRandom random;
-    platform::GameWindow game(random);
+    desktop::GameWindow game(random);
     QCOMPARE(game.form.size(), QSize(792, 573));
     game.form.start();
     QVERIFY(QTest::qWaitForWindowExposed(&game.form));
@@ -218,7 +218,7 @@ void WindowTest::controlsShowTheirColours() {
 void WindowTest::welcomeTextWrapsIntoCentredLines() {
     OpenWindow window;
     const auto* panel = window.game.form.label(LB6);
-    const QList<platform::Label::Line> lines = panel->lines();
+    const QList<desktop::Label::Line> lines = panel->lines();
     QVERIFY(lines.size() >= 2);
     const QFontMetricsF metrics(panel->font());
     const QRect area = panel->contentsRect();
@@ -319,11 +319,11 @@ void WindowTest::captionsKeepTheirInkInsideTheirLabel() {
     OpenWindow window;
     const QByteArray utf8 = caption.toUtf8();
     window.game.form.setCaption(control, {utf8.data(), std::size_t(utf8.size())});
-    const platform::Label* label = window.game.form.label(control);
+    const desktop::Label* label = window.game.form.label(control);
     const QFontMetricsF metrics(label->font());
     const QRect area = label->contentsRect();
     QString joined;
-    for (const platform::Label::Line& line : label->lines()) {
+    for (const desktop::Label::Line& line : label->lines()) {
         joined += line.text;
         const QRectF ink = metrics.tightBoundingRect(line.text).translated(line.rect.left(), 0);
         QVERIFY2(ink.left() >= area.left() && ink.right() <= area.right() + 1,
@@ -347,7 +347,7 @@ void WindowTest::messageWithoutSpacesBreaksBetweenThaiWords() {
     OpenWindow window;
     window.game.form.setCaption(LB6, PraiseMessages[5]);
     QStringList lines;
-    for (const platform::Label::Line& line : window.game.form.label(LB6)->lines())
+    for (const desktop::Label::Line& line : window.game.form.label(LB6)->lines())
         lines << line.text;
     QCOMPARE(lines, QStringList({text("ว๊าว....ไม่เคยเห็นใครเก่งอย่างนี้มาก่อน"), text("เลย")}));
 }
@@ -355,7 +355,7 @@ void WindowTest::messageWithoutSpacesBreaksBetweenThaiWords() {
 // Guards against message text drawn up to the panel's side edges, where it would be cut.
 void WindowTest::messagesNeverTouchThePanelsSides() {
     OpenWindow window;
-    const platform::Label* panel = window.game.form.label(LB6);
+    const desktop::Label* panel = window.game.form.label(LB6);
     const QRect area = panel->contentsRect().translated(inForm(panel, window.game.form).topLeft());
     for (const auto& [name, message] : panelTexts()) {
         window.game.form.setCaption(LB6, message.toStdString());

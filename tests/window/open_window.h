@@ -9,7 +9,7 @@
 
 struct OpenWindow {
     // Pictures come from the folder icons in the given folder; the form is drawn at the zoom.
-    explicit OpenWindow(const QString& folder = platform::AppPath(), window::Zoom zoom = {});
+    explicit OpenWindow(const QString& folder = desktop::AppPath(), form::Zoom zoom = {});
 
     QWindow* handle() const { return game.form.windowHandle(); }
     QWidget* widget(game::ControlRef control) const { return game.form.control(control); }
@@ -28,5 +28,5 @@ struct OpenWindow {
     int shownPictures() const;
 
     ScriptedRandom random;
-    platform::GameWindow game;
+    desktop::GameWindow game;
 };

@@ -132,7 +132,7 @@ void WindowTest::unloadablePictureLeavesAPlayableBoard() {
     QVERIFY(window.waiting());
     QCOMPARE(window.caption(LB3), "1");
     QCOMPARE(window.caption(LB6), message);
-    const auto* box = window.game.form.findChild<platform::ProblemBox*>();
+    const auto* box = window.game.form.findChild<desktop::ProblemBox*>();
     QVERIFY(box && box->isVisible());
     QVERIFY2(box->text().contains("icons/7.ico") && box->text().contains(why),
              qPrintable(box->text()));

@@ -14,7 +14,7 @@ using namespace game;
 
 namespace {
 
-const auto text = platform::qtext;
+const auto text = desktop::qtext;
 
 } // namespace
 
@@ -124,8 +124,8 @@ void WindowTest::dropRunsOnceAfterTheReleaseHandlers() {
     QCOMPARE(window.game.rules.GrabbedValue, 2);
     QCOMPARE(tile->cursor().shape(), Qt::DragMoveCursor);
     QString scoreDuringRelease;
-    connect(tile, &platform::Label::mouse, this, [&](window::Event event) {
-        if (event == window::Event::MouseUp)
+    connect(tile, &desktop::Label::mouse, this, [&](form::Event event) {
+        if (event == form::Event::MouseUp)
             scoreDuringRelease = window.caption(LB3);
     });
     QTest::mouseRelease(tile, Qt::LeftButton, {},
@@ -310,7 +310,7 @@ void WindowTest::exitEndsTheProgram() {
 }
 
 // The copy of the carried tile is the only widget without a name.
-static QWidget* carriedTile(const platform::Form& form) {
+static QWidget* carriedTile(const desktop::Form& form) {
     for (QWidget* child : form.findChildren<QWidget*>())
         if (child->objectName().isEmpty() && !child->isWindow() && child->isVisible())
             return child;

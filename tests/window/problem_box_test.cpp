@@ -14,31 +14,31 @@
 #include <QTemporaryDir>
 
 using namespace game;
-using window::Rect;
+using form::Rect;
 
 namespace {
 
 // Every control of the layout but the coverable one and the frames around it, on a screen
 // where the form's top-left corner is at the origin given.
 QList<QPair<QString, Rect>> uncoverableControls(QPoint origin) {
-    const window::FormDescription& form = window::Layout;
+    const form::FormDescription& form = form::Layout;
     QStringList allowed{QString::fromUtf8(form.coverable.data(), form.coverable.size())};
     QList<QPair<QString, Rect>> controls;
-    for (const window::ControlDescription& row : form.controls) {
+    for (const form::ControlDescription& row : form.controls) {
         if (row.name == form.coverable)
             allowed << QString::fromUtf8(row.container.data(), row.container.size());
     }
-    for (const window::ControlDescription& row : form.controls) {
+    for (const form::ControlDescription& row : form.controls) {
         const QString name = QString::fromUtf8(row.name.data(), row.name.size());
         if (allowed.contains(name))
             continue;
         const int count = row.members.empty() ? 1 : int(row.members.size());
         for (int i = 0; i < count; ++i) {
-            Rect place = window::placeInForm(form, row.name);
+            Rect place = form::placeInForm(form, row.name);
             if (!row.members.empty()) {
-                const Rect container = window::placeInForm(form, row.container);
-                place.left = container.left + window::pixels(row.members[i].left);
-                place.top = container.top + window::pixels(row.members[i].top);
+                const Rect container = form::placeInForm(form, row.container);
+                place.left = container.left + form::pixels(row.members[i].left);
+                place.top = container.top + form::pixels(row.members[i].top);
             }
             place.left += origin.x();
             place.top += origin.y();
@@ -90,14 +90,14 @@ void WindowTest::problemBoxLeavesEveryControlFree() {
         r.top += origin.y();
         return r;
     };
-    const Rect controls = onScreen(window::controlsArea(window::Layout));
-    const Rect coverable = onScreen(window::placeInForm(window::Layout, window::Layout.coverable));
+    const Rect controls = onScreen(form::controlsArea(form::Layout));
+    const Rect coverable = onScreen(form::placeInForm(form::Layout, form::Layout.coverable));
     // Text of about 1200 pixels in lines of 16, beside a 70-pixel icon column.
-    const window::BoxSize box{424, minimumWidth, [](int width) {
+    const form::BoxSize box{424, minimumWidth, [](int width) {
                                   return 70 + 16 * ((1200 + width - 71) / (width - 70));
                               }};
 
-    const Rect place = window::placeBox(free, controls, coverable, box);
+    const Rect place = form::placeBox(free, controls, coverable, box);
     QVERIFY2(free.contains(place), qPrintable(shown(place)));
     QVERIFY(place.width >= minimumWidth);
     QCOMPARE(place.height, box.heightAt(place.width));
@@ -143,7 +143,7 @@ void WindowTest::problemBoxComesBackHoweverDismissed() {
     OpenWindow window(pictures.folder.path());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("icons/7\\.ico could not be loaded"));
     window.start(2, 7);
-    auto* box = window.game.form.findChild<platform::ProblemBox*>();
+    auto* box = window.game.form.findChild<desktop::ProblemBox*>();
     QVERIFY(box && box->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(box));
 
@@ -164,7 +164,7 @@ void WindowTest::problemBoxComesBackHoweverDismissed() {
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("icons/3\\.ico could not be loaded"));
     window.start(4, 3);
-    QCOMPARE(window.game.form.findChildren<platform::ProblemBox*>().size(), 1);
+    QCOMPARE(window.game.form.findChildren<desktop::ProblemBox*>().size(), 1);
     QVERIFY(box->isVisible() && !box->isMinimized());
     QVERIFY2(box->text().contains("icons/3.ico"), qPrintable(box->text()));
     QVERIFY(window.waiting());

@@ -30,7 +30,7 @@ QImage over(QImage image, const QColor& background) {
 }
 
 // The picture as the image control draws it, without its border, in device pixels.
-QImage drawn(platform::Image* image, int border) {
+QImage drawn(desktop::Image* image, int border) {
     const QImage shot = image->grab().toImage();
     const int inset = border * int(shot.devicePixelRatio());
     QImage picture = shot.copy(shot.rect().adjusted(inset, inset, -inset, -inset))
@@ -79,7 +79,7 @@ void WindowTest::shownPictureFitsTheDevicePixels() {
     QCOMPARE(image->size(), QSize(34, 34));
     const int ratio = deviceRatio(image);
     const QList<QImage> images =
-        imagesOf(QString("%1/icons/%2.ico").arg(platform::AppPath()).arg(icon));
+        imagesOf(QString("%1/icons/%2.ico").arg(desktop::AppPath()).arg(icon));
     QCOMPARE(images.size(), 3);
     const QImage shown = drawn(image, 1);
     QCOMPARE(shown.size(), QSize(32, 32) * ratio);
@@ -93,7 +93,7 @@ void WindowTest::shownPictureFitsTheDevicePixels() {
 void WindowTest::storedPicturesFitTheDevicePixels() {
     OpenWindow window;
     struct Stored {
-        platform::Image* image;
+        desktop::Image* image;
         const char* once;
         const char* twice;
         int border;

@@ -8,21 +8,21 @@
 
 using namespace game;
 
-Q_DECLARE_METATYPE(window::Zoom)
+Q_DECLARE_METATYPE(form::Zoom)
 
 namespace {
 
 // The form at factor 1 reaches 793 x 489 pixels: the right column's bottom-right corner.
-constexpr window::Size Extent{793, 489};
+constexpr form::Size Extent{793, 489};
 
-window::Zoom fixed(double factor) {
+form::Zoom fixed(double factor) {
     return {.factor = factor};
 }
-const window::Zoom Fit{.fit = true};
+const form::Zoom Fit{.fit = true};
 
 // A control's place in its container as the layout puts it at the factor: from its edges.
-QRect placeAt(const window::ControlDescription& row, window::Member place, double factor) {
-    using window::pixels;
+QRect placeAt(const form::ControlDescription& row, form::Member place, double factor) {
+    using form::pixels;
     const QPoint topLeft(pixels(place.left, factor), pixels(place.top, factor));
     const QPoint beyond(pixels(place.left + row.width, factor),
                         pixels(place.top + row.height, factor));
@@ -32,33 +32,33 @@ QRect placeAt(const window::ControlDescription& row, window::Member place, doubl
 } // namespace
 
 void WindowTest::zoomRule_data() {
-    QTest::addColumn<window::Size>("room");
-    QTest::addColumn<window::Zoom>("zoom");
+    QTest::addColumn<form::Size>("room");
+    QTest::addColumn<form::Zoom>("zoom");
     QTest::addColumn<double>("factor");
-    QTest::newRow("default, room to spare") << window::Size{1280, 770} << fixed(1) << 1.0;
-    QTest::newRow("default, the form just fits") << window::Size{793, 489} << fixed(1) << 1.0;
-    QTest::newRow("default at 640 x 480") << window::Size{640, 450} << fixed(1) << 640.0 / 793;
+    QTest::newRow("default, room to spare") << form::Size{1280, 770} << fixed(1) << 1.0;
+    QTest::newRow("default, the form just fits") << form::Size{793, 489} << fixed(1) << 1.0;
+    QTest::newRow("default at 640 x 480") << form::Size{640, 450} << fixed(1) << 640.0 / 793;
     QTest::newRow("default at scale 2 on 1280 x 800")
-        << window::Size{640, 370} << fixed(1) << 370.0 / 489;
-    QTest::newRow("fixed, fits") << window::Size{1920, 1050} << fixed(2) << 2.0;
+        << form::Size{640, 370} << fixed(1) << 370.0 / 489;
+    QTest::newRow("fixed, fits") << form::Size{1920, 1050} << fixed(2) << 2.0;
     QTest::newRow("fixed, too large for the room")
-        << window::Size{1920, 1050} << fixed(4) << 1050.0 / 489;
-    QTest::newRow("fixed below 1") << window::Size{1280, 770} << fixed(0.5) << 0.5;
-    QTest::newRow("fit, height bounds") << window::Size{1920, 1050} << Fit << 1050.0 / 489;
-    QTest::newRow("fit, width bounds") << window::Size{1080, 1800} << Fit << 1080.0 / 793;
-    QTest::newRow("fit, smaller than the form") << window::Size{640, 450} << Fit << 640.0 / 793;
+        << form::Size{1920, 1050} << fixed(4) << 1050.0 / 489;
+    QTest::newRow("fixed below 1") << form::Size{1280, 770} << fixed(0.5) << 0.5;
+    QTest::newRow("fit, height bounds") << form::Size{1920, 1050} << Fit << 1050.0 / 489;
+    QTest::newRow("fit, width bounds") << form::Size{1080, 1800} << Fit << 1080.0 / 793;
+    QTest::newRow("fit, smaller than the form") << form::Size{640, 450} << Fit << 640.0 / 793;
 }
 
 // The factor rule both runtimes use: the asked factor where the form fits, never larger than
 // the room allows, and for fit the largest that keeps the form's proportions.
 void WindowTest::zoomRule() {
-    QFETCH(window::Size, room);
-    QFETCH(window::Zoom, zoom);
+    QFETCH(form::Size, room);
+    QFETCH(form::Zoom, zoom);
     QFETCH(double, factor);
-    QCOMPARE(window::zoomFactor(Extent, room, zoom), factor);
-    const double reached = window::zoomFactor(Extent, room, zoom);
-    QVERIFY(window::pixels(11895, reached) <= room.width);
-    QVERIFY(window::pixels(7335, reached) <= room.height);
+    QCOMPARE(form::zoomFactor(Extent, room, zoom), factor);
+    const double reached = form::zoomFactor(Extent, room, zoom);
+    QVERIFY(form::pixels(11895, reached) <= room.width);
+    QVERIFY(form::pixels(7335, reached) <= room.height);
 }
 
 void WindowTest::zoomIsReadFromItsText_data() {
@@ -89,7 +89,7 @@ void WindowTest::zoomIsReadFromItsText() {
     QFETCH(bool, fit);
     QFETCH(double, factor);
     const std::string utf8 = text.toStdString();
-    const std::optional<window::Zoom> zoom = window::parseZoom(utf8);
+    const std::optional<form::Zoom> zoom = form::parseZoom(utf8);
     QCOMPARE(zoom.has_value(), read);
     if (!read)
         return;
@@ -99,7 +99,7 @@ void WindowTest::zoomIsReadFromItsText() {
 }
 
 void WindowTest::zoomScalesTheWholeForm_data() {
-    QTest::addColumn<window::Zoom>("zoom");
+    QTest::addColumn<form::Zoom>("zoom");
     QTest::newRow("default") << fixed(1);
     QTest::newRow("0.8") << fixed(0.8);
     QTest::newRow("1.7") << fixed(1.7);
@@ -110,31 +110,31 @@ void WindowTest::zoomScalesTheWholeForm_data() {
 // Guards against a place, size, font or border left at factor 1, and against a form that
 // leaves the maximized window: the factor is the rule's for the room the screen gives.
 void WindowTest::zoomScalesTheWholeForm() {
-    QFETCH(window::Zoom, zoom);
-    OpenWindow window(platform::AppPath(), zoom);
-    const platform::Form& form = window.game.form;
+    QFETCH(form::Zoom, zoom);
+    OpenWindow window(desktop::AppPath(), zoom);
+    const desktop::Form& form = window.game.form;
     QVERIFY(form.isMaximized());
-    const double factor = window::zoomFactor(Extent, {form.width(), form.height()}, zoom);
+    const double factor = form::zoomFactor(Extent, {form.width(), form.height()}, zoom);
     QCOMPARE(form.zoom(), factor);
-    for (const window::ControlDescription& row : window::Layout.controls) {
+    for (const form::ControlDescription& row : form::Layout.controls) {
         const int count = row.members.empty() ? 1 : int(row.members.size());
         for (int i = 0; i < count; ++i) {
             const int index = row.members.empty() ? -1 : i;
-            const window::Member place =
-                index < 0 ? window::Member{row.left, row.top} : row.members[i];
+            const form::Member place =
+                index < 0 ? form::Member{row.left, row.top} : row.members[i];
             const QWidget* widget = window.widget({row.name, index});
             const QRect expected = placeAt(row, place, factor);
-            if (row.kind == window::Kind::Image) {
+            if (row.kind == form::Kind::Image) {
                 const int border =
-                    row.border == window::Border::None ? 0 : window::linePixels(1, factor);
+                    row.border == form::Border::None ? 0 : form::linePixels(1, factor);
                 const QSize picture = row.name == "Image1" ? QSize(443, 59) : QSize(32, 32);
                 QCOMPARE(widget->geometry(),
                          QRect(expected.topLeft(), picture * factor + QSize(2, 2) * border));
             } else {
                 QCOMPARE(widget->geometry(), expected);
             }
-            if (row.kind == window::Kind::Label)
-                QCOMPARE(widget->font().pixelSize(), window::fontPixels(row.font.points, factor));
+            if (row.kind == form::Kind::Label)
+                QCOMPARE(widget->font().pixelSize(), form::fontPixels(row.font.points, factor));
         }
     }
     const QRect reach(QPoint(0, 0), window.widget({"Frame2"})->geometry().bottomRight());
@@ -144,7 +144,7 @@ void WindowTest::zoomScalesTheWholeForm() {
                  "the form does not fill the window");
 
     // The border of "Exit" is as wide as the factor makes a pixel, its background inside it.
-    const int border = window::linePixels(1, factor);
+    const int border = form::linePixels(1, factor);
     const QImage exit = window.widget({"Label2"})->grab().toImage();
     const int y = exit.height() / exit.devicePixelRatio() - border - 2;
     QCOMPARE(exit.pixelColor(QPoint(border - 1, y) * exit.devicePixelRatio()), QColor(Qt::black));
@@ -152,15 +152,15 @@ void WindowTest::zoomScalesTheWholeForm() {
 }
 
 void WindowTest::zoomedFormStillPlays_data() {
-    QTest::addColumn<window::Zoom>("zoom");
+    QTest::addColumn<form::Zoom>("zoom");
     QTest::newRow("0.8") << fixed(0.8);
     QTest::newRow("fit") << Fit;
 }
 
 // The drop goes to the answer box up to its last pixel at any factor, and nowhere beyond it.
 void WindowTest::zoomedFormStillPlays() {
-    QFETCH(window::Zoom, zoom);
-    OpenWindow window(platform::AppPath(), zoom);
+    QFETCH(form::Zoom, zoom);
+    OpenWindow window(desktop::AppPath(), zoom);
     const QWidget* box = window.widget(LB4);
     const QRect answerBox(box->mapTo(&window.game.form, QPoint(0, 0)), box->size());
     window.start(3);
