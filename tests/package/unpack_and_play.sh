@@ -44,7 +44,8 @@ entry=$usr/share/applications/org.mypabu.MyPabu.desktop
 findings=$(desktop-file-validate "$entry" 2>&1) || fail "the desktop entry is not valid: $findings"
 [[ -z $findings ]] || fail "desktop-file-validate reports: $findings"
 # Every action of the menu entry is named in Thai too.
-untranslated=$(awk '/^\[/ { if (action && !thai) print action; action = /^\[Desktop Action / ? $0 : ""; thai = 0 }
+untranslated=$(awk '/^\[/ { if (action && !thai) print action
+                       action = /^\[Desktop Action / ? $0 : ""; thai = 0 }
     /^Name\[th\]=/ { thai = 1 }
     END { if (action && !thai) print action }' "$entry")
 [[ -z $untranslated ]] || fail "no Name[th] in $untranslated"
