@@ -4,8 +4,8 @@
 // QT_QPA_PLATFORM or DISPLAY is set; on X: scripts/with-xvfb build/bench/handlers_bench
 #include "measure.h"
 #include "plain_window.h"
+#include "ten_pictures.h"
 
-#include "form/clock_random.h"
 #include "desktop/game_window.h"
 
 #include <QApplication>
@@ -20,6 +20,7 @@ namespace {
 
 using bench::check;
 using bench::Measure;
+using bench::TenPictures;
 using game::ControlRef;
 using game::Im1;
 using game::LB;
@@ -28,17 +29,6 @@ constexpr int Warmups = 20;
 constexpr int Rounds = 600;
 constexpr int ExitPairs = 60;
 constexpr double FrameUs = 1e6 / 60;
-
-// Every draw is just below 1: each question shows ten copies of picture 30, and the messages
-// are the last of their lists. Reseeding is the game's own, from the clock.
-class TenPictures : public game::RandomSource {
-public:
-    void randomize() override { clock.randomize(); }
-    float rnd() override { return 0.999f; }
-
-private:
-    form::ClockRandom clock;
-};
 
 // One of the two windows, played with mouse input in its own coordinates.
 struct Side {
@@ -58,12 +48,7 @@ struct Side {
     void releaseOver(ControlRef ref) const {
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, centre(ref));
     }
-    int shownPictures() const {
-        int shown = 0;
-        for (int i = 0; i <= 9; ++i)
-            shown += control(Im1(i))->isVisible();
-        return shown;
-    }
+    int shownPictures() const { return bench::shownPictures(control); }
     // Only an answer gives "Start" back, and it hides the pictures.
     bool waiting() const { return control(game::LB2)->isEnabled() && shownPictures() == 0; }
 };

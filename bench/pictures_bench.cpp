@@ -5,6 +5,7 @@
 // is set: build/bench/pictures_bench
 #include "measure.h"
 #include "plain_window.h"
+#include "ten_pictures.h"
 
 #include "desktop/game_window.h"
 
@@ -17,24 +18,12 @@
 namespace {
 
 using bench::check;
+using bench::shownPictures;
+using bench::TenPictures;
 
 constexpr int Warmups = 20;
 constexpr int Rounds = 500;
 constexpr int FewQuestions = 500, ManyQuestions = 4000;
-
-// Every draw is just below 1: each question shows ten copies of picture 30.
-class TenPictures : public game::RandomSource {
-public:
-    void randomize() override {}
-    float rnd() override { return 0.999f; }
-};
-
-int shownPictures(const std::function<QWidget*(game::ControlRef)>& control) {
-    int shown = 0;
-    for (int i = 0; i <= 9; ++i)
-        shown += control(game::Im1(i))->isVisible();
-    return shown;
-}
 
 // A question on either window: the start, timed with its repaint, then a wrong answer, which
 // leaves the board waiting for the next start, repainted.

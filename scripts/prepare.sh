@@ -1,17 +1,22 @@
 # Shared by ./play and ./test: installs the Debian packages that are missing, then configures
-# and builds in build/. Sourced, with the extra packages the caller needs in $extra_packages.
+# and builds in build/. Sourced, with the extra packages the caller needs in $extra_packages;
+# $with_browser set adds what the page's build needs.
 
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# make: cmake's default generator; libxcb1-dev: the program asks libxcb whether a display
-# can be reached before Qt starts; qt6-multimedia-dev: the sound cues, in a module loaded only
-# with --sound. Qt finds Thai words, where a line may break, through libthai, which it loads
-# at run time. The page: emscripten (and the module of Node it needs), the font files the
-# page serves (Loma as TrueType), and python3 for ./play --web to serve it.
+# The game in a window. make: cmake's default generator; libxcb1-dev: the program asks libxcb
+# whether a display can be reached before Qt starts; qt6-multimedia-dev: the sound cues, in a
+# module loaded only with --sound. Qt finds Thai words, where a line may break, through
+# libthai, which it loads at run time.
 packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev fonts-thai-tlwg
-    fonts-liberation libthai0 fonts-dejavu-core fonts-tlwg-loma-ttf emscripten node-acorn
-    python3 ${extra_packages:-})
+    fonts-liberation libthai0 fonts-dejavu-core)
+# The page: emscripten (and the module of Node it needs), the font files the page serves
+# (Loma as TrueType), and python3 for ./play --web to serve it and for the page's tests.
+if [[ -n ${with_browser:-} ]]; then
+    packages+=(emscripten node-acorn fonts-tlwg-loma-ttf python3)
+fi
+packages+=(${extra_packages:-})
 
 missing=()
 for package in "${packages[@]}"; do

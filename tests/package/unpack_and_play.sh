@@ -39,7 +39,16 @@ for option in --help --version --zoom=fit --sound; do
     zcat "$usr/share/man/man6/mypabu.6.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
         fail "the manual page does not document $option"
 done
-desktop-file-validate "$usr/share/applications/org.mypabu.MyPabu.desktop"
+entry=$usr/share/applications/org.mypabu.MyPabu.desktop
+# Hints count too: two main categories, say, list the game twice in some menus.
+findings=$(desktop-file-validate "$entry" 2>&1) || fail "the desktop entry is not valid: $findings"
+[[ -z $findings ]] || fail "desktop-file-validate reports: $findings"
+# Every action of the menu entry is named in Thai too.
+untranslated=$(awk '/^\[/ { if (action && !thai) print action
+                       action = /^\[Desktop Action / ? $0 : ""; thai = 0 }
+    /^Name\[th\]=/ { thai = 1 }
+    END { if (action && !thai) print action }' "$entry")
+[[ -z $untranslated ]] || fail "no Name[th] in $untranslated"
 appstreamcli validate --no-net --strict "$usr/share/metainfo/org.mypabu.MyPabu.metainfo.xml" ||
     fail "the AppStream file does not validate"
 
