@@ -45,6 +45,10 @@ private slots:
     void keysDoNothing();
     void carriedTileFollowsThePointer();
     void carriedTileIsNeverTheDropTarget();
+    void questionWithThaiDigits_data();
+    void questionWithThaiDigits();
+    void thaiDigitsStayOnOneLine_data();
+    void thaiDigitsStayOnOneLine();
     // Pictures.
     void questionShowsItsPictureInEveryMember();
     void pictureIsReadAgainForEveryQuestion();
