@@ -26,7 +26,11 @@ dpkg-deb -x "$package" "$root/tree"
 usr=$root/tree/usr
 [[ -L $usr/games/mypabu ]] || fail "games/mypabu is not a link"
 [[ -f $usr/lib/mypabu/icons/30.ico ]] || fail "the icons are not beside the program"
-[[ -f $usr/lib/mypabu/sound/libmypabu_sounds.so ]] || fail "the sound module is not beside the program"
+module=$usr/lib/mypabu/sound/libmypabu_sounds.so
+[[ -f $module ]] || fail "the sound module is not beside the program"
+# The program loads the module only when it matches its record, made after the stripping.
+[[ $(<"$module.sum") == "$(stat -c %s "$module") $(sha256sum <"$module" | cut -d' ' -f1)" ]] ||
+    fail "the sound module does not match its record: $(<"$module.sum")"
 for size in 16 32 48 64 128 256; do
     icon=$usr/share/icons/hicolor/${size}x${size}/apps/mypabu.png
     [[ -f $icon ]] || fail "no ${size}px icon in hicolor"
