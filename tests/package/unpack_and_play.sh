@@ -39,11 +39,19 @@ for size in 16 32 48 64 128 256; do
 done
 man --warnings -l "$usr/share/man/man6/mypabu.6.gz" 2>&1 >/dev/null | grep . &&
     fail "the manual page has mistakes"
-for option in --help --version --zoom=fit --sound; do
+for option in --help --version --zoom=fit --sound --digits=thai; do
     zcat "$usr/share/man/man6/mypabu.6.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
         fail "the manual page does not document $option"
 done
 desktop-file-validate "$usr/share/applications/org.mypabu.MyPabu.desktop"
+# Every launcher's command line is one the program reads: where no window can be opened it
+# ends for that reason (status 1), not for an option it does not know (status 2).
+while read -r exec_line; do
+    read -ra command <<<"${exec_line#Exec=mypabu}"
+    status=0
+    env -i PATH="$PATH" DISPLAY=:65432 "$usr/games/mypabu" "${command[@]}" 2>/dev/null || status=$?
+    ((status == 1)) || fail "the launcher's $exec_line ends with status $status"
+done < <(grep '^Exec=' "$usr/share/applications/org.mypabu.MyPabu.desktop")
 appstreamcli validate --no-net --strict "$usr/share/metainfo/org.mypabu.MyPabu.metainfo.xml" ||
     fail "the AppStream file does not validate"
 
