@@ -48,7 +48,7 @@ std::string inArabicDigits(std::string_view text) {
 
 NumberDisplay::NumberDisplay(game::Controls& controls, const FormDescription& description,
                              Digits digits)
-    : controls(controls), digits(digits) {
+    : ForwardedControls(controls), digits(digits) {
     if (digits == Digits::Arabic)
         return;
     for (const ControlDescription& row : description.controls) {

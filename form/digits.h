@@ -4,8 +4,7 @@
 #pragma once
 
 #include "description.h"
-
-#include "game/controls.h"
+#include "forwarded.h"
 
 #include <optional>
 #include <string>
@@ -34,27 +33,14 @@ std::string inArabicDigits(std::string_view text);
 // digits, so that the tile showing ๓ answers 3. The tiles' captions come from the description
 // the window was built from, not from the rules, so they are written again when the display
 // is made.
-class NumberDisplay final : public game::Controls {
+class NumberDisplay final : public ForwardedControls {
 public:
     NumberDisplay(game::Controls& controls, const FormDescription& description, Digits digits);
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
-    void setVisible(game::ControlRef control, bool visible) override {
-        controls.setVisible(control, visible);
-    }
-    void setEnabled(game::ControlRef control, bool enabled) override {
-        controls.setEnabled(control, enabled);
-    }
-    bool setPicture(game::ControlRef image, std::string_view path) override {
-        return controls.setPicture(image, path);
-    }
-    void beginDrag(game::ControlRef control) override { controls.beginDrag(control); }
-    void endDrag(game::ControlRef control) override { controls.endDrag(control); }
-    void endProgram() override { controls.endProgram(); }
 
 private:
-    game::Controls& controls;
     Digits digits;
 };
 
