@@ -2,7 +2,9 @@
 #include "window_test.h"
 
 #include "desktop/text.h"
+
 #include "game/messages.h"
+#include <vector>
 
 using namespace game;
 
@@ -11,6 +13,12 @@ namespace {
 const auto text = desktop::qtext;
 
 const QStringList ThaiTiles = {"๑๐", "๑", "๒", "๓", "๔", "๕", "๖", "๗", "๘", "๙"};
+
+class Heard : public form::SoundSink {
+public:
+    void play(form::Cue cue) override { cues.push_back(cue); }
+    std::vector<form::Cue> cues;
+};
 
 } // namespace
 
@@ -79,4 +87,21 @@ void WindowTest::thaiDigitsStayOnOneLine() {
                                 .arg(area.left())
                                 .arg(area.right() + 1)));
     }
+}
+
+// The cues read the score as the rules wrote it: guards against a verdict taken from the
+// shown "๑", which reads as no number, so that a right answer would sound wrong.
+void WindowTest::cuesFollowTheScoreInThaiDigits() {
+    using form::Cue;
+    Heard heard;
+    OpenWindow window(desktop::AppPath(), {}, form::Digits::Thai);
+    window.game.cues.playOn(&heard);
+    for (const int tile : {3, 5, 5, 5, 3}) {
+        window.start(3);
+        window.drag(tile, window.centre(LB4));
+    }
+    QCOMPARE(window.caption(LB3), "-๑");
+    QCOMPARE(heard.cues,
+             std::vector<Cue>({Cue::Right, Cue::Wrong, Cue::Wrong, Cue::Wrong, Cue::Right}));
+    window.game.cues.playOn(nullptr);
 }

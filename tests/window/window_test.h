@@ -49,6 +49,7 @@ private slots:
     void questionWithThaiDigits();
     void thaiDigitsStayOnOneLine_data();
     void thaiDigitsStayOnOneLine();
+    void cuesFollowTheScoreInThaiDigits();
     // Pictures.
     void questionShowsItsPictureInEveryMember();
     void pictureIsReadAgainForEveryQuestion();
