@@ -714,30 +714,35 @@ class DesktopLikenessTest(unittest.TestCase):
             ("LB(1)", (192, 255, 192)), ("LB(0)", (192, 255, 192)), ("LB2", (128, 128, 128)),
             ("LB2", (255, 255, 255)), ("LB6", (0, 255, 0))))
 
+    def assert_ink_alike(self, page, desktop, shown):
+        """The ink of each label's text, found by its colour, covers the same box on both
+        within a pixel: the same face and size, at the same place."""
+        for name, colour in shown:
+            left, top, width, height = PLACES[name]
+            boxes = []
+            for image in (page, desktop):
+                inked = [(x, y) for x in range(left + 1, left + width - 1)
+                         for y in range(top + 1, top + height - 1)
+                         if image.getpixel((x, y)) == colour]
+                self.assertTrue(inked, f"no text in {name}")
+                xs, ys = [x for x, _ in inked], [y for _, y in inked]
+                boxes.append((min(xs), min(ys), max(xs), max(ys)))
+            with self.subTest(f"{name}: ink of {colour}"):
+                for got, expected in zip(*boxes):
+                    self.assertLessEqual(abs(got - expected), 1, boxes)
+
+    def test_thai_text_stands_where_the_desktop_draws_it(self):
+        """Guards against runs of Thai script set lower on the page than on the desktop, as
+        when a Thai face's own line height moved its line's baseline."""
+        page, desktop = self.grabs()
+        self.assert_ink_alike(page, desktop, (("LB6", (0, 255, 0)), ("Label1", (0, 0, 255))))
+
     def test_thai_digits_as_on_the_desktop(self):
-        """The tiles' Thai digits in the same face, at the same size and in the same colour as
-        the desktop draws them: the ink of each tile's text, found by its colour, has the same
-        left and right edges and the same height within a pixel. (A run of Thai script stands
-        a few pixels lower on the page than on the desktop, in the message panel too: its
-        line's baseline is set by the tallest face in the line.)"""
+        """The tiles' Thai digits in the same face, at the same size and place and in the same
+        colour (grey, disabled) as the desktop draws them."""
         page, desktop = self.grabs("?digits=thai", ("--digits=thai",))
         self.compare_edges(page, desktop, [f"LB({k})" for k in range(10)])
-
-        def ink(image, name):
-            """Left, right and height of the disabled tile's grey text."""
-            left, top, width, height = PLACES[name]
-            inked = [(x, y) for x in range(left + 1, left + width - 1)
-                     for y in range(top + 1, top + height - 1)
-                     if image.getpixel((x, y)) == (128, 128, 128)]
-            self.assertTrue(inked, f"no text in {name}")
-            xs, ys = [x for x, _ in inked], [y for _, y in inked]
-            return min(xs), max(xs), max(ys) - min(ys)
-
-        for k in range(10):
-            with self.subTest(f"LB({k})"):
-                shown, drawn = ink(page, f"LB({k})"), ink(desktop, f"LB({k})")
-                for got, expected in zip(shown, drawn):
-                    self.assertLessEqual(abs(got - expected), 1, (shown, drawn))
+        self.assert_ink_alike(page, desktop, [(f"LB({k})", (128, 128, 128)) for k in range(10)])
 
     @staticmethod
     def centre(name):
