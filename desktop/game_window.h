@@ -5,16 +5,18 @@
 
 #include "form/bindings.h"
 #include "form/cues.h"
+#include "form/digits.h"
 #include "form/layout.h"
 
 namespace desktop {
 
 struct GameWindow {
-    // The question pictures come from the folder icons in the given folder. The window is
-    // silent until cues.playOn gives it a sound sink.
+    // The question pictures come from the folder icons in the given folder; the numbers are
+    // shown in the given digits. The window is silent until cues.playOn gives it a sound sink.
     explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
-                        form::Zoom zoom = {})
-        : form(form::Layout, std::move(folder), zoom), cues(form), rules(cues, random) {
+                        form::Zoom zoom = {}, form::Digits digits = form::Digits::Arabic)
+        : form(form::layout(digits), std::move(folder), zoom),
+          numbers(form, form::layout(digits), digits), cues(numbers), rules(cues, random) {
         form.onEvent([this](game::ControlRef control, form::Event event) {
             form::raise(rules, control, event);
         });
@@ -23,6 +25,7 @@ struct GameWindow {
     GameWindow& operator=(const GameWindow&) = delete;
 
     Form form;
+    form::NumberDisplay numbers;
     form::Cues cues;
     game::Form1 rules;
 };

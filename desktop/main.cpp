@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     // Desktops match the window to its launcher, and its icon and name, by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mypabu.MyPabu"));
     form::ClockRandom random;
-    desktop::GameWindow game(random, desktop::AppPath(), line.options.zoom);
+    desktop::GameWindow game(random, desktop::AppPath(), line.options.zoom, line.options.digits);
     std::optional<desktop::Sounds> sounds;
     if (line.options.sound)
         sounds.emplace(game);

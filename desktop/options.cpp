@@ -8,6 +8,7 @@ namespace {
 
 struct Option {
     std::string_view name;  // "--name"
+    std::string_view brief; // "-n", or "" for an option without a short form
     std::string_view value; // the form of its value in the help, "" for an option without one
     std::string_view help;
     // Stores the option; returns why its value cannot be read, or nothing.
@@ -15,17 +16,17 @@ struct Option {
 };
 
 const Option Table[] = {
-    {"--help", "", "print this help and exit",
+    {"--help", "-h", "", "print this help and exit",
      [](std::string_view, Options& options) {
          options.help = true;
          return std::string();
      }},
-    {"--version", "", "print the version and exit",
+    {"--version", "", "", "print the version and exit",
      [](std::string_view, Options& options) {
          options.version = true;
          return std::string();
      }},
-    {"--zoom", "fit|FACTOR", "fill the screen, or draw FACTOR (0.5 to 4) times the size",
+    {"--zoom", "", "fit|FACTOR", "fill the screen, or draw FACTOR (0.5 to 4) times the size",
      [](std::string_view value, Options& options) {
          const auto zoom = form::parseZoom(value);
          if (!zoom)
@@ -33,9 +34,18 @@ const Option Table[] = {
          options.zoom = *zoom;
          return std::string();
      }},
-    {"--sound", "", "play a sound when a picture is counted and for each answer",
+    {"--sound", "", "", "play a sound when a picture is counted and for each answer",
      [](std::string_view, Options& options) {
          options.sound = true;
+         return std::string();
+     }},
+    {"--digits", "", "thai|arabic",
+     "the digits of the tiles, the counter and the score: Thai (๑ to ๑๐) or 0 to 9",
+     [](std::string_view value, Options& options) {
+         const auto digits = form::parseDigits(value);
+         if (!digits)
+             return "--digits takes thai or arabic, not " + std::string(value);
+         options.digits = *digits;
          return std::string();
      }},
 };
@@ -49,23 +59,28 @@ std::string shownName(const Option& option) {
 
 } // namespace
 
+// An option that takes a value has it after "=" in the same argument, or as the next argument.
 CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
-    for (const std::string& argument : arguments) {
-        const std::string_view given(argument);
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const std::string_view given(*argument);
         const std::size_t equals = given.find('=');
         const std::string_view name = given.substr(0, equals);
-        const auto option = std::find_if(std::begin(Table), std::end(Table),
-                                         [name](const Option& row) { return row.name == name; });
+        const auto option =
+            std::find_if(std::begin(Table), std::end(Table), [name](const Option& row) {
+                return row.name == name || (!row.brief.empty() && row.brief == name);
+            });
+        const bool joined = equals != std::string_view::npos;
         if (option == std::end(Table)) {
-            line.error = "unknown option " + argument;
-        } else if (option->value.empty() && equals != std::string_view::npos) {
+            line.error = "unknown option " + *argument;
+        } else if (option->value.empty() && joined) {
             line.error = std::string(name) + " takes no value";
-        } else if (!option->value.empty() && equals == std::string_view::npos) {
+        } else if (!option->value.empty() && !joined && argument + 1 == arguments.end()) {
             line.error = std::string(name) + " needs a value: " + shownName(*option);
         } else {
-            const std::string_view value =
-                equals == std::string_view::npos ? std::string_view() : given.substr(equals + 1);
+            const std::string_view value = joined                  ? given.substr(equals + 1)
+                                           : option->value.empty() ? std::string_view()
+                                                                   : std::string_view(*++argument);
             line.error = option->read(value, line.options);
         }
         if (!line.error.empty())
@@ -82,7 +97,8 @@ std::string usage() {
                        "A counting game for young children, with Thai texts.\n\n";
     for (const Option& option : Table) {
         const std::string shown = shownName(option);
-        text.append("  ").append(shown).append(width + 2 - shown.size(), ' ');
+        text.append("  ").append(option.brief.empty() ? "    " : std::string(option.brief) + ", ");
+        text.append(shown).append(width + 2 - shown.size(), ' ');
         text.append(option.help).append("\n");
     }
     return text;

@@ -2,6 +2,7 @@
 // options.cpp, each row naming its option, its value's form, its line of help and how it is read.
 #pragma once
 
+#include "form/digits.h"
 #include "form/zoom.h"
 
 #include <string>
@@ -15,6 +16,7 @@ struct Options {
     bool version = false;
     form::Zoom zoom;
     bool sound = false;
+    form::Digits digits = form::Digits::Arabic;
 };
 
 struct CommandLine {
@@ -22,7 +24,8 @@ struct CommandLine {
     std::string error; // why the command line cannot be read, in one line; empty when it can
 };
 
-// Reads the arguments after the program's name, each "--name" or "--name=value".
+// Reads the arguments after the program's name: "--name", "-n", "--name=value" or
+// "--name value".
 CommandLine readCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help, ending with a new line.

@@ -2,7 +2,7 @@
 // The cue is told by the change the rules make, so the rules know nothing of sound.
 #pragma once
 
-#include "game/controls.h"
+#include "forwarded.h"
 
 namespace form {
 
@@ -19,32 +19,16 @@ public:
 // The controls the rules drive, forwarded unchanged, with each cue started in the same event
 // right after the change it belongs to: Count after a number in the counter LB1, Right or
 // Wrong after the score LB3. Without a sink nothing plays.
-class Cues final : public game::Controls {
+class Cues final : public ForwardedControls {
 public:
-    explicit Cues(game::Controls& controls) : controls(controls) {}
+    using ForwardedControls::ForwardedControls;
 
     // The sink may come once the window is up, or go (null), between two events.
     void playOn(SoundSink* sink) { sounds = sink; }
 
     void setCaption(game::ControlRef control, std::string_view text) override;
-    std::string caption(game::ControlRef control) const override {
-        return controls.caption(control);
-    }
-    void setVisible(game::ControlRef control, bool visible) override {
-        controls.setVisible(control, visible);
-    }
-    void setEnabled(game::ControlRef control, bool enabled) override {
-        controls.setEnabled(control, enabled);
-    }
-    bool setPicture(game::ControlRef image, std::string_view path) override {
-        return controls.setPicture(image, path);
-    }
-    void beginDrag(game::ControlRef control) override { controls.beginDrag(control); }
-    void endDrag(game::ControlRef control) override { controls.endDrag(control); }
-    void endProgram() override { controls.endProgram(); }
 
 private:
-    game::Controls& controls;
     SoundSink* sounds = nullptr;
 };
 

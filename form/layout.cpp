@@ -18,6 +18,7 @@ constexpr Font Thai24{"MS Sans Serif", 24, 400, 222};
 constexpr Font ThaiBold24{"MS Sans Serif", 24, 700, 222};
 constexpr Font SerifBold36{"Times New Roman", 36, 700, 0};
 constexpr Font SerifBold48{"Times New Roman", 48, 700, 0};
+constexpr Font ThaiBold36{"MS Sans Serif", 36, 700, 222};
 
 constexpr Member PictureRow[] = {{120, 360},  {720, 360},  {1320, 360}, {1920, 360}, {2520, 360},
                                  {3120, 360}, {3720, 360}, {4320, 360}, {4920, 360}, {5520, 360}};
@@ -170,6 +171,14 @@ constexpr std::array Controls = {
                        .spokenName = "My Pabu"},
 };
 
+constexpr auto ThaiDigitControls = [] {
+    auto controls = Controls;
+    for (ControlDescription& control : controls)
+        if (showsNumber(control.name))
+            control.font = ThaiBold36;
+    return controls;
+}();
+
 } // namespace
 
 const FormDescription Layout{.name = "Form1",
@@ -181,5 +190,14 @@ const FormDescription Layout{.name = "Form1",
                              .controls = Controls,
                              // The description panel, below its toggle: it only shows text.
                              .coverable = "Label3"};
+
+const FormDescription& layout(Digits digits) {
+    static const FormDescription thai = [] {
+        FormDescription changed = Layout;
+        changed.controls = ThaiDigitControls;
+        return changed;
+    }();
+    return digits == Digits::Thai ? thai : Layout;
+}
 
 } // namespace form

@@ -2,9 +2,15 @@
 #pragma once
 
 #include "description.h"
+#include "digits.h"
 
 namespace form {
 
 extern const FormDescription Layout;
+
+// The description to build the window from for numbers shown in the given digits. Thai digits
+// are wider than Arabic ones: the controls that show a number draw them in a Thai face, at a
+// size at which "๑๐" fits a tile.
+const FormDescription& layout(Digits digits);
 
 } // namespace form

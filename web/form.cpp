@@ -128,7 +128,10 @@ void Form::fit(double factor) {
              std::to_string(val::global("innerWidth").as<double>() / factor) + "px");
     setStyle(root_, "height",
              std::to_string(val::global("innerHeight").as<double>() / factor) + "px");
-    const bool sharp = factor * val::global("devicePixelRatio").as<double>() > 1;
+    // A zoom of the browser's own (a pinch) magnifies the page by the visual viewport's scale.
+    const val viewport = val::global("visualViewport");
+    const double zoomed = viewport.isUndefined() ? 1 : viewport["scale"].as<double>();
+    const bool sharp = factor * val::global("devicePixelRatio").as<double>() * zoomed > 1;
     for (auto& [id, control] : controls_)
         if (control.image)
             control.image->setSharp(sharp);

@@ -64,8 +64,12 @@ void Label::setCaption(std::string_view caption) {
         for (const Run& run : measure_.runs(text)) {
             val piece = createElement(line, "span", run.thai ? "thai" : "");
             piece.set("textContent", run.text);
-            if (run.thai)
+            // The font shorthand resets the line height: the Thai face's own would push the
+            // line's baseline below the desktop's.
+            if (run.thai) {
                 setStyle(piece, "font", thaiFont_);
+                setStyle(piece, "lineHeight", px(measure_.lineHeight()));
+            }
         }
         top += measure_.lineHeight();
     }

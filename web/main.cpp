@@ -7,6 +7,7 @@
 #include "form/bindings.h"
 #include "form/clock_random.h"
 #include "form/cues.h"
+#include "form/digits.h"
 #include "form/layout.h"
 
 #include <emscripten/bind.h>
@@ -18,26 +19,37 @@ using emscripten::val;
 
 namespace {
 
+// The value of a parameter of the page's address ("?seed=7"), if it has one.
+std::optional<std::string> fromAddress(const std::string& name) {
+    const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
+    const val value = search.call<val>("get", name);
+    if (value.isNull())
+        return {};
+    return value.as<std::string>();
+}
+
 // A seed in the page's address ("?seed=7") stands in for the clock, so that a test can
 // replay a run; the game plays the same either way.
 std::optional<std::uint32_t> seedFromAddress() {
-    const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
-    const val seed = search.call<val>("get", std::string("seed"));
-    if (seed.isNull())
+    const std::optional<std::string> text = fromAddress("seed");
+    if (!text)
         return {};
-    const std::string text = seed.as<std::string>();
     std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size())
         return {};
     return value;
 }
 
 // "?sound=1" in the page's address asks for the sound cues, as mypabu --sound does.
 bool soundFromAddress() {
-    const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
-    const val sound = search.call<val>("get", std::string("sound"));
-    return !sound.isNull() && sound.as<std::string>() == "1";
+    return fromAddress("sound") == "1";
+}
+
+// "?digits=thai" shows the numbers in Thai digits, as mypabu --digits=thai does.
+form::Digits digitsFromAddress() {
+    const std::optional<std::string> name = fromAddress("digits");
+    return name ? form::parseDigits(*name).value_or(form::Digits::Arabic) : form::Digits::Arabic;
 }
 
 // The cues in the page's Web Audio (page.js): starting one returns at once.
@@ -47,7 +59,10 @@ public:
 };
 
 struct Game {
-    Game() : random(seedFromAddress()), form(form::Layout), cues(form), rules(cues, random) {
+    Game()
+        : random(seedFromAddress()), digits(digitsFromAddress()), description(form::layout(digits)),
+          form(description), numbers(form, description, digits), cues(numbers),
+          rules(cues, random) {
         if (soundFromAddress())
             cues.playOn(&sounds);
         form.onEvent([this](game::ControlRef control, form::Event event) {
@@ -58,7 +73,10 @@ struct Game {
     Game& operator=(const Game&) = delete;
 
     form::ClockRandom random;
+    form::Digits digits;
+    const form::FormDescription& description;
     web::Form form;
+    form::NumberDisplay numbers;
     PageSounds sounds;
     form::Cues cues;
     game::Form1 rules;
@@ -70,7 +88,7 @@ std::unique_ptr<Game> game;
 void fit() {
     if (!game)
         return;
-    if (const std::optional<double> factor = web::pageFactor(form::Layout))
+    if (const std::optional<double> factor = web::pageFactor(game->description))
         game->form.fit(*factor);
 }
 

@@ -149,7 +149,10 @@ Module.onRuntimeInitialized = () => {
     Promise.all([loadPictures(Module.picturePaths()), fontsLoaded]).then(() => {
         Module.startRuntime();
         // The page is the maximized window: the form is fitted again whenever the page's
-        // size changes, on a turn of the screen too.
+        // size changes, on a turn of the screen too, and when the browser zooms the page
+        // (which may change the visual viewport alone).
         addEventListener("resize", () => Module.fit());
+        if (window.visualViewport)
+            visualViewport.addEventListener("resize", () => Module.fit());
     });
 };

@@ -9,11 +9,13 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 failures=0
 
-# Runs the program with only the given environment; then $status, $stdout and $stderr.
+# Runs the program with only the given environment and the words of the last argument as its
+# arguments; then $status, $stdout and $stderr.
 run() {
-    local environment=("${@:1:$#-1}") argument=${!#}
+    local environment=("${@:1:$#-1}") arguments
+    read -ra arguments <<<"${!#}"
     status=0
-    env -i PATH="$PATH" HOME="$out" "${environment[@]}" "$program" ${argument:+"$argument"} \
+    env -i PATH="$PATH" HOME="$out" "${environment[@]}" "$program" "${arguments[@]}" \
         >"$out/stdout" 2>"$out/stderr" </dev/null || status=$?
     stdout=$(<"$out/stdout")
     stderr=$(<"$out/stderr")
@@ -48,9 +50,12 @@ Wayland without its plugin|WAYLAND_DISPLAY=wayland-0|DISPLAY is not set, and WAY
 EOF_CASES
 
 for environment in "TERM=dumb" "DISPLAY=:65432" "QT_QPA_PLATFORM=nosuchplatform"; do
-    run "$environment" --help
-    check "--help with $environment" '((status == 0)) && [[ -z $stderr ]]'
-    check "--help with $environment" '[[ $stdout == "Usage: mypabu "*"--help"*"--version"*"--sound"* ]]'
+    for help in --help -h; do
+        run "$environment" $help
+        check "$help with $environment" '((status == 0)) && [[ -z $stderr ]]'
+        check "$help with $environment" \
+            '[[ $stdout == "Usage: mypabu "*"-h, --help"*"--version"*"--sound"*"--digits"* ]]'
+    done
     run "$environment" --version
     check "--version with $environment" '((status == 0)) && [[ -z $stderr ]]'
     check "--version with $environment" '[[ $stdout == "mypabu $expected_version" ]]'
@@ -67,7 +72,16 @@ a toolkit option|-platform|unknown option -platform
 a value for an option without one|--help=yes|--help takes no value
 a value for the sound switch|--sound=yes|--sound takes no value
 a zoom out of range|--zoom=9|--zoom takes fit or a factor from 0.5 to 4, not 9
+a zoom apart, out of range|--zoom 9|--zoom takes fit or a factor from 0.5 to 4, not 9
+a zoom without its value|--zoom|--zoom needs a value: --zoom=fit|FACTOR
+digits not known|--digits=lao|--digits takes thai or arabic, not lao
 EOF_CASES
+
+# Options read well get as far as opening the window.
+for arguments in "--zoom 2" "--zoom fit --sound" "--digits=thai" "--digits thai --zoom=1.5"; do
+    run "DISPLAY=:65432" "$arguments"
+    check "$arguments" '((status == 1)) && [[ $stderr == "mypabu: no window could be opened: "* ]]'
+done
 
 # The offscreen platform needs no display: the program starts, and runs until it is stopped.
 status=0

@@ -1,4 +1,4 @@
-// The forms layer: values, the controls' drawing, and picture files.
+// The forms layer: values, the controls' drawing, picture files, and the command line.
 #pragma once
 
 #include <QObject>
@@ -26,4 +26,8 @@ private slots:
     void renditionComesFromTheNextLargerImage_data();
     void renditionComesFromTheNextLargerImage();
     void appPathResolvesLinks();
+
+    void commandLineIsReadAsPeopleTypeIt_data();
+    void commandLineIsReadAsPeopleTypeIt();
+    void helpListsEveryOption();
 };

@@ -1,5 +1,5 @@
 // The runtime behaviour every runtime shares, without a toolkit: how a caption splits into
-// lines, and which events the mouse raises in which order.
+// lines, which events the mouse raises in which order, and the digits numbers are shown in.
 #pragma once
 
 #include <QObject>
@@ -13,4 +13,12 @@ private slots:
 
     void mouseRaisesEventsInTheRuntimesOrder_data();
     void mouseRaisesEventsInTheRuntimesOrder();
+
+    void numbersAreWrittenInTheDigitsAskedFor_data();
+    void numbersAreWrittenInTheDigitsAskedFor();
+    void digitsAreNamedOnTheCommandLineAndInTheAddress_data();
+    void digitsAreNamedOnTheCommandLineAndInTheAddress();
+    void thaiDisplayShowsTheNumbersAndReadsThemBack_data();
+    void thaiDisplayShowsTheNumbersAndReadsThemBack();
+    void tilesShowTheirDigitsFromTheStart();
 };

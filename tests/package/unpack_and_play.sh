@@ -26,7 +26,11 @@ dpkg-deb -x "$package" "$root/tree"
 usr=$root/tree/usr
 [[ -L $usr/games/mypabu ]] || fail "games/mypabu is not a link"
 [[ -f $usr/lib/mypabu/icons/30.ico ]] || fail "the icons are not beside the program"
-[[ -f $usr/lib/mypabu/sound/libmypabu_sounds.so ]] || fail "the sound module is not beside the program"
+module=$usr/lib/mypabu/sound/libmypabu_sounds.so
+[[ -f $module ]] || fail "the sound module is not beside the program"
+# The program loads the module only when it matches its record, made after the stripping.
+[[ $(<"$module.sum") == "$(stat -c %s "$module") $(sha256sum <"$module" | cut -d' ' -f1)" ]] ||
+    fail "the sound module does not match its record: $(<"$module.sum")"
 for size in 16 32 48 64 128 256; do
     icon=$usr/share/icons/hicolor/${size}x${size}/apps/mypabu.png
     [[ -f $icon ]] || fail "no ${size}px icon in hicolor"
@@ -35,7 +39,7 @@ for size in 16 32 48 64 128 256; do
 done
 man --warnings -l "$usr/share/man/man6/mypabu.6.gz" 2>&1 >/dev/null | grep . &&
     fail "the manual page has mistakes"
-for option in --help --version --zoom=fit --sound; do
+for option in --help --version --zoom=fit --sound --digits=thai; do
     zcat "$usr/share/man/man6/mypabu.6.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
         fail "the manual page does not document $option"
 done
@@ -49,6 +53,14 @@ untranslated=$(awk '/^\[/ { if (action && !thai) print action
     /^Name\[th\]=/ { thai = 1 }
     END { if (action && !thai) print action }' "$entry")
 [[ -z $untranslated ]] || fail "no Name[th] in $untranslated"
+# Every launcher's command line is one the program reads: where no window can be opened it
+# ends for that reason (status 1), not for an option it does not know (status 2).
+while read -r exec_line; do
+    read -ra command <<<"${exec_line#Exec=mypabu}"
+    status=0
+    env -i PATH="$PATH" DISPLAY=:65432 "$usr/games/mypabu" "${command[@]}" 2>/dev/null || status=$?
+    ((status == 1)) || fail "the launcher's $exec_line ends with status $status"
+done < <(grep '^Exec=' "$entry")
 appstreamcli validate --no-net --strict "$usr/share/metainfo/org.mypabu.MyPabu.metainfo.xml" ||
     fail "the AppStream file does not validate"
 

@@ -3,10 +3,11 @@
 // Guards against faults only a sequence of events shows: a count that outruns the pictures,
 // an answer lost or judged twice, a board half waiting and half asking, a mouse event that
 // reaches a hidden or disabled control.
-#include "game/messages.h"
 #include "desktop/game_window.h"
 #include "desktop/text.h"
+#include "form/digits.h"
 #include "form/zoom.h"
+#include "game/messages.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -43,8 +44,15 @@ constexpr std::array Buttons = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButto
 
 // The factor the window is drawn at: RANDOM_PLAY_ZOOM, 1 unless told otherwise.
 form::Zoom zoom;
+// The digits the numbers are shown in: RANDOM_PLAY_DIGITS, Arabic unless told otherwise.
+form::Digits digits = form::Digits::Arabic;
 
 const auto text = desktop::qtext;
+
+// A number as the board shows it.
+QString shown(int number) {
+    return text(form::inDigits(std::to_string(number), digits));
+}
 
 QString name(ControlRef control) {
     const QString base = text(control.name);
@@ -148,7 +156,7 @@ QString buttonName(Qt::MouseButton button) {
 class Session {
 public:
     Session(std::uint32_t seed, Tally& tally)
-        : tally(tally), random(seed), game(random, desktop::AppPath(), zoom) {
+        : tally(tally), random(seed), game(random, desktop::AppPath(), zoom, digits) {
         game.form.start();
         exposed = QTest::qWaitForWindowExposed(&game.form);
     }
@@ -377,7 +385,8 @@ private:
                                QStringLiteral("%1 is %2 where it should be %3")
                                    .arg(name(Im1(i)), model.shown[i] ? "hidden" : "shown",
                                         model.shown[i] ? "shown" : "hidden")};
-        if (const int counter = caption(LB1).toInt(); counter > model.asked)
+        if (const int counter = text(form::inArabicDigits(caption(LB1).toStdString())).toInt();
+            counter > model.asked)
             return Problem{
                 "counter",
                 QStringLiteral("LB1 counts %1 of %2 pictures").arg(counter).arg(model.asked)};
@@ -389,9 +398,9 @@ private:
         const QString placeholder = text(game::Placeholder);
         const Wanted captions[] = {
             {"answer box", LB4, placeholder},
-            {"counter", LB1, model.counted ? QString::number(model.counted) : placeholder},
+            {"counter", LB1, model.counted ? shown(model.counted) : placeholder},
             {"score", LB3,
-             model.right + model.wrong ? QString::number(model.right - model.wrong) : placeholder},
+             model.right + model.wrong ? shown(model.right - model.wrong) : placeholder},
             {"description", Label1,
              text(model.description ? game::CloseDescriptionCaption
                                     : game::OpenDescriptionCaption)},
@@ -756,6 +765,11 @@ void RandomPlayTest::initTestCase() {
         zoom = *asked;
     }
     qInfo("the window drawn at %g", zoom.factor);
+    if (const QString named = qEnvironmentVariable("RANDOM_PLAY_DIGITS"); !named.isEmpty()) {
+        const auto asked = form::parseDigits(named.toStdString());
+        QVERIFY2(asked, "RANDOM_PLAY_DIGITS is neither thai nor arabic");
+        digits = *asked;
+    }
     for (int n = 1; n <= 30; ++n) {
         const QString file = QStringLiteral("%1/icons/%2.ico").arg(desktop::AppPath()).arg(n);
         QVERIFY2(!QImage(file).isNull(), qPrintable(file + " is not a picture beside the test"));

@@ -1,13 +1,14 @@
 // The desktop window as the page is compared with: "desktop_grab FILE.png" writes a grab of
 // the window as it opens, at its restored size, and "desktop_grab FILE.png PICTURES ICON" one
-// in a question showing that many pictures from that file; "desktop_grab --lines" prints, one
+// in a question showing that many pictures from that file, each with its numbers in Thai
+// digits when --digits=thai follows; "desktop_grab --lines" prints, one
 // JSON object per line of output, how the message panel splits each text it can show and
 // where each line stands in the panel (its left and top, the border included).
 #include "scripted_random.h"
 
-#include "game/messages.h"
 #include "desktop/game_window.h"
 #include "desktop/text.h"
+#include "game/messages.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -20,8 +21,7 @@
 namespace {
 
 void printLines(desktop::Form& form) {
-    QStringList texts = {desktop::qtext(game::WelcomeText),
-                         desktop::qtext(game::InstructionText)};
+    QStringList texts = {desktop::qtext(game::WelcomeText), desktop::qtext(game::InstructionText)};
     for (std::size_t i = 0; i < game::PraiseMessages.size(); ++i)
         texts << desktop::qtext(game::PraiseMessages[i])
               << desktop::qtext(game::EncourageMessages[i]);
@@ -44,12 +44,16 @@ void printLines(desktop::Form& form) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const bool thai = argc > 2 && QString::fromLocal8Bit(argv[argc - 1]) == "--digits=thai";
+    argc -= thai;
     if (argc != 2 && argc != 4) {
-        qCritical("usage: desktop_grab FILE.png [PICTURES ICON] | desktop_grab --lines");
+        qCritical("usage: desktop_grab FILE.png [PICTURES ICON] [--digits=thai] | "
+                  "desktop_grab --lines");
         return 2;
     }
     ScriptedRandom random;
-    desktop::GameWindow game(random);
+    desktop::GameWindow game(random, desktop::AppPath(), {},
+                             thai ? form::Digits::Thai : form::Digits::Arabic);
     game.form.show();
     if (QString::fromLocal8Bit(argv[1]) == "--lines") {
         printLines(game.form);

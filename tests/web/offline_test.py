@@ -196,6 +196,32 @@ class OfflineTest(unittest.TestCase):
                     image.src = arguments[0];""", icon["src"])
                 self.assertEqual(f"{size[0]}x{size[1]}", icon["sizes"])
 
+    def test_the_installed_apps_shortcuts_open_the_game_with_their_switch_offline(self):
+        self.visit()
+        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        icons = [icon["src"] for icon in json.loads(manifest["data"])["icons"]]
+        shortcuts = json.loads(manifest["data"])["shortcuts"]
+        # name, what it says in English, its address, and how the page shows it is switched on
+        expected = [
+            ("เล่นแบบมีเสียง", "Play with sounds", "./?sound=1",
+             "return performance.getEntriesByType('resource')"
+             ".filter(e => e.name.endsWith('.wav')).length === 3"),
+            ("ตัวเลขไทย", "Thai digits", "./?digits=thai",
+             "return document.getElementById('LB(0)').textContent === '๑๐'"),
+        ]
+        self.assertEqual([(s["name"], s["short_name"], s["description"], s["url"])
+                          for s in shortcuts],
+                         [(name, name, english, url) for name, english, url, _ in expected])
+        self.offline(True)
+        for shortcut, (name, _, url, switched_on) in zip(shortcuts, expected):
+            with self.subTest(name):
+                self.assertEqual([(i["src"], i["sizes"]) for i in shortcut["icons"]],
+                                 [(icons[0], "192x192")])
+                self.visit(url[len("./"):])
+                WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(switched_on))
+        self.assertEqual(self.page.errors(), [])
+
 
 def main():
     global SITE, WORKER_SCRIPT, WORKER_TEMPLATE

@@ -586,6 +586,46 @@ class BrokenPicturesTest(BrowserTest):
         self.assertEqual(page.caption("LB3"), "0")
 
 
+class ThaiDigitsTest(BrowserTest):
+    """The page with "?digits=thai": the numbers in Thai digits, the game as it was."""
+
+    THAI_TILES = ["๑๐", "๑", "๒", "๓", "๔", "๕", "๖", "๗", "๘", "๙"]
+
+    def test_tiles_counter_and_score_show_thai_digits_and_answer_their_number(self):
+        page = self.open("?digits=thai")
+        self.assertEqual([page.caption(f"LB({k})") for k in range(10)], self.THAI_TILES)
+        # Each tile's number stays whole on one line, drawn in the Thai face.
+        for k in range(10):
+            with self.subTest(f"LB({k})"):
+                self.assertEqual(len(page.lines(f"LB({k})")), 1)
+                self.assertEqual(self.driver.execute_script(
+                    "return getComputedStyle(document.querySelector("
+                    "'[id=\"' + arguments[0] + '\"] .thai')).fontFamily", f"LB({k})"),
+                    '"MS Sans Serif Thai", "MS Sans Serif", sans-serif')
+        # (score after the answer, whether it is right)
+        for right, score in ((True, "๑"), (False, "๐"), (False, "-๑"), (True, "๐")):
+            with self.subTest(right=right, score=score):
+                page.click("LB2")
+                shown = page.shown_pictures()
+                page.click(f"Im1({shown[0]})")
+                page.click(f"Im1({shown[1]})")
+                self.assertEqual(page.caption("LB1"), "๒")
+                count = len(shown)
+                page.answer(count % 10 if right else count - 1)
+                self.assertIn(page.caption("LB6"), PRAISE if right else ENCOURAGEMENT)
+                self.assertEqual(page.caption("LB3"), score)
+                self.assertTrue(page.waiting())
+        self.assertEqual(page.errors(), [])
+
+    def test_other_values_show_arabic_digits(self):
+        for query in ("?digits=arabic", "?digits=lao", "?digits="):
+            with self.subTest(query):
+                page = self.open(query)
+                self.assertEqual(page.caption("LB(0)"), "10")
+                self.play_question(page, right=True)
+                self.assertEqual(page.caption("LB3"), "1")
+
+
 class DesktopLikenessTest(unittest.TestCase):
     """A screenshot of the page and a grab of the desktop window, both 792 x 573, agree
     control by control: borders, backgrounds, pictures and the colours of the text."""
@@ -673,6 +713,36 @@ class DesktopLikenessTest(unittest.TestCase):
         self.compare_text(page, desktop, (
             ("LB(1)", (192, 255, 192)), ("LB(0)", (192, 255, 192)), ("LB2", (128, 128, 128)),
             ("LB2", (255, 255, 255)), ("LB6", (0, 255, 0))))
+
+    def assert_ink_alike(self, page, desktop, shown):
+        """The ink of each label's text, found by its colour, covers the same box on both
+        within a pixel: the same face and size, at the same place."""
+        for name, colour in shown:
+            left, top, width, height = PLACES[name]
+            boxes = []
+            for image in (page, desktop):
+                inked = [(x, y) for x in range(left + 1, left + width - 1)
+                         for y in range(top + 1, top + height - 1)
+                         if image.getpixel((x, y)) == colour]
+                self.assertTrue(inked, f"no text in {name}")
+                xs, ys = [x for x, _ in inked], [y for _, y in inked]
+                boxes.append((min(xs), min(ys), max(xs), max(ys)))
+            with self.subTest(f"{name}: ink of {colour}"):
+                for got, expected in zip(*boxes):
+                    self.assertLessEqual(abs(got - expected), 1, boxes)
+
+    def test_thai_text_stands_where_the_desktop_draws_it(self):
+        """Guards against runs of Thai script set lower on the page than on the desktop, as
+        when a Thai face's own line height moved its line's baseline."""
+        page, desktop = self.grabs()
+        self.assert_ink_alike(page, desktop, (("LB6", (0, 255, 0)), ("Label1", (0, 0, 255))))
+
+    def test_thai_digits_as_on_the_desktop(self):
+        """The tiles' Thai digits in the same face, at the same size and place and in the same
+        colour (grey, disabled) as the desktop draws them."""
+        page, desktop = self.grabs("?digits=thai", ("--digits=thai",))
+        self.compare_edges(page, desktop, [f"LB({k})" for k in range(10)])
+        self.assert_ink_alike(page, desktop, [(f"LB({k})", (128, 128, 128)) for k in range(10)])
 
     @staticmethod
     def centre(name):

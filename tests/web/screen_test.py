@@ -4,7 +4,7 @@ Run by ctest: screen_test.py --site DIR. The form is drawn at one factor, the la
 which its controls fit the screen, up or down; again after every resize and turn of the
 screen; at one CSS pixel per pixel with ?zoom=1. Its pictures come from the largest image of
 their file when drawn larger than their own size. Nothing of the page scrolls, zooms,
-refreshes, selects or opens a menu under a finger.
+refreshes, selects or opens a menu under a finger, though the browser may zoom it.
 """
 
 import io
@@ -160,6 +160,49 @@ class ScreenTest(browser.SiteTest):
                                 [image.naturalWidth, image.offsetWidth, image.offsetHeight]));
                             """)
                         self.assertEqual(sizes, [natural, 32, 32])
+            finally:
+                server.stop()
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def natural_width_of_first_picture(self):
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const image = document.querySelector('[id="Im1(0)"] img');
+            image.decode().then(() => done(image.naturalWidth));""")
+
+    def test_the_browser_may_zoom_the_page_which_is_fitted_again_to_the_zoom(self):
+        # The viewport forbids no zoom, for a reader who needs one; only the board's
+        # touch-action keeps a child's fingers from zooming it.
+        page = self.open(844, 390, True)
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelector('meta[name=viewport]').content"),
+            "width=device-width, initial-scale=1, minimum-scale=1")
+        scale = "return visualViewport.scale"
+        self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
+        self.assertEqual(self.driver.execute_script(scale), 2, "the browser may zoom")
+        self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
+        # Zoomed on a screen of one device pixel a pixel, the pictures come from the larger
+        # image of their file, as on a denser screen.
+        folder = browser.copy_of_site(self.site)
+        try:
+            for number in range(1, 31):
+                path = os.path.join(folder, "icons", f"{number}.ico")
+                picture = icon_of_three_sizes(path)
+                with open(path, "wb") as icon:
+                    icon.write(picture)
+            server = browser.Server(folder)
+            try:
+                browser.emulate_screen(self.driver, 1024, 700, False)
+                page = self.page.open(server.url + "?zoom=1")
+                page.click("LB2")
+                self.assertEqual(self.natural_width_of_first_picture(), 32)
+                self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
+                self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "requestAnimationFrame(() => requestAnimationFrame(() => done()))")
+                self.assertEqual(self.natural_width_of_first_picture(), 128)
+                self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
             finally:
                 server.stop()
         finally:

@@ -4,7 +4,8 @@
 
 using namespace game;
 
-OpenWindow::OpenWindow(const QString& folder, form::Zoom zoom) : game(random, folder, zoom) {
+OpenWindow::OpenWindow(const QString& folder, form::Zoom zoom, form::Digits digits)
+    : game(random, folder, zoom, digits) {
     game.form.start();
     if (!QTest::qWaitForWindowExposed(&game.form))
         QTest::qFail("the window was never shown", __FILE__, __LINE__);

@@ -8,8 +8,10 @@
 #include <QTest>
 
 struct OpenWindow {
-    // Pictures come from the folder icons in the given folder; the form is drawn at the zoom.
-    explicit OpenWindow(const QString& folder = desktop::AppPath(), form::Zoom zoom = {});
+    // Pictures come from the folder icons in the given folder; the form is drawn at the zoom,
+    // its numbers in the digits.
+    explicit OpenWindow(const QString& folder = desktop::AppPath(), form::Zoom zoom = {},
+                        form::Digits digits = form::Digits::Arabic);
 
     QWindow* handle() const { return game.form.windowHandle(); }
     QWidget* widget(game::ControlRef control) const { return game.form.control(control); }

@@ -45,6 +45,11 @@ private slots:
     void keysDoNothing();
     void carriedTileFollowsThePointer();
     void carriedTileIsNeverTheDropTarget();
+    void questionWithThaiDigits_data();
+    void questionWithThaiDigits();
+    void thaiDigitsStayOnOneLine_data();
+    void thaiDigitsStayOnOneLine();
+    void cuesFollowTheScoreInThaiDigits();
     // Pictures.
     void questionShowsItsPictureInEveryMember();
     void pictureIsReadAgainForEveryQuestion();

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The built program with --sound, its sound module damaged in each way an installation can be:
+# the program plays on without sound (it is still running when stopped) and says so in one
+# line. A module cut short used to crash the program as it was loaded.
+# Arguments: the program; its sound module, with its record, is in the folder sound beside it.
+set -uo pipefail
+program=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+failures=0
+
+# A copy of the program with its module damaged by the command, run for a few seconds on the
+# offscreen platform, with no sound server; then $status and $stderr.
+run_damaged() {
+    local damage=$1
+    rm -rf "$out/app" && mkdir -p "$out/app/sound" "$out/runtime" && chmod 700 "$out/runtime"
+    cp "$program" "$out/app/"
+    ln -s "$(dirname "$program")/icons" "$out/app/icons"
+    cp "$(dirname "$program")"/sound/libmypabu_sounds.so* "$out/app/sound/"
+    module=$out/app/sound/libmypabu_sounds.so
+    size=$(stat -c %s "$module")
+    eval "$damage"
+    status=0
+    env -i PATH="$PATH" HOME="$out" XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=offscreen \
+        PULSE_SERVER="unix:$out/no-server" timeout 4 "$out/app/mypabu" --sound \
+        >/dev/null 2>"$out/stderr" </dev/null || status=$?
+    stderr=$(<"$out/stderr")
+}
+
+# name | how the module is damaged | words the line on standard error must hold
+while IFS='|' read -r name damage words; do
+    run_damaged "$damage"
+    eval "words=\"$words\""
+    if ((status != 124)) || [[ $stderr == *$'\n'* ]] ||
+        [[ $stderr != "mypabu: playing without sound: "*"$words"* ]]; then
+        echo "FAIL: $name: status $status (124 is still playing when stopped), standard error:"
+        echo "$stderr"
+        failures=$((failures + 1))
+    fi
+done <<'EOF_CASES'
+cut short|truncate -s $((size / 2)) "$module"|is damaged: $((size / 2)) bytes, not the $size
+one byte short|truncate -s -1 "$module"|bytes, not the
+empty|: >"$module"|is damaged: 0 bytes
+two bytes changed|dd if=<(printf '\xa5\x5a') of="$module" bs=1 seek=$((size / 3)) conv=notrunc status=none|its SHA-256 is not the one
+random bytes|head -c "$size" /dev/urandom >"$module"|its SHA-256 is not the one
+no record|rm "$module.sum"|has no record of its size and SHA-256
+record damaged|echo nothing >"$module.sum"|the record
+missing|rm "$module"|libmypabu_sounds.so
+EOF_CASES
+
+# The whole module passes its check: whatever else it says, nothing about damage.
+run_damaged :
+if ((status != 124)) || [[ $stderr == *"damaged"* || $stderr == *"no record"* ]]; then
+    echo "FAIL: the whole module: status $status, standard error: $stderr"
+    failures=$((failures + 1))
+fi
+
+((failures == 0)) || exit 1
+echo "a damaged sound module: the game plays on without sound and says so in one line"

@@ -1,0 +1,76 @@
+#include "desktop_test.h"
+
+#include "desktop/options.h"
+
+#include <QTest>
+
+namespace {
+
+// What a command line asks for, in one line: "help version zoom=fit sound digits=thai", each
+// part only where it differs from an empty command line; or "error: why".
+QString read(const QStringList& arguments) {
+    std::vector<std::string> given;
+    for (const QString& argument : arguments)
+        given.push_back(argument.toStdString());
+    const desktop::CommandLine line = desktop::readCommandLine(given);
+    if (!line.error.empty())
+        return "error: " + QString::fromStdString(line.error);
+    const desktop::Options& options = line.options;
+    QStringList asked;
+    if (options.help)
+        asked << "help";
+    if (options.version)
+        asked << "version";
+    if (options.zoom.fit)
+        asked << "zoom=fit";
+    else if (options.zoom.factor != 1)
+        asked << QString("zoom=%1").arg(options.zoom.factor);
+    if (options.sound)
+        asked << "sound";
+    if (options.digits == form::Digits::Thai)
+        asked << "digits=thai";
+    return asked.join(' ');
+}
+
+} // namespace
+
+void PlatformTest::commandLineIsReadAsPeopleTypeIt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("nothing") << QStringList{} << "";
+    QTest::newRow("short help") << QStringList{"-h"} << "help";
+    QTest::newRow("long help") << QStringList{"--help"} << "help";
+    QTest::newRow("short help with a value") << QStringList{"-h=1"} << "error: -h takes no value";
+    QTest::newRow("zoom joined") << QStringList{"--zoom=2"} << "zoom=2";
+    QTest::newRow("zoom apart") << QStringList{"--zoom", "2"} << "zoom=2";
+    QTest::newRow("zoom apart, fit") << QStringList{"--zoom", "fit", "--sound"} << "zoom=fit sound";
+    QTest::newRow("zoom apart, out of range")
+        << QStringList{"--zoom", "9"} << "error: --zoom takes fit or a factor from 0.5 to 4, not 9";
+    QTest::newRow("zoom last, without its value")
+        << QStringList{"--sound", "--zoom"} << "error: --zoom needs a value: --zoom=fit|FACTOR";
+    QTest::newRow("a value apart for a switch")
+        << QStringList{"--sound", "yes"} << "error: unknown option yes";
+    QTest::newRow("Thai digits") << QStringList{"--digits=thai"} << "digits=thai";
+    QTest::newRow("Thai digits apart")
+        << QStringList{"--digits", "thai", "-h"} << "help digits=thai";
+    QTest::newRow("Arabic digits") << QStringList{"--digits=arabic"} << "";
+    QTest::newRow("digits unknown")
+        << QStringList{"--digits=lao"} << "error: --digits takes thai or arabic, not lao";
+    QTest::newRow("an unknown short option") << QStringList{"-z"} << "error: unknown option -z";
+}
+
+// Guards against the forms people type being refused ("-h", a value after a space), a value
+// apart taken from the next option's place, and a switch that swallows the next argument.
+void PlatformTest::commandLineIsReadAsPeopleTypeIt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, asked);
+    QCOMPARE(read(arguments), asked);
+}
+
+// Each option's line of help shows its short form, if any, and the form of its value.
+void PlatformTest::helpListsEveryOption() {
+    const QString help = QString::fromStdString(desktop::usage());
+    for (const char* line : {"  -h, --help ", "      --version ", "      --zoom=fit|FACTOR ",
+                             "      --sound ", "      --digits=thai|arabic "})
+        QVERIFY2(help.contains("\n" + QString(line)), line);
+}
