@@ -62,6 +62,17 @@ private slots:
     void pressPlaysAsTheMouseDoes();
     void pressOnHiddenOrDisabledControlsDoesNothing_data();
     void pressOnHiddenOrDisabledControlsDoesNothing();
+    void picturesAreNamedForTheirPlace_data();
+    void picturesAreNamedForTheirPlace();
+    void controlsAreReadInReadingOrder();
+    void toggleIsPressedWhileTheDescriptionShows();
+    // The keyboard.
+    void keysMoveTheFocus_data();
+    void keysMoveTheFocus();
+    void focusFollowsTheGame_data();
+    void focusFollowsTheGame();
+    void wholeQuestionByTabAndSpace();
+    void focusRingShowsOnlyOnTheFocusedControl();
     // Sound cues.
     void cuesFollowTheirChanges_data();
     void cuesFollowTheirChanges();
