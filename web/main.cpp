@@ -85,6 +85,10 @@ void pointerEvent(const val& event) {
         game->form.pointerEvent(event);
 }
 
+bool keyEvent(const val& event) {
+    return game && game->form.keyEvent(event);
+}
+
 val picturePaths() {
     val paths = val::array();
     for (const std::string& path : web::picturePaths())
@@ -97,6 +101,7 @@ val picturePaths() {
 EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::function("startRuntime", &startRuntime);
     emscripten::function("pointerEvent", &pointerEvent);
+    emscripten::function("keyEvent", &keyEvent);
     emscripten::function("fit", &fit);
     emscripten::function("picturePaths", &picturePaths);
 }
