@@ -1,5 +1,6 @@
 // The runtime behaviour every runtime shares, without a toolkit: how a caption splits into
-// lines, and which events the mouse raises in which order.
+// lines, which events the mouse raises in which order, what the keys do and what a screen
+// reader is told.
 #pragma once
 
 #include <QObject>
@@ -13,4 +14,12 @@ private slots:
 
     void mouseRaisesEventsInTheRuntimesOrder_data();
     void mouseRaisesEventsInTheRuntimesOrder();
+
+    void tabOrderFollowsTheLayout();
+    void keysActOnTheBoard_data();
+    void keysActOnTheBoard();
+    void focusLostGoesToTheFirstAvailable_data();
+    void focusLostGoesToTheFirstAvailable();
+    void controlsAreSpokenByRoleAndPlace_data();
+    void controlsAreSpokenByRoleAndPlace();
 };
