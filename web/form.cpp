@@ -243,6 +243,11 @@ bool Form::keyEvent(const val& event) {
     return true;
 }
 
+void Form::pressEvent(const val& event) {
+    if (Control* target = controlOf(event["target"]); target && !ended_ && !pressed_)
+        pressAsTheMouseDoes(*target);
+}
+
 void Form::take(form::KeyAction action) {
     switch (action.kind) {
     case form::KeyAction::Kind::None:

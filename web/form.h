@@ -50,6 +50,8 @@ public:
     void pointerEvent(const emscripten::val& event);
     // A key pressed on the page; false when the key is not the game's, for the page to take.
     bool keyEvent(const emscripten::val& event);
+    // A screen reader's press of the control the event targets, as Enter on it.
+    void pressEvent(const emscripten::val& event);
 
     bool shown(game::ControlRef control) const override;
     bool enabled(game::ControlRef control) const override;

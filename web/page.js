@@ -100,6 +100,11 @@ function listen(form) {
         });
     for (const type of ["mousedown", "contextmenu", "dragstart", "auxclick", "dblclick"])
         form.addEventListener(type, event => event.preventDefault());
+    // A click that no pointer made (detail 0) is a screen reader's press of a control.
+    form.addEventListener("click", event => {
+        if (event.detail === 0)
+            Module.pressEvent(event);
+    });
 }
 Module.listen = listen;
 

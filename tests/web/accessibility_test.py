@@ -225,6 +225,21 @@ class KeyboardTest(PageTest):
         self.assertEqual(self.page.caption("Label1"), CLOSE_DESCRIPTION)
         self.assertTrue(self.page.state()["controls"]["Label3"]["shown"])
 
+    def test_screen_readers_press_plays_as_enter(self):
+        """A screen reader presses a button with a click no pointer made: Start starts, a
+        picture is counted, a tile answers as a drop does; a disabled tile does nothing."""
+        press = "document.getElementById(arguments[0]).click()"
+        self.driver.execute_script(press, "LB(3)")
+        self.assertEqual(self.page.shown_pictures(), [])
+        self.driver.execute_script(press, "LB2")
+        count = len(self.page.shown_pictures())
+        self.assertGreaterEqual(count, 2)
+        self.driver.execute_script(press, "Im1(0)")
+        self.assertEqual(self.page.caption("LB1"), "1")
+        self.driver.execute_script(press, f"LB({count % 10})")
+        self.assertEqual(self.page.caption("LB3"), "1")
+        self.assertIn(self.page.caption("LB6"), PRAISE)
+
     def test_mouse_gives_no_focus(self):
         """With the mouse alone, as before: no control takes the focus, none shows a ring."""
         self.start()
