@@ -47,7 +47,7 @@ constexpr double DoubleClickPixels = 4;
 // The problem box's width, and the narrowest it may be made to fit beside the form.
 constexpr int ProblemWidth = 360, ProblemMinimumWidth = 240;
 
-// The attributes of each role; a control that takes the focus takes it from the program only.
+// The attributes of each role.
 void setRole(const val& element, const form::ControlDescription& row) {
     const auto set = [&element](const char* name, const char* value) {
         element.call<void>("setAttribute", std::string(name), std::string(value));
@@ -70,15 +70,13 @@ void setRole(const val& element, const form::ControlDescription& row) {
         set("role", "img");
         break;
     }
-    if (row.tabIndex > 0)
-        set("tabindex", "-1");
 }
 
 // The ring of the control with the focus, as the desktop draws it: inside its edges.
 void addFocusRing() {
     val style = createElement(document()["head"], "style", "");
     const int width = form::FocusRingWidth;
-    style.set("textContent", ".form [tabindex]:focus { outline: " + px(width) + " solid " +
+    style.set("textContent", ".form [data-control]:focus { outline: " + px(width) + " solid " +
                                  cssColour(form::FocusRingColour) +
                                  "; outline-offset: " + px(-width) + "; }");
 }
@@ -187,6 +185,10 @@ std::string Form::text(game::ControlRef control) const {
 void Form::describe() {
     for (auto& [id, control] : controls_)
         describe(control);
+    if (focusable_ && focused() != focusable_) {
+        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
+        focusable_ = nullptr;
+    }
 }
 
 // Only what changed is written: the page's accessibility tree is rebuilt for each change.
@@ -215,6 +217,19 @@ void Form::describe(Control& control) {
         else
             control.element.call<void>("removeAttribute", std::string("aria-disabled"));
     }
+}
+
+// Only the control with the focus can take it: a control that could would be the target of
+// a finger that touches near it (the browser's touch adjustment), and the mouse and touch
+// play as they did without a keyboard.
+void Form::focus(Control& control) {
+    if (focusable_ && focusable_ != &control)
+        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
+    focusable_ = &control;
+    control.element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
+    val options = val::object();
+    options.set("preventScroll", true);
+    control.element.call<void>("focus", options);
 }
 
 Form::Control* Form::focused() {
@@ -252,12 +267,9 @@ void Form::take(form::KeyAction action) {
     switch (action.kind) {
     case form::KeyAction::Kind::None:
         break;
-    case form::KeyAction::Kind::Focus: {
-        val options = val::object();
-        options.set("preventScroll", true);
-        control(action.control).element.call<void>("focus", options);
+    case form::KeyAction::Kind::Focus:
+        focus(control(action.control));
         break;
-    }
     case form::KeyAction::Kind::Press:
         pressAsTheMouseDoes(control(action.control));
         break;

@@ -103,6 +103,7 @@ private:
     void describe();
     void describe(Control& control);
     Control* focused();
+    void focus(Control& control);
     void take(form::KeyAction action);
     void pressAsTheMouseDoes(Control& control);
     void reportProblem(const std::string& problem);
@@ -136,6 +137,7 @@ private:
     emscripten::val copy_ = emscripten::val::null();
     Point grabOffset_; // in the form's pixels
     Control* dropTarget_ = nullptr;
+    Control* focusable_ = nullptr; // the one control that may take the focus now
     emscripten::val problem_ = emscripten::val::null();
     emscripten::val problemText_ = emscripten::val::null();
 };

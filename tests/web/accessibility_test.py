@@ -106,8 +106,8 @@ class TreeTest(PageTest):
         """While the board waits: Start, Exit and the toggle as buttons, the tiles disabled, the
         values and panels named in Thai, no picture, and the welcome in the live region."""
         self.assert_controls([
-            ("button", "Start", {"disabled": None, "focusable": True}, None),
-            ("button", "Exit", {"disabled": None, "focusable": True}, None),
+            ("button", "Start", {"disabled": None}, None),
+            ("button", "Exit", {"disabled": None}, None),
             ("button", OPEN_DESCRIPTION, {"pressed": "false", "disabled": None}, None),
             *[("button", tile, {"disabled": True}, None) for tile in TILES],
             ("group", "คะแนน", {}, "?"),
@@ -177,6 +177,9 @@ class KeyboardTest(PageTest):
         """Presses a key as WebDriver types it; the focus is then on the control expected,
         with its ring showing."""
         ActionChains(self.driver).send_keys(key).perform()
+        self.assert_focus(expected)
+
+    def assert_focus(self, expected):
         focus = self.driver.execute_script("""
             const element = document.activeElement, style = getComputedStyle(element);
             return {id: element.id, outline: style.outlineStyle,
@@ -204,26 +207,34 @@ class KeyboardTest(PageTest):
         self.assertEqual(self.page.errors(), [])
 
     def test_keys_move_the_focus(self):
-        """Shift+Tab from Start goes round to Exit; the arrows step within the tiles and the
-        pictures; Space on the toggle opens the description."""
-        self.key(Keys.TAB, "LB2")
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
-            Keys.SHIFT).perform()
-        self.assertEqual(self.driver.execute_script("return document.activeElement.id"),
-                         "Label2")
-        self.key(Keys.TAB, "LB2")
-        self.key(Keys.SPACE, "Im1(0)")
-        self.key(Keys.ARROW_RIGHT, "Im1(1)")
-        self.key(Keys.ARROW_LEFT, "Im1(0)")
-        self.key(Keys.ARROW_DOWN, "Im1(0)")
-        self.driver.execute_script("document.getElementById('LB(2)').focus()")
-        self.key(Keys.ARROW_DOWN, "LB(7)")
-        self.key(Keys.ARROW_RIGHT, "LB(8)")
-        self.key(Keys.ARROW_UP, "LB(3)")
-        self.driver.execute_script("document.getElementById('Label1').focus()")
-        self.key(Keys.SPACE, "Label1")
-        self.assertEqual(self.page.caption("Label1"), CLOSE_DESCRIPTION)
-        self.assertTrue(self.page.state()["controls"]["Label3"]["shown"])
+        """Tab and Shift+Tab go round the controls that can take the focus; the arrows step
+        within the pictures and within the tiles; Space on the toggle opens and closes the
+        description and leaves the focus there."""
+        shift_tab = "shift+tab"
+        steps = [(Keys.TAB, "LB2"), (shift_tab, "Label2"), (shift_tab, "Label1"),
+                 (Keys.SPACE, "Label1"), (Keys.ENTER, "Label1"), (Keys.TAB, "Label2"),
+                 (Keys.TAB, "LB2"), (Keys.SPACE, "Im1(0)")]
+        self.play(steps)
+        self.assertEqual(self.page.caption("Label1"), OPEN_DESCRIPTION)
+        count = len(self.page.shown_pictures())
+        self.play([(Keys.ARROW_RIGHT, "Im1(1)"), (Keys.ARROW_LEFT, "Im1(0)"),
+                   (Keys.ARROW_DOWN, "Im1(0)"), (shift_tab, "Label2"), (Keys.TAB, "Im1(0)"),
+                   *[(Keys.TAB, f"Im1({i})") for i in range(1, count)],
+                   (Keys.TAB, "LB(1)"), (Keys.ARROW_RIGHT, "LB(2)"), (Keys.ARROW_DOWN, "LB(7)"),
+                   (Keys.ARROW_RIGHT, "LB(8)"), (Keys.ARROW_UP, "LB(3)"),
+                   (Keys.ARROW_LEFT, "LB(2)"), (shift_tab, "LB(1)"),
+                   (shift_tab, f"Im1({count - 1})")])
+        self.assertEqual(self.page.caption("LB1"), "?")
+        self.assertEqual(self.page.errors(), [])
+
+    def play(self, steps):
+        for key, focus in steps:
+            if key == "shift+tab":
+                ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+                    Keys.SHIFT).perform()
+                self.assert_focus(focus)
+            else:
+                self.key(key, focus)
 
     def test_screen_readers_press_plays_as_enter(self):
         """A screen reader presses a button with a click no pointer made: Start starts, a
@@ -241,10 +252,13 @@ class KeyboardTest(PageTest):
         self.assertIn(self.page.caption("LB6"), PRAISE)
 
     def test_mouse_gives_no_focus(self):
-        """With the mouse alone, as before: no control takes the focus, none shows a ring."""
+        """With the mouse alone, as before: no control takes the focus, none shows a ring, and
+        none can take it, so that a finger near a control does not land on it."""
         self.start()
         self.page.click("Im1(0)")
         self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "")
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('[data-control][tabindex]').length"), 0)
 
 
 class AxeTest(PageTest):
