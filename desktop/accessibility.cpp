@@ -55,7 +55,7 @@ public:
         default:
             break;
         }
-        return QAccessibleWidget::text(which);
+            return QAccessibleWidget::text(which);
     }
 
     QAccessible::State state() const override {

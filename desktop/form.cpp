@@ -143,10 +143,10 @@ void Form::resizeEvent(QResizeEvent* event) {
 // A control that had the focus and can no longer take it, as Start once pressed or a tile
 // once the question is answered, hands it to the first control that can.
 void Form::raise(game::ControlRef control, form::Event event) {
-    const game::ControlRef focused = reference(focusWidget());
+    const std::optional<game::ControlRef> before = focused();
     if (handler_)
         handler_(control, event);
-    if (!focused.name.empty() && !available(focused))
+    if (before && !available(*before))
         if (const std::optional<game::ControlRef> next = keyboard_.refocus(*this))
             this->control(*next)->setFocus(Qt::OtherFocusReason);
 }
@@ -223,7 +223,7 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
     LoadedPicture loaded = LoadPicture(file);
     if (!loaded.error.isEmpty()) {
         reportProblem(qtext(form::pictureProblem(QString(file).replace(u'\\', u'/').toStdString(),
-                                                 loaded.error.toStdString())));
+                                                   loaded.error.toStdString())));
         return false;
     }
     image(control)->setPicture(loaded.picture);
@@ -242,8 +242,8 @@ void Form::reportProblem(const QString& problem) {
         const int left = form::rounded(r.left * factor_);
         const int top = form::rounded(r.top * factor_);
         return form::Rect{origin.x() + left, origin.y() + top,
-                          form::rounded(r.right() * factor_) - left,
-                          form::rounded(r.bottom() * factor_) - top};
+                            form::rounded(r.right() * factor_) - left,
+                            form::rounded(r.bottom() * factor_) - top};
     };
     const QRect free = screen()->availableGeometry();
     problem_->report(problem + qtext(form::TryAgain),

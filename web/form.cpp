@@ -129,7 +129,7 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
     const game::ControlRef ref{row.name, index};
     Control built{.ref = ref, .kind = row.kind, .element = val::null(), .row = &row};
     built.element = row.kind == form::Kind::Frame ? buildFrame(row, container)
-                                                  : createElement(container, "div", "");
+                                                    : createElement(container, "div", "");
     const std::string id = idOf(ref);
     built.element.set("id", id);
     built.element.call<void>("setAttribute", std::string("data-control"), id);
@@ -160,7 +160,7 @@ void Form::raise(game::ControlRef control, form::Event event) {
     if (!handler_ || ended_)
         return;
     const Control* before = focused();
-    handler_(control, event);
+        handler_(control, event);
     if (ended_)
         return;
     describe();
@@ -451,22 +451,22 @@ void Form::reportProblem(const std::string& problem) {
     // view.
     const val view = val::global("window");
     const form::Rect screen{view["scrollX"].as<int>(), view["scrollY"].as<int>(),
-                            view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
+                              view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
     const val box = problem_;
     const form::BoxSize size{ProblemWidth, ProblemMinimumWidth, [box](int width) {
-                                 setStyle(box, "width", px(width));
-                                 setStyle(box, "height", "auto");
-                                 return box["offsetHeight"].as<int>();
-                             }};
+                                   setStyle(box, "width", px(width));
+                                   setStyle(box, "height", "auto");
+                                   return box["offsetHeight"].as<int>();
+                               }};
     // The form is drawn scaled, the box at its own size.
     const auto onScreen = [this](const form::Rect& inForm) {
         return form::Rect{int(inForm.left * scale_), int(inForm.top * scale_),
-                          int(std::ceil(inForm.width * scale_)),
-                          int(std::ceil(inForm.height * scale_))};
+                            int(std::ceil(inForm.width * scale_)),
+                            int(std::ceil(inForm.height * scale_))};
     };
     const form::Rect place =
         form::placeBox(screen, onScreen(form::controlsArea(description_)),
-                       onScreen(form::placeInForm(description_, description_.coverable)), size);
+                         onScreen(form::placeInForm(description_, description_.coverable)), size);
     web::place(problem_, place.left, place.top, place.width, place.height);
 }
 

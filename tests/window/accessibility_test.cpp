@@ -3,9 +3,9 @@
 #include "open_window.h"
 #include "window_test.h"
 
+#include "game/messages.h"
 #include "desktop/text.h"
 #include "form/layout.h"
-#include "game/messages.h"
 
 #include <QAccessible>
 
@@ -246,7 +246,7 @@ void WindowTest::pressPlaysAsTheMouseDoes() {
         byPress.widget(control)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(byPress.handle(), Qt::Key(key));
     } else {
-        press(byPress, control);
+    press(byPress, control);
     }
     QCOMPARE(mouse.events, raised);
     QCOMPARE(action.events, raised);

@@ -1,8 +1,8 @@
 #include "open_window.h"
 #include "window_test.h"
 
-#include "desktop/text.h"
 #include "game/messages.h"
+#include "desktop/text.h"
 
 #include <vector>
 

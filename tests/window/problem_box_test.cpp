@@ -94,8 +94,8 @@ void WindowTest::problemBoxLeavesEveryControlFree() {
     const Rect coverable = onScreen(form::placeInForm(form::Layout, form::Layout.coverable));
     // Text of about 1200 pixels in lines of 16, beside a 70-pixel icon column.
     const form::BoxSize box{424, minimumWidth, [](int width) {
-                                return 70 + 16 * ((1200 + width - 71) / (width - 70));
-                            }};
+                                  return 70 + 16 * ((1200 + width - 71) / (width - 70));
+                              }};
 
     const Rect place = form::placeBox(free, controls, coverable, box);
     QVERIFY2(free.contains(place), qPrintable(shown(place)));

@@ -120,7 +120,8 @@ void WindowTest::zoomScalesTheWholeForm() {
         const int count = row.members.empty() ? 1 : int(row.members.size());
         for (int i = 0; i < count; ++i) {
             const int index = row.members.empty() ? -1 : i;
-            const form::Member place = index < 0 ? form::Member{row.left, row.top} : row.members[i];
+            const form::Member place =
+                index < 0 ? form::Member{row.left, row.top} : row.members[i];
             const QWidget* widget = window.widget({row.name, index});
             const QRect expected = placeAt(row, place, factor);
             if (row.kind == form::Kind::Image) {
