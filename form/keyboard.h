@@ -24,7 +24,6 @@ struct KeyAction {
     enum class Kind { None, Focus, Press };
     Kind kind = Kind::None;
     game::ControlRef control = {};
-    bool operator==(const KeyAction&) const = default;
 };
 
 class Keyboard {

@@ -236,8 +236,8 @@ Form::Control* Form::focused() {
     return controlOf(document()["activeElement"]);
 }
 
-// Tab, the arrow keys, Enter and Space, without Ctrl, Alt or Meta; none during a press of the
-// pointer.
+// Tab, the arrow keys, Enter and Space, without Ctrl, Alt or Meta, on the form; none during a
+// press of the pointer.
 bool Form::keyEvent(const val& event) {
     static const std::map<std::string, form::Key> Keys = {
         {"Tab", form::Key::Tab},          {"ArrowLeft", form::Key::Left},
@@ -247,6 +247,10 @@ bool Form::keyEvent(const val& event) {
     const auto found = Keys.find(event["key"].as<std::string>());
     if (ended_ || found == Keys.end() || event["ctrlKey"].as<bool>() ||
         event["altKey"].as<bool>() || event["metaKey"].as<bool>())
+        return false;
+    // The page's own elements, the problem box's button, keep their keys.
+    const val active = document()["activeElement"];
+    if (!focused() && !active.isNull() && !active.equals(document()["body"]))
         return false;
     if (pressed_)
         return true;

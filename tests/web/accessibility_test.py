@@ -236,6 +236,24 @@ class KeyboardTest(PageTest):
             else:
                 self.key(key, focus)
 
+    def test_keys_on_the_pages_own_elements_are_theirs(self):
+        """With the focus on a button of the page outside the form, as the problem box's,
+        Enter presses that button and Tab is the browser's."""
+        self.driver.execute_script("""
+            const button = document.createElement('button');
+            button.id = 'outside';
+            button.textContent = 'OK';
+            button.onclick = () => button.dataset.pressed = 'yes';
+            document.body.appendChild(button);
+            button.focus();""")
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('outside').dataset.pressed"), "yes")
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertNotEqual(self.driver.execute_script("return document.activeElement.id"),
+                            "LB2")
+        self.assertEqual(self.page.shown_pictures(), [])
+
     def test_screen_readers_press_plays_as_enter(self):
         """A screen reader presses a button with a click no pointer made: Start starts, a
         picture is counted, a tile answers as a drop does; a disabled tile does nothing."""
