@@ -33,12 +33,39 @@ const Form* formOf(const QWidget* widget) {
     return widget ? qobject_cast<const Form*>(widget->window()) : nullptr;
 }
 
-class AccessibleControl : public QAccessibleWidget {
+// What a screen reader finds in the window and in its frames: the controls built from the
+// description that are shown now, in the order they were built, and nothing else of the
+// form's own (the copy of a carried tile is only a picture).
+class ShownChildren : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> all = children();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
+                                                : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> children() const {
+        const Form* form = formOf(widget());
+        QList<QWidget*> shown;
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (form && form->description(child) && !child->isHidden())
+                shown.append(child);
+        return shown;
+    }
+};
+
+class AccessibleControl : public ShownChildren {
 public:
     AccessibleControl(QWidget* widget, const form::ControlDescription& description,
                       const Form& form)
-        : QAccessibleWidget(widget, qtRole(description.role)), description_(description),
-          form_(form) {}
+        : ShownChildren(widget, qtRole(description.role)), description_(description), form_(form) {}
 
     // A value tells its caption as its value and as its description, which is what AT-SPI
     // reads out of a label.
@@ -55,11 +82,11 @@ public:
         default:
             break;
         }
-            return QAccessibleWidget::text(which);
+        return ShownChildren::text(which);
     }
 
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ShownChildren::state();
         if (const std::optional<bool> pressed = form::pressed(description_, form_)) {
             state.checkable = true;
             state.checked = *pressed;
@@ -84,37 +111,10 @@ private:
     const Form& form_;
 };
 
-// The window is named by its title; its children are the controls it built from its
-// description and nothing else of its own (the copy of a carried tile is only a picture), in
-// the order they were built.
-class AccessibleWindow : public QAccessibleWidget {
-public:
-    explicit AccessibleWindow(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
-
-    int childCount() const override { return int(children().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> all = children();
-        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
-                                                : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return int(children().indexOf(qobject_cast<QWidget*>(child->object())));
-    }
-
-private:
-    QList<QWidget*> children() const {
-        const auto* form = static_cast<const Form*>(widget());
-        QList<QWidget*> built;
-        for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (form->description(child))
-                built.append(child);
-        return built;
-    }
-};
-
+// The window is named by its title.
 QAccessibleInterface* controlInterface(const QString&, QObject* object) {
     if (auto* form = qobject_cast<Form*>(object); form && form->isWindow())
-        return new AccessibleWindow(form);
+        return new ShownChildren(form, QAccessible::Window);
     auto* widget = qobject_cast<QWidget*>(object);
     const Form* form = formOf(widget);
     const form::ControlDescription* description = form ? form->description(widget) : nullptr;

@@ -160,7 +160,7 @@ void Form::raise(game::ControlRef control, form::Event event) {
     if (!handler_ || ended_)
         return;
     const Control* before = focused();
-        handler_(control, event);
+    handler_(control, event);
     if (ended_)
         return;
     describe();

@@ -138,13 +138,33 @@ void WindowTest::controlsHaveARoleAndAName() {
              pressable ? QStringList{QAccessibleActionInterface::pressAction()} : QStringList());
 }
 
-// A screen reader walks the tree from the window: it reaches every control, each with a name.
+// The controls of the layout that are shown now, by object name.
+QStringList shownControls(const OpenWindow& window) {
+    QStringList shown;
+    for (const QWidget* widget : window.game.form.findChildren<QWidget*>())
+        if (window.game.form.description(widget) && widget->isVisible())
+            shown << widget->objectName();
+    shown.sort();
+    return shown;
+}
+
+void WindowTest::everyControlIsReachedWithAName_data() {
+    QTest::addColumn<int>("pictures"); // in the question; 0 while the board waits
+    QTest::newRow("waiting") << 0;
+    QTest::newRow("a question of four pictures") << 4;
+}
+
+// A screen reader walks the tree from the window: it reaches every control that is shown,
+// each once with a name, and none that is hidden.
 void WindowTest::everyControlIsReachedWithAName() {
+    QFETCH(int, pictures);
     OpenWindow window;
+    if (pictures)
+        window.start(pictures);
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window.game.form);
     QCOMPARE(int(root->role()), int(QAccessible::Window));
     QCOMPARE(root->text(QAccessible::Name), text(WindowTitle));
-    int reached = 0;
+    QStringList reached;
     std::vector<QAccessibleInterface*> pending{root};
     while (!pending.empty()) {
         QAccessibleInterface* node = pending.back();
@@ -152,13 +172,16 @@ void WindowTest::everyControlIsReachedWithAName() {
         for (int i = 0; i < node->childCount(); ++i)
             pending.push_back(node->child(i));
         const auto* widget = qobject_cast<const QWidget*>(node->object());
-        if (!window.game.form.description(widget))
+        if (node == root)
             continue;
-        ++reached;
+        QVERIFY(window.game.form.description(widget));
+        reached << widget->objectName();
         QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         QVERIFY2(node->role() != QAccessible::Client, qPrintable(widget->objectName()));
     }
-    QCOMPARE(reached, controlCount());
+    reached.sort();
+    QCOMPARE(reached, shownControls(window));
+    QCOMPARE(reached.size(), controlCount() - (10 - pictures) - 1); // Label3 is hidden too
 }
 
 // Hidden and disabled controls are reported as such, as the board changes.
@@ -246,7 +269,7 @@ void WindowTest::pressPlaysAsTheMouseDoes() {
         byPress.widget(control)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(byPress.handle(), Qt::Key(key));
     } else {
-    press(byPress, control);
+        press(byPress, control);
     }
     QCOMPARE(mouse.events, raised);
     QCOMPARE(action.events, raised);
@@ -302,7 +325,7 @@ void WindowTest::picturesAreNamedForTheirPlace() {
 }
 
 // The window's children come in reading order: the tiles "1" to "10", the pictures from the
-// left; nothing but the controls of the layout, each once.
+// left; nothing but the controls of the layout that are shown, each once.
 void WindowTest::controlsAreReadInReadingOrder() {
     OpenWindow window;
     window.start(10);
@@ -327,7 +350,7 @@ void WindowTest::controlsAreReadInReadingOrder() {
     QCOMPARE(tiles, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     QCOMPARE(pictures.first(), "รูปที่ 1 จาก 10");
     QCOMPARE(pictures.last(), "รูปที่ 10 จาก 10");
-    QCOMPARE(controls, controlCount());
+    QCOMPARE(controls, shownControls(window).size());
 }
 
 // The toggle is pressed exactly while the description panel shows, and says so when it

@@ -55,6 +55,7 @@ private slots:
     // Screen readers and switch access.
     void controlsHaveARoleAndAName_data();
     void controlsHaveARoleAndAName();
+    void everyControlIsReachedWithAName_data();
     void everyControlIsReachedWithAName();
     void statesFollowTheBoard();
     void namesFollowCaptions();
