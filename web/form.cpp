@@ -486,6 +486,8 @@ void Form::beginDrag(game::ControlRef control) {
     copy_.call<void>("removeAttribute", std::string("id"));
     copy_.call<void>("removeAttribute", std::string("data-control"));
     copy_["classList"].call<void>("add", std::string("dragged"));
+    // Only a picture of the tile: a screen reader finds the tile itself.
+    copy_.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
     setStyle(copy_, "left",
              px(int((box["left"].as<double>() - origin["left"].as<double>()) / scale_)));
     setStyle(copy_, "top",

@@ -142,6 +142,18 @@ class TreeTest(PageTest):
             *[("button", f"รูปที่ {i} จาก {count - 1}", {}, None) for i in range(1, count)],
         ])
 
+    def test_carried_tile_is_read_once(self):
+        """While a tile is carried, its copy under the pointer is not a second tile."""
+        self.start()
+        x, y = self.page.centre("LB(3)")
+        self.page.mouse("mouseMoved", x, y, None)
+        self.page.mouse("mousePressed", x, y)
+        self.page.mouse("mouseMoved", x + 40, y - 40)
+        self.page.next_frame()
+        self.assertEqual(self.page.state()["copies"], 1)
+        self.assertEqual(len(self.tree().find("button", "3")), 1)
+        self.page.mouse("mouseReleased", x + 40, y - 40)
+
     def test_toggle_follows_the_description_panel(self):
         # The two clicks stand apart, so that they do not make a double click.
         x, y = self.page.centre("Label1")
