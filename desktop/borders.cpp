@@ -18,8 +18,11 @@ void drawBorder(QPainter& painter, const QRect& rect, int width, const QColor& c
 }
 
 void drawFocusRing(QPainter& painter, const QRect& rect, double zoom) {
-    drawBorder(painter, rect, form::linePixels(form::FocusRingWidth, zoom),
-               colour(form::FocusRingColour));
+    const int outer = form::linePixels(form::FocusRingWidth, zoom);
+    drawBorder(painter, rect, outer, colour(form::FocusRingColour));
+    drawBorder(painter, rect.adjusted(outer, outer, -outer, -outer),
+               form::linePixels(form::FocusRingInnerWidth, zoom),
+               colour(form::FocusRingInnerColour));
 }
 
 } // namespace desktop

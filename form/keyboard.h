@@ -13,10 +13,13 @@
 
 namespace form {
 
-// The ring that shows which control has the focus: inside the control's edges, over its
-// border, this many pixels wide at zoom 1.
+// The ring that shows which control has the focus, inside the control's edges and over its
+// border: a black line and a white one within it, widths in pixels at zoom 1, so that it
+// shows on the light controls and on the dark ones alike.
 inline constexpr int FocusRingWidth = 3;
 inline constexpr std::uint32_t FocusRingColour = 0x00000000;
+inline constexpr int FocusRingInnerWidth = 2;
+inline constexpr std::uint32_t FocusRingInnerColour = 0x00FFFFFF;
 
 enum class Key { Tab, BackTab, Left, Right, Up, Down, Enter, Space };
 

@@ -72,13 +72,16 @@ void setRole(const val& element, const form::ControlDescription& row) {
     }
 }
 
-// The ring of the control with the focus, as the desktop draws it: inside its edges.
+// The ring of the control with the focus, as the desktop draws it: inside its edges, the
+// inner line under the control's text and picture.
 void addFocusRing() {
     val style = createElement(document()["head"], "style", "");
     const int width = form::FocusRingWidth;
     style.set("textContent", ".form [data-control]:focus { outline: " + px(width) + " solid " +
                                  cssColour(form::FocusRingColour) +
-                                 "; outline-offset: " + px(-width) + "; }");
+                                 "; outline-offset: " + px(-width) + "; box-shadow: inset 0 0 0 " +
+                                 px(width + form::FocusRingInnerWidth) + " " +
+                                 cssColour(form::FocusRingInnerColour) + "; }");
 }
 
 std::pair<double, double> centreOf(const val& element) {

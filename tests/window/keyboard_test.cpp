@@ -145,17 +145,19 @@ void WindowTest::wholeQuestionByTabAndSpace() {
     QVERIFY(window.waiting());
 }
 
-// The ring is drawn inside the control's border, and on no other control.
+// The ring is drawn inside the control's border, black then white, and on no other control.
 void WindowTest::focusRingShowsOnlyOnTheFocusedControl() {
     OpenWindow window;
-    const auto ringPixel = [&](ControlRef control) {
-        return window.widget(control)->grab().toImage().pixelColor(2, 2);
+    const auto ring = [&](ControlRef control) {
+        const QImage grab = window.widget(control)->grab().toImage();
+        return QList<QColor>{grab.pixelColor(2, 2), grab.pixelColor(4, 4)};
     };
-    const QColor before = ringPixel(LB2);
-    QVERIFY(before != Qt::black);
+    const QList<QColor> drawn{Qt::black, Qt::white};
+    const QList<QColor> before = ring(LB2);
+    QVERIFY(before != drawn);
     QTest::keyClick(window.handle(), Qt::Key_Tab);
-    QCOMPARE(ringPixel(LB2), QColor(Qt::black));
+    QCOMPARE(ring(LB2), drawn);
     QTest::keyClick(window.handle(), Qt::Key_Tab);
-    QCOMPARE(ringPixel(LB2), before);
-    QCOMPARE(ringPixel(Label1), QColor(Qt::black));
+    QCOMPARE(ring(LB2), before);
+    QCOMPARE(ring(Label1), drawn);
 }
