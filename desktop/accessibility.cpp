@@ -1,11 +1,12 @@
 #include "accessibility.h"
 
 #include "form.h"
+#include "press.h"
 #include "text.h"
 
+#include "form/speech.h"
+
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QMouseEvent>
 
 namespace desktop {
 
@@ -14,8 +15,11 @@ namespace {
 QAccessible::Role qtRole(form::Role role) {
     switch (role) {
     case form::Role::Text:
+    case form::Role::Value:
+    case form::Role::Message:
         return QAccessible::StaticText;
     case form::Role::Button:
+    case form::Role::Toggle:
         return QAccessible::Button;
     case form::Role::Graphic:
         return QAccessible::Graphic;
@@ -25,54 +29,81 @@ QAccessible::Role qtRole(form::Role role) {
     return QAccessible::NoRole;
 }
 
-// Sends a left button's press at the widget's centre, then its release at a point on the
-// screen: the same events, and so the same handlers in the same order, as the real input.
-void pressAndRelease(QWidget* widget, QPoint releaseAt) {
-    const QPointF centre = QRectF(widget->rect()).center();
-    const QPointF globalCentre = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre,
-                      widget->window()->mapFromGlobal(globalCentre), globalCentre, Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    const QPointF local = widget->mapFromGlobal(QPointF(releaseAt));
-    QMouseEvent release(QEvent::MouseButtonRelease, local,
-                        widget->window()->mapFromGlobal(QPointF(releaseAt)), QPointF(releaseAt),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
+const Form* formOf(const QWidget* widget) {
+    return widget ? qobject_cast<const Form*>(widget->window()) : nullptr;
 }
 
-class AccessibleControl : public QAccessibleWidget {
+// What a screen reader finds in the window and in its frames: the controls built from the
+// description that are shown now, in the order they were built, and nothing else of the
+// form's own (the copy of a carried tile is only a picture).
+class ShownChildren : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> all = children();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
+                                                : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return int(children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> children() const {
+        const Form* form = formOf(widget());
+        QList<QWidget*> shown;
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (form && form->description(child) && !child->isHidden())
+                shown.append(child);
+        return shown;
+    }
+};
+
+class AccessibleControl : public ShownChildren {
 public:
     AccessibleControl(QWidget* widget, const form::ControlDescription& description,
                       const Form& form)
-        : QAccessibleWidget(widget, qtRole(description.role)), description_(description),
-          form_(form) {}
+        : ShownChildren(widget, qtRole(description.role)), description_(description), form_(form) {}
 
+    // A value tells its caption as its value and as its description, which is what AT-SPI
+    // reads out of a label.
     QString text(QAccessible::Text which) const override {
-        if (which != QAccessible::Name)
-            return QAccessibleWidget::text(which);
-        if (!description_.spokenName.empty())
-            return qtext(description_.spokenName);
-        const auto* label = qobject_cast<const Label*>(widget());
-        return label ? label->caption() : QString();
+        const game::ControlRef ref = form_.reference(widget());
+        switch (which) {
+        case QAccessible::Name:
+            return qtext(form::spokenName(description_, ref, form_));
+        case QAccessible::Value:
+        case QAccessible::Description:
+            if (description_.role == form::Role::Value)
+                return qtext(form::spokenValue(description_, ref, form_));
+            break;
+        default:
+            break;
+        }
+        return ShownChildren::text(which);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = ShownChildren::state();
+        if (const std::optional<bool> pressed = form::pressed(description_, form_)) {
+            state.checkable = true;
+            state.checked = *pressed;
+        }
+        return state;
     }
 
     QStringList actionNames() const override {
-        return description_.role == form::Role::Button ? QStringList{pressAction()}
-                                                         : QStringList{};
+        return form::pressable(description_.role) ? QStringList{pressAction()} : QStringList{};
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     // A hidden or disabled control gets no input, and so its action does nothing either.
     void doAction(const QString& action) override {
-        QWidget* control = widget();
-        if (action != pressAction() || description_.role != form::Role::Button ||
-            !control->isVisible() || !control->isEnabled())
-            return;
-        const QWidget* target =
-            description_.releaseOver.empty() ? control : form_.control({description_.releaseOver});
-        pressAndRelease(control, target->mapToGlobal(target->rect().center()));
+        if (action == pressAction())
+            press(form_, widget());
     }
 
 private:
@@ -80,15 +111,19 @@ private:
     const Form& form_;
 };
 
-// The form is the application's window, named by its title; the controls it built from its
-// description get an interface of their own; every other object gets Qt's own.
+// The window is named by its title.
 QAccessibleInterface* controlInterface(const QString&, QObject* object) {
     if (auto* form = qobject_cast<Form*>(object); form && form->isWindow())
-        return new QAccessibleWidget(form, QAccessible::Window);
+        return new ShownChildren(form, QAccessible::Window);
     auto* widget = qobject_cast<QWidget*>(object);
-    const auto* form = widget ? qobject_cast<const Form*>(widget->window()) : nullptr;
+    const Form* form = formOf(widget);
     const form::ControlDescription* description = form ? form->description(widget) : nullptr;
     return description ? new AccessibleControl(widget, *description, *form) : nullptr;
+}
+
+void tell(QWidget* widget, QAccessible::Event change) {
+    QAccessibleEvent event(widget, change);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -98,6 +133,31 @@ void installAccessibility() {
         QAccessible::installFactory(controlInterface);
         return true;
     }();
+}
+
+void captionChanged(const Form& form, QWidget* control) {
+    const form::ControlDescription* description = form.description(control);
+    if (!description)
+        return;
+    if (description->role == form::Role::Value)
+        tell(control, QAccessible::DescriptionChanged);
+    tell(control, QAccessible::NameChanged);
+}
+
+void shownChanged(const Form& form, game::ControlRef control) {
+    for (const form::ControlDescription& row : form.layout().controls) {
+        if (row.pressedWhileShown == control.name) {
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent event(form.control({row.name}), checked);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    // A picture is named for its place among those shown.
+    if (control.index < 0 || form.description(form.control(control))->kind != form::Kind::Image)
+        return;
+    for (int i = 0; i < int(form.description(form.control(control))->members.size()); ++i)
+        tell(form.control({control.name, i}), QAccessible::NameChanged);
 }
 
 } // namespace desktop

@@ -1,5 +1,10 @@
 #include "borders.h"
 
+#include "colours.h"
+
+#include "form/description.h"
+#include "form/keyboard.h"
+
 #include <QPainter>
 
 namespace desktop {
@@ -10,6 +15,14 @@ void drawBorder(QPainter& painter, const QRect& rect, int width, const QColor& c
     painter.fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width, colour);
     painter.fillRect(rect.left(), rect.top() + width, width, inner, colour);
     painter.fillRect(rect.right() - width + 1, rect.top() + width, width, inner, colour);
+}
+
+void drawFocusRing(QPainter& painter, const QRect& rect, double zoom) {
+    const int outer = form::linePixels(form::FocusRingWidth, zoom);
+    drawBorder(painter, rect, outer, colour(form::FocusRingColour));
+    drawBorder(painter, rect.adjusted(outer, outer, -outer, -outer),
+               form::linePixels(form::FocusRingInnerWidth, zoom),
+               colour(form::FocusRingInnerColour));
 }
 
 } // namespace desktop

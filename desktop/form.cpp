@@ -3,12 +3,14 @@
 #include "accessibility.h"
 #include "colours.h"
 #include "frame.h"
+#include "press.h"
 #include "text.h"
 
 #include "form/problems.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -18,8 +20,9 @@
 namespace desktop {
 
 Form::Form(const form::FormDescription& description, QString folder, form::Zoom zoom)
-    : folder_(std::move(folder)), name_(description.name), asked_(zoom),
-      factor_(zoom.fit ? 1 : zoom.factor), controlsArea_(form::controlsArea(description)),
+    : layout_(description), keyboard_(description), folder_(std::move(folder)),
+      name_(description.name), asked_(zoom), factor_(zoom.fit ? 1 : zoom.factor),
+      controlsArea_(form::controlsArea(description)),
       coverable_(form::placeInForm(description, description.coverable)) {
     installAccessibility();
     setObjectName(qtext(description.name));
@@ -41,7 +44,8 @@ Form::Form(const form::FormDescription& description, QString folder, form::Zoom 
             build(row, -1, container, picture);
             continue;
         }
-        for (int i = 0; i < int(row.members.size()); ++i)
+        // Built in reading order, the order a screen reader reads them in.
+        for (int i : form::readingOrder(row))
             build(row, i, container, picture);
     }
     carried_ = new QLabel(this);
@@ -71,13 +75,16 @@ void Form::build(const form::ControlDescription& row, int index, QWidget* contai
     }
     case form::Kind::Image: {
         auto* image = new Image(row, container);
+        image->installEventFilter(this);
         connect(image, &Image::mouse, this, [this, ref](Event event) { raise(ref, event); });
         widget = image;
         break;
     }
     }
     // Known before the first change to the control, which may already ask for its interface.
-    descriptions_[widget] = &row;
+    built_[widget] = {&row, ref};
+    if (row.tabIndex > 0)
+        widget->setFocusPolicy(Qt::TabFocus);
     if (auto* label = qobject_cast<Label*>(widget))
         label->setCaption(qtext(place.caption));
     const QString name = qtext(row.name);
@@ -133,13 +140,22 @@ void Form::resizeEvent(QResizeEvent* event) {
     fitOnScreen();
 }
 
+// A control that had the focus and can no longer take it, as Start once pressed or a tile
+// once the question is answered, hands it to the first control that can.
 void Form::raise(game::ControlRef control, form::Event event) {
+    const std::optional<game::ControlRef> before = focused();
     if (handler_)
         handler_(control, event);
+    if (before && !available(*before))
+        if (const std::optional<game::ControlRef> next = keyboard_.refocus(*this))
+            this->control(*next)->setFocus(Qt::OtherFocusReason);
 }
 
+// The window itself holds the focus until the first Tab: no control shows a focus ring before
+// the keyboard is used.
 void Form::start() {
     raise({name_}, form::Event::Load);
+    setFocus(Qt::OtherFocusReason);
     showMaximized();
 }
 
@@ -149,8 +165,25 @@ QWidget* Form::control(game::ControlRef control) const {
 }
 
 const form::ControlDescription* Form::description(const QWidget* control) const {
-    const auto found = descriptions_.find(control);
-    return found == descriptions_.end() ? nullptr : found->second;
+    const auto found = built_.find(control);
+    return found == built_.end() ? nullptr : found->second.description;
+}
+
+game::ControlRef Form::reference(const QWidget* control) const {
+    const auto found = built_.find(control);
+    return found == built_.end() ? game::ControlRef{} : found->second.reference;
+}
+
+bool Form::shown(game::ControlRef control) const {
+    return this->control(control)->isVisibleTo(this);
+}
+
+bool Form::enabled(game::ControlRef control) const {
+    return this->control(control)->isEnabledTo(this);
+}
+
+std::string Form::text(game::ControlRef control) const {
+    return caption(control);
 }
 
 Label* Form::label(game::ControlRef control) const {
@@ -162,7 +195,11 @@ Image* Form::image(game::ControlRef control) const {
 }
 
 void Form::setCaption(game::ControlRef control, std::string_view caption) {
-    label(control)->setCaption(qtext(caption));
+    Label* changed = label(control);
+    const QString before = changed->caption();
+    changed->setCaption(qtext(caption));
+    if (changed->caption() != before)
+        captionChanged(*this, changed);
 }
 
 std::string Form::caption(game::ControlRef control) const {
@@ -170,7 +207,11 @@ std::string Form::caption(game::ControlRef control) const {
 }
 
 void Form::setVisible(game::ControlRef control, bool visible) {
-    this->control(control)->setVisible(visible);
+    QWidget* changed = this->control(control);
+    const bool before = changed->isVisibleTo(this);
+    changed->setVisible(visible);
+    if (visible != before)
+        shownChanged(*this, control);
 }
 
 void Form::setEnabled(game::ControlRef control, bool enabled) {
@@ -216,6 +257,9 @@ void Form::reportProblem(const QString& problem) {
 // handler; until then it would lie exactly over the tile.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress && watched->isWidgetType() &&
+        keyPress(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event)))
+        return true;
     if (type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && watched == dragged_)) {
         const QPoint at =
             mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).toPoint();
@@ -232,6 +276,47 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Tab and Shift+Tab go round the controls in the keyboard's order, whichever has the focus;
+// Qt also asks here when the control with the focus is hidden or disabled.
+bool Form::focusNextPrevChild(bool next) {
+    take(keyboard_.key(next ? form::Key::Tab : form::Key::BackTab, focused(), *this));
+    return true;
+}
+
+std::optional<game::ControlRef> Form::focused() const {
+    const game::ControlRef ref = reference(focusWidget());
+    return ref.name.empty() ? std::nullopt : std::optional(ref);
+}
+
+// The arrow keys, Enter and Space on the control with the focus; with a modifier they are
+// not the keyboard's.
+bool Form::keyPress(QWidget* control, const QKeyEvent& event) {
+    static const std::map<int, form::Key> Keys = {
+        {Qt::Key_Left, form::Key::Left},    {Qt::Key_Right, form::Key::Right},
+        {Qt::Key_Up, form::Key::Up},        {Qt::Key_Down, form::Key::Down},
+        {Qt::Key_Return, form::Key::Enter}, {Qt::Key_Enter, form::Key::Enter},
+        {Qt::Key_Space, form::Key::Space}};
+    const auto found = Keys.find(event.key());
+    if (found == Keys.end() || (event.modifiers() & ~Qt::KeypadModifier) ||
+        control != focusWidget())
+        return false;
+    take(keyboard_.key(found->second, reference(control), *this));
+    return true;
+}
+
+void Form::take(form::KeyAction action) {
+    switch (action.kind) {
+    case form::KeyAction::Kind::None:
+        break;
+    case form::KeyAction::Kind::Focus:
+        control(action.control)->setFocus(Qt::TabFocusReason);
+        break;
+    case form::KeyAction::Kind::Press:
+        press(*this, control(action.control));
+        break;
+    }
 }
 
 // A press on the tile being carried, with another button, carries it on from where it is.

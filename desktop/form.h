@@ -1,13 +1,15 @@
 // A window built from its stored description, and the control operations on it.
 #pragma once
 
+#include "form/bindings.h"
+#include "form/board.h"
+#include "form/description.h"
+#include "form/keyboard.h"
+#include "form/zoom.h"
 #include "image.h"
 #include "label.h"
 #include "pictures.h"
 #include "problem_box.h"
-#include "form/bindings.h"
-#include "form/description.h"
-#include "form/zoom.h"
 
 #include "game/controls.h"
 
@@ -15,14 +17,16 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 
 namespace desktop {
 
-class Form : public QWidget, public game::Controls {
+class Form : public QWidget, public game::Controls, public form::Board {
     Q_OBJECT
 
 public:
@@ -47,6 +51,13 @@ public:
     double zoom() const { return factor_; }
     // The row of the stored description a control was built from; null for any other widget.
     const form::ControlDescription* description(const QWidget* control) const;
+    // The control a widget of the form is, by name and index; no name for any other widget.
+    game::ControlRef reference(const QWidget* control) const;
+    const form::FormDescription& layout() const { return layout_; }
+
+    bool shown(game::ControlRef control) const override;
+    bool enabled(game::ControlRef control) const override;
+    std::string text(game::ControlRef control) const override;
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
@@ -60,6 +71,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // A control with the place it was built at.
@@ -77,7 +89,12 @@ private:
     void fitOnScreen();
     void reportProblem(const QString& text);
     void deliverDrop();
+    std::optional<game::ControlRef> focused() const;
+    bool keyPress(QWidget* control, const QKeyEvent& event);
+    void take(form::KeyAction action);
 
+    const form::FormDescription& layout_;
+    form::Keyboard keyboard_;
     QString folder_;
     std::string_view name_;
     form::Zoom asked_;
@@ -88,7 +105,11 @@ private:
     form::Rect coverable_; // the control a box may cover when the screen has no room
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
-    std::map<const QWidget*, const form::ControlDescription*> descriptions_;
+    struct Built {
+        const form::ControlDescription* description;
+        game::ControlRef reference;
+    };
+    std::map<const QWidget*, Built> built_;
     Label* dragged_ = nullptr;
     // The copy of the dragged tile that follows the pointer, which lets the mouse through.
     QLabel* carried_ = nullptr;

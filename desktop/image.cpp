@@ -35,8 +35,7 @@ void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect place = rect().adjusted(border_, border_, -border_, -border_);
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels(form::rounded(place.width() * ratio),
-                       form::rounded(place.height() * ratio));
+    const QSize pixels(form::rounded(place.width() * ratio), form::rounded(place.height() * ratio));
     if (shown_.size() != pixels) {
         shown_ = picture_.rendition(pixels);
         shown_.setDevicePixelRatio(ratio);
@@ -44,6 +43,16 @@ void Image::paintEvent(QPaintEvent*) {
     painter.drawPixmap(place.topLeft(), shown_);
     if (border_)
         drawBorder(painter, rect(), border_, Qt::black);
+    if (hasFocus())
+        drawFocusRing(painter, rect(), zoom_);
+}
+
+void Image::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void Image::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

@@ -5,7 +5,6 @@
 #include "fonts.h"
 #include "text_measure.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -29,6 +28,7 @@ Label::Label(const form::ControlDescription& description, QWidget* parent)
 }
 
 void Label::setZoom(double zoom) {
+    zoom_ = zoom;
     setFont(qfont(font_, zoom));
     if (border_ == form::Border::Sunken)
         setLineWidth(form::linePixels(2, zoom));
@@ -45,9 +45,6 @@ void Label::setCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
-    // A label is named by its caption: a screen reader reads out the new one.
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
 }
 
 QList<Label::Line> Label::lines() const {
@@ -143,6 +140,16 @@ void Label::paintEvent(QPaintEvent*) {
         drawBorder(painter, rect(), flatBorder_, Qt::black);
     if (frameShape() != QFrame::NoFrame)
         drawFrame(&painter);
+    if (hasFocus())
+        drawFocusRing(painter, rect(), zoom_);
+}
+
+void Label::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void Label::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -47,6 +47,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // A line as drawn: its glyphs placed from its baseline.
@@ -76,6 +78,7 @@ private:
     form::Font font_;
     form::Border border_;
     int flatBorder_ = 0; // its width in pixels, 0 without one
+    double zoom_ = 1;
     QPointF releasePosition_;
     Mouse mouse_;
 };

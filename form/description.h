@@ -10,8 +10,10 @@ namespace form {
 
 enum class Kind { Frame, Label, Image };
 enum class Border { None, Flat, Sunken };
-// What a control is to a screen reader; a button has a press action.
-enum class Role { Text, Button, Graphic, Group };
+// What a control is to a screen reader. A button and a toggle have a press action; a value is
+// named by its spoken name and tells its caption as its value; a message is read out
+// whenever its caption changes, without taking the focus.
+enum class Role { Text, Button, Toggle, Value, Message, Graphic, Group };
 
 struct Font {
     std::string_view face;
@@ -51,6 +53,11 @@ struct ControlDescription {
     // A button's press action presses it and releases over this control, as a drag there
     // does; without one it releases over the button itself, as a click does.
     std::string_view releaseOver = {};
+    // The control's place in the order of Tab, from 1; 0 for a control that takes no focus.
+    // The members of an array take it one by one, in reading order.
+    int tabIndex = 0;
+    // A toggle is pressed while this control is shown.
+    std::string_view pressedWhileShown = {};
 };
 
 struct FormDescription {

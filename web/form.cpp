@@ -6,8 +6,10 @@
 
 #include "form/placement.h"
 #include "form/problems.h"
+#include "form/speech.h"
 
 #include <cmath>
+#include <map>
 #include <utility>
 
 using emscripten::val;
@@ -45,6 +47,49 @@ constexpr double DoubleClickPixels = 4;
 // The problem box's width, and the narrowest it may be made to fit beside the form.
 constexpr int ProblemWidth = 360, ProblemMinimumWidth = 240;
 
+// The attributes of each role.
+void setRole(const val& element, const form::ControlDescription& row) {
+    const auto set = [&element](const char* name, const char* value) {
+        element.call<void>("setAttribute", std::string(name), std::string(value));
+    };
+    switch (row.role) {
+    case form::Role::Text:
+        break;
+    case form::Role::Button:
+    case form::Role::Toggle:
+        set("role", "button");
+        break;
+    case form::Role::Value:
+    case form::Role::Group:
+        set("role", "group");
+        break;
+    case form::Role::Message:
+        set("aria-live", "polite");
+        break;
+    case form::Role::Graphic:
+        set("role", "img");
+        break;
+    }
+}
+
+// The ring of the control with the focus, as the desktop draws it: inside its edges, the
+// inner line under the control's text and picture.
+void addFocusRing() {
+    val style = createElement(document()["head"], "style", "");
+    const int width = form::FocusRingWidth;
+    style.set("textContent", ".form [data-control]:focus { outline: " + px(width) + " solid " +
+                                 cssColour(form::FocusRingColour) +
+                                 "; outline-offset: " + px(-width) + "; box-shadow: inset 0 0 0 " +
+                                 px(width + form::FocusRingInnerWidth) + " " +
+                                 cssColour(form::FocusRingInnerColour) + "; }");
+}
+
+std::pair<double, double> centreOf(const val& element) {
+    const val box = element.call<val>("getBoundingClientRect");
+    return {(box["left"].as<double>() + box["right"].as<double>()) / 2,
+            (box["top"].as<double>() + box["bottom"].as<double>()) / 2};
+}
+
 bool contains(const val& element, double x, double y) {
     const val box = element.call<val>("getBoundingClientRect");
     return x >= box["left"].as<double>() && x < box["right"].as<double>() &&
@@ -54,7 +99,7 @@ bool contains(const val& element, double x, double y) {
 } // namespace
 
 Form::Form(const form::FormDescription& description)
-    : description_(description), title_(description.caption),
+    : description_(description), keyboard_(description), title_(description.caption),
       root_(createElement(document()["body"], "div", "form")) {
     root_.set("id", std::string(description.name));
     document().set("title", title_);
@@ -65,6 +110,7 @@ Form::Form(const form::FormDescription& description)
     setStyle(document()["body"], "background", cssColour(description.background));
     setStyle(root_, "background", cssColour(description.background));
     setStyle(root_, "display", "none");
+    addFocusRing();
     for (const form::ControlDescription& row : description.controls) {
         const val container =
             row.container == description.name ? root_ : control({row.container}).element;
@@ -72,9 +118,11 @@ Form::Form(const form::FormDescription& description)
             build(row, -1, container);
             continue;
         }
-        for (int i = 0; i < int(row.members.size()); ++i)
+        // In reading order: the page's order is the order a screen reader reads.
+        for (int i : form::readingOrder(row))
             build(row, i, container);
     }
+    describe();
     val::module_property("listen")(root_);
 }
 
@@ -82,12 +130,13 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
     const form::Member at =
         index < 0 ? form::Member{row.left, row.top, row.caption} : row.members[index];
     const game::ControlRef ref{row.name, index};
-    Control built{.ref = ref, .kind = row.kind, .element = val::null()};
+    Control built{.ref = ref, .kind = row.kind, .element = val::null(), .row = &row};
     built.element = row.kind == form::Kind::Frame ? buildFrame(row, container)
                                                     : createElement(container, "div", "");
     const std::string id = idOf(ref);
     built.element.set("id", id);
     built.element.call<void>("setAttribute", std::string("data-control"), id);
+    setRole(built.element, row);
     place(built.element, form::pixels(at.left), form::pixels(at.top), form::pixels(row.width),
           form::pixels(row.height));
     if (row.kind == form::Kind::Label) {
@@ -108,9 +157,148 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
     controls_.emplace(id, std::move(built));
 }
 
+// A control that had the focus and can no longer take it, as Start once pressed or a tile
+// once the question is answered, hands it to the first control that can.
 void Form::raise(game::ControlRef control, form::Event event) {
-    if (handler_ && !ended_)
-        handler_(control, event);
+    if (!handler_ || ended_)
+        return;
+    const Control* before = focused();
+    handler_(control, event);
+    if (ended_)
+        return;
+    describe();
+    if (before && !available(before->ref))
+        if (const std::optional<game::ControlRef> next = keyboard_.refocus(*this))
+            take({form::KeyAction::Kind::Focus, *next});
+}
+
+bool Form::shown(game::ControlRef control) const {
+    return this->control(control).visible;
+}
+
+bool Form::enabled(game::ControlRef control) const {
+    return this->control(control).enabled;
+}
+
+std::string Form::text(game::ControlRef control) const {
+    const Control& read = this->control(control);
+    return read.label ? read.label->caption() : std::string();
+}
+
+void Form::describe() {
+    for (auto& [id, control] : controls_)
+        describe(control);
+    if (focusable_ && focused() != focusable_) {
+        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
+        focusable_ = nullptr;
+    }
+}
+
+// Only what changed is written: the page's accessibility tree is rebuilt for each change.
+void Form::describe(Control& control) {
+    const form::ControlDescription& row = *control.row;
+    const auto set = [&control](const char* name, const std::string& value) {
+        control.element.call<void>("setAttribute", std::string(name), value);
+    };
+    if (row.role != form::Role::Text && row.role != form::Role::Message) {
+        if (std::string name = form::spokenName(row, control.ref, *this);
+            name != control.spokenName) {
+            set("aria-label", name);
+            control.spokenName = std::move(name);
+        }
+    }
+    if (const std::optional<bool> pressed = form::pressed(row, *this)) {
+        if (std::string now = *pressed ? "true" : "false"; now != control.pressed) {
+            set("aria-pressed", now);
+            control.pressed = std::move(now);
+        }
+    }
+    if (form::pressable(row.role) && control.spokenDisabled == control.enabled) {
+        control.spokenDisabled = !control.enabled;
+        if (control.spokenDisabled)
+            set("aria-disabled", "true");
+        else
+            control.element.call<void>("removeAttribute", std::string("aria-disabled"));
+    }
+}
+
+// Only the control with the focus can take it: a control that could would be the target of
+// a finger that touches near it (the browser's touch adjustment), and the mouse and touch
+// play as they did without a keyboard.
+void Form::focus(Control& control) {
+    if (focusable_ && focusable_ != &control)
+        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
+    focusable_ = &control;
+    control.element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
+    val options = val::object();
+    options.set("preventScroll", true);
+    control.element.call<void>("focus", options);
+}
+
+Form::Control* Form::focused() {
+    return controlOf(document()["activeElement"]);
+}
+
+// Tab, the arrow keys, Enter and Space, without Ctrl, Alt or Meta, on the form; none during a
+// press of the pointer.
+bool Form::keyEvent(const val& event) {
+    static const std::map<std::string, form::Key> Keys = {
+        {"Tab", form::Key::Tab},          {"ArrowLeft", form::Key::Left},
+        {"ArrowRight", form::Key::Right}, {"ArrowUp", form::Key::Up},
+        {"ArrowDown", form::Key::Down},   {"Enter", form::Key::Enter},
+        {" ", form::Key::Space}};
+    const auto found = Keys.find(event["key"].as<std::string>());
+    if (ended_ || found == Keys.end() || event["ctrlKey"].as<bool>() ||
+        event["altKey"].as<bool>() || event["metaKey"].as<bool>())
+        return false;
+    // The page's own elements, the problem box's button, keep their keys.
+    const val active = document()["activeElement"];
+    if (!focused() && !active.isNull() && !active.equals(document()["body"]))
+        return false;
+    if (pressed_)
+        return true;
+    const form::Key key = found->second == form::Key::Tab && event["shiftKey"].as<bool>()
+                              ? form::Key::BackTab
+                              : found->second;
+    const Control* on = focused();
+    take(keyboard_.key(key, on ? std::optional(on->ref) : std::nullopt, *this));
+    return true;
+}
+
+void Form::pressEvent(const val& event) {
+    if (Control* target = controlOf(event["target"]); target && !ended_ && !pressed_)
+        pressAsTheMouseDoes(*target);
+}
+
+void Form::take(form::KeyAction action) {
+    switch (action.kind) {
+    case form::KeyAction::Kind::None:
+        break;
+    case form::KeyAction::Kind::Focus:
+        focus(control(action.control));
+        break;
+    case form::KeyAction::Kind::Press:
+        pressAsTheMouseDoes(control(action.control));
+        break;
+    }
+}
+
+// A left press at the control's centre and its release over the control its description
+// names, or over itself: the same path, and so the same events in the same order, as the
+// pointer's, a drop included.
+void Form::pressAsTheMouseDoes(Control& control) {
+    if (!available(control.ref) || !form::pressable(control.row->role))
+        return;
+    const auto [x, y] = centreOf(control.element);
+    pressed_ = &control;
+    button_ = form::Button::Left;
+    pressPoint_ = {x, y};
+    lastPress_ = {};
+    raise(control, control.mouse.press(button_, false));
+    const std::string_view over = control.row->releaseOver;
+    const auto [toX, toY] =
+        centreOf(over.empty() ? control.element : this->control({over}).element);
+    release(Point{toX, toY});
 }
 
 void Form::start() {
@@ -304,6 +492,8 @@ void Form::beginDrag(game::ControlRef control) {
     copy_.call<void>("removeAttribute", std::string("id"));
     copy_.call<void>("removeAttribute", std::string("data-control"));
     copy_["classList"].call<void>("add", std::string("dragged"));
+    // Only a picture of the tile: a screen reader finds the tile itself.
+    copy_.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
     setStyle(copy_, "left",
              px(int((box["left"].as<double>() - origin["left"].as<double>()) / scale_)));
     setStyle(copy_, "top",

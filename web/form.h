@@ -8,15 +8,20 @@
 // page, placed in the part of it in view; a double click is two presses within 500 ms and
 // 4 pixels, the classic desktop's defaults; ending the program leaves the page without the
 // form, with a link to play again, where the browser does not let a page close its window.
+// Screen readers find each control with the role, name and state form/speech.h gives it (as
+// ARIA), and the keyboard plays as form/keyboard.h has it, each press through the events a
+// click or a drag onto the answer box raises.
 #pragma once
 
 #include "image.h"
 #include "label.h"
 
-#include "game/controls.h"
 #include "form/bindings.h"
+#include "form/board.h"
 #include "form/description.h"
+#include "form/keyboard.h"
 #include "form/mouse.h"
+#include "game/controls.h"
 
 #include <emscripten/val.h>
 
@@ -28,7 +33,7 @@
 
 namespace web {
 
-class Form : public game::Controls {
+class Form : public game::Controls, public form::Board {
 public:
     // Builds the form into the page's body.
     explicit Form(const form::FormDescription& description);
@@ -43,6 +48,14 @@ public:
     void fit(double factor);
     // A pointer event of the page, on the form.
     void pointerEvent(const emscripten::val& event);
+    // A key pressed on the page; false when the key is not the game's, for the page to take.
+    bool keyEvent(const emscripten::val& event);
+    // A screen reader's press of the control the event targets, as Enter on it.
+    void pressEvent(const emscripten::val& event);
+
+    bool shown(game::ControlRef control) const override;
+    bool enabled(game::ControlRef control) const override;
+    std::string text(game::ControlRef control) const override;
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
@@ -63,6 +76,11 @@ private:
         bool visible = true;
         bool enabled = true;
         form::MouseEvents mouse;
+        const form::ControlDescription* row = nullptr;
+        // What a screen reader was last told of it.
+        std::string spokenName;
+        std::string pressed;
+        bool spokenDisabled = false;
     };
     struct Point {
         double x = 0;
@@ -81,9 +99,17 @@ private:
     bool secondPress(const Control& control, form::Button button, double time, Point at);
     void raise(Control& control, const std::vector<form::Event>& events);
     void deliverDrop();
+    // Tells screen readers what changed of every control since they were last told.
+    void describe();
+    void describe(Control& control);
+    Control* focused();
+    void focus(Control& control);
+    void take(form::KeyAction action);
+    void pressAsTheMouseDoes(Control& control);
     void reportProblem(const std::string& problem);
 
     const form::FormDescription& description_;
+    form::Keyboard keyboard_;
     std::string title_;
     emscripten::val root_;
     double scale_ = 1; // CSS pixels of the page per pixel of the form
@@ -111,6 +137,7 @@ private:
     emscripten::val copy_ = emscripten::val::null();
     Point grabOffset_; // in the form's pixels
     Control* dropTarget_ = nullptr;
+    Control* focusable_ = nullptr; // the one control that may take the focus now
     emscripten::val problem_ = emscripten::val::null();
     emscripten::val problemText_ = emscripten::val::null();
 };

@@ -103,6 +103,15 @@ void pointerEvent(const val& event) {
         game->form.pointerEvent(event);
 }
 
+bool keyEvent(const val& event) {
+    return game && game->form.keyEvent(event);
+}
+
+void pressEvent(const val& event) {
+    if (game)
+        game->form.pressEvent(event);
+}
+
 val picturePaths() {
     val paths = val::array();
     for (const std::string& path : web::picturePaths())
@@ -115,6 +124,8 @@ val picturePaths() {
 EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::function("startRuntime", &startRuntime);
     emscripten::function("pointerEvent", &pointerEvent);
+    emscripten::function("keyEvent", &keyEvent);
+    emscripten::function("pressEvent", &pressEvent);
     emscripten::function("fit", &fit);
     emscripten::function("picturePaths", &picturePaths);
 }

@@ -86,8 +86,13 @@ function loadPictures(paths) {
 const fontsLoaded = Promise.all([...document.fonts].map(face => face.load().catch(() => {})));
 
 // Mouse, pen and touch come as pointer events, one path for all three. The page's own
-// reactions (text selection, dragging a picture out, a menu, scrolling) are turned off.
+// reactions (text selection, dragging a picture out, a menu, scrolling) are turned off. The
+// keys the game takes are heard wherever the focus is, and are the game's alone.
 function listen(form) {
+    document.addEventListener("keydown", event => {
+        if (Module.keyEvent(event))
+            event.preventDefault();
+    });
     for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"])
         form.addEventListener(type, event => {
             event.preventDefault();
@@ -95,6 +100,11 @@ function listen(form) {
         });
     for (const type of ["mousedown", "contextmenu", "dragstart", "auxclick", "dblclick"])
         form.addEventListener(type, event => event.preventDefault());
+    // A click that no pointer made (detail 0) is a screen reader's press of a control.
+    form.addEventListener("click", event => {
+        if (event.detail === 0)
+            Module.pressEvent(event);
+    });
 }
 Module.listen = listen;
 

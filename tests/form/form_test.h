@@ -1,5 +1,6 @@
 // The runtime behaviour every runtime shares, without a toolkit: how a caption splits into
-// lines, which events the mouse raises in which order, and the digits numbers are shown in.
+// lines, which events the mouse raises in which order, the digits numbers are shown in, what the
+// keys do and what a screen reader is told.
 #pragma once
 
 #include <QObject>
@@ -21,4 +22,11 @@ private slots:
     void thaiDisplayShowsTheNumbersAndReadsThemBack_data();
     void thaiDisplayShowsTheNumbersAndReadsThemBack();
     void tilesShowTheirDigitsFromTheStart();
+    void tabOrderFollowsTheLayout();
+    void keysActOnTheBoard_data();
+    void keysActOnTheBoard();
+    void focusLostGoesToTheFirstAvailable_data();
+    void focusLostGoesToTheFirstAvailable();
+    void controlsAreSpokenByRoleAndPlace_data();
+    void controlsAreSpokenByRoleAndPlace();
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a desktop sees of the built program's window (run it under scripts/with-xvfb and
 # dbus-run-session): a window class that matches its desktop entry, and through AT-SPI a
-# name for every shown control and press actions that play a question (atspi_play.py).
+# name for every shown control, the layout's roles, Thai names and order, press actions that
+# play a question, and a second question by real keys alone (atspi_play.py).
 set -euo pipefail
 program=$1
 here=$(dirname "$0")

@@ -26,6 +26,10 @@ QString name(const OpenWindow& window, ControlRef control) {
     return accessible(window, control)->text(QAccessible::Name);
 }
 
+QString value(const OpenWindow& window, ControlRef control) {
+    return accessible(window, control)->text(QAccessible::Value);
+}
+
 QAccessible::State state(const OpenWindow& window, ControlRef control) {
     return accessible(window, control)->state();
 }
@@ -82,50 +86,85 @@ void WindowTest::controlsHaveARoleAndAName_data() {
     QTest::addColumn<ControlRef>("control");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("pressable");
     const int button = QAccessible::Button, text = QAccessible::StaticText;
     const QString placeholder = ::text(Placeholder);
-    QTest::newRow("message panel") << LB6 << text << ::text(WelcomeText) << false;
-    QTest::newRow("score") << LB3 << text << placeholder << false;
-    QTest::newRow("counter") << LB1 << text << placeholder << false;
-    QTest::newRow("answer box") << LB4 << text << placeholder << false;
-    QTest::newRow("description panel") << Label3 << text << ::text(OpenDescriptionCaption) << false;
-    QTest::newRow("Start") << LB2 << button << "Start" << true;
-    QTest::newRow("Exit") << Label2 << button << "Exit" << true;
+    QTest::newRow("message panel") << LB6 << text << ::text(WelcomeText) << "" << false;
+    QTest::newRow("score") << LB3 << text << "คะแนน" << placeholder << false;
+    QTest::newRow("counter") << LB1 << text << "นับได้" << placeholder << false;
+    QTest::newRow("answer box") << LB4 << text << "ช่องคำตอบ" << placeholder << false;
+    QTest::newRow("description panel")
+        << Label3 << text << ::text(OpenDescriptionCaption) << "" << false;
+    QTest::newRow("Start") << LB2 << button << "Start"
+                           << "" << true;
+    QTest::newRow("Exit") << Label2 << button << "Exit"
+                          << "" << true;
     QTest::newRow("description toggle")
-        << Label1 << button << ::text(OpenDescriptionCaption) << true;
-    QTest::newRow("first picture") << Im1(0) << button << "picture" << true;
-    QTest::newRow("last picture") << Im1(9) << button << "picture" << true;
-    QTest::newRow("tile 1") << LB(1) << button << "1" << true;
-    QTest::newRow("tile 9") << LB(9) << button << "9" << true;
-    QTest::newRow("tile 10, member 0") << LB(0) << button << "10" << true;
-    QTest::newRow("picture frame") << Frame1 << int(QAccessible::Grouping) << "pictures" << false;
-    QTest::newRow("right column") << Frame2 << int(QAccessible::Grouping) << "description" << false;
-    QTest::newRow("banner") << Image1 << int(QAccessible::Graphic) << "My Pabu" << false;
+        << Label1 << button << ::text(OpenDescriptionCaption) << "" << true;
+    QTest::newRow("hidden first picture") << Im1(0) << button << "รูปที่ 1 จาก 10"
+                                          << "" << true;
+    QTest::newRow("hidden last picture") << Im1(9) << button << "รูปที่ 10 จาก 10"
+                                         << "" << true;
+    QTest::newRow("tile 1") << LB(1) << button << "1"
+                            << "" << true;
+    QTest::newRow("tile 9") << LB(9) << button << "9"
+                            << "" << true;
+    QTest::newRow("tile 10, member 0") << LB(0) << button << "10"
+                                       << "" << true;
+    QTest::newRow("picture frame") << Frame1 << int(QAccessible::Grouping) << "รูปภาพ"
+                                   << "" << false;
+    QTest::newRow("right column") << Frame2 << int(QAccessible::Grouping) << "คำอธิบาย"
+                                  << "" << false;
+    QTest::newRow("banner") << Image1 << int(QAccessible::Graphic) << "My Pabu"
+                            << "" << false;
 }
 
 void WindowTest::controlsHaveARoleAndAName() {
     QFETCH(ControlRef, control);
     QFETCH(int, role);
     QFETCH(QString, name);
+    QFETCH(QString, value);
     QFETCH(bool, pressable);
     OpenWindow window;
     QAccessibleInterface* controlInterface = accessible(window, control);
     QVERIFY(controlInterface && controlInterface->isValid());
     QCOMPARE(int(controlInterface->role()), role);
     QCOMPARE(controlInterface->text(QAccessible::Name), name);
+    QCOMPARE(controlInterface->text(QAccessible::Value), value);
+    QCOMPARE(controlInterface->text(QAccessible::Description), value);
     QAccessibleActionInterface* actions = controlInterface->actionInterface();
     QCOMPARE(actions ? actions->actionNames() : QStringList(),
              pressable ? QStringList{QAccessibleActionInterface::pressAction()} : QStringList());
 }
 
-// A screen reader walks the tree from the window: it reaches every control, each with a name.
+// The controls of the layout that are shown now, by object name.
+QStringList shownControls(const OpenWindow& window) {
+    QStringList shown;
+    for (const QWidget* widget : window.game.form.findChildren<QWidget*>())
+        if (window.game.form.description(widget) && widget->isVisible())
+            shown << widget->objectName();
+    shown.sort();
+    return shown;
+}
+
+void WindowTest::everyControlIsReachedWithAName_data() {
+    QTest::addColumn<int>("pictures"); // in the question; 0 while the board waits
+    QTest::newRow("waiting") << 0;
+    QTest::newRow("a question of four pictures") << 4;
+}
+
+// A screen reader walks the tree from the window: it reaches every control that is shown,
+// each once with a name, and none that is hidden.
 void WindowTest::everyControlIsReachedWithAName() {
+    QFETCH(int, pictures);
     OpenWindow window;
+    if (pictures)
+        window.start(pictures);
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window.game.form);
     QCOMPARE(int(root->role()), int(QAccessible::Window));
     QCOMPARE(root->text(QAccessible::Name), text(WindowTitle));
-    int reached = 0;
+    QStringList reached;
     std::vector<QAccessibleInterface*> pending{root};
     while (!pending.empty()) {
         QAccessibleInterface* node = pending.back();
@@ -133,13 +172,16 @@ void WindowTest::everyControlIsReachedWithAName() {
         for (int i = 0; i < node->childCount(); ++i)
             pending.push_back(node->child(i));
         const auto* widget = qobject_cast<const QWidget*>(node->object());
-        if (!window.game.form.description(widget))
+        if (node == root)
             continue;
-        ++reached;
+        QVERIFY(window.game.form.description(widget));
+        reached << widget->objectName();
         QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         QVERIFY2(node->role() != QAccessible::Client, qPrintable(widget->objectName()));
     }
-    QCOMPARE(reached, controlCount());
+    reached.sort();
+    QCOMPARE(reached, shownControls(window));
+    QCOMPARE(reached.size(), controlCount() - (10 - pictures) - 1); // Label3 is hidden too
 }
 
 // Hidden and disabled controls are reported as such, as the board changes.
@@ -159,41 +201,54 @@ void WindowTest::statesFollowTheBoard() {
     QVERIFY(state(window, Im1(3)).invisible);
 }
 
-// The names of the labels are their captions as they are now.
+// The message panel is named by its caption, the values tell theirs, as they are now.
 void WindowTest::namesFollowCaptions() {
     OpenWindow window;
     window.start(3);
     window.click(Im1(1));
-    QCOMPARE(name(window, LB1), "1");
+    QCOMPARE(value(window, LB1), "1");
     window.drag(3, window.centre(LB4));
-    QCOMPARE(name(window, LB3), "1");
+    QCOMPARE(value(window, LB3), "1");
     QCOMPARE(name(window, LB6), text(PraiseMessages[5]));
-    QCOMPARE(name(window, LB1), text(Placeholder));
+    QCOMPARE(value(window, LB1), text(Placeholder));
+    QCOMPARE(name(window, LB3), "คะแนน");
 }
 
 void WindowTest::pressPlaysAsTheMouseDoes_data() {
     QTest::addColumn<ControlRef>("control");
     QTest::addColumn<bool>("asking");
+    QTest::addColumn<int>("key"); // 0: the press action
     QTest::addColumn<QStringList>("raised");
-    QTest::newRow("Start") << LB2 << false
-                           << QStringList{"LB2 MouseDown", "LB2 MouseUp", "LB2 Click"};
-    QTest::newRow("a picture") << Im1(2) << true
-                               << QStringList{"Im1(2) MouseDown", "Im1(2) MouseUp", "Im1(2) Click"};
-    QTest::newRow("the right tile")
-        << LB(4) << true << QStringList{"LB(4) MouseDown", "LB(4) MouseUp", "LB4 DragDrop"};
+    const QStringList startClick{"LB2 MouseDown", "LB2 MouseUp", "LB2 Click"};
+    const QStringList pictureClick{"Im1(2) MouseDown", "Im1(2) MouseUp", "Im1(2) Click"};
+    const QStringList rightDrop{"LB(4) MouseDown", "LB(4) MouseUp", "LB4 DragDrop"};
+    const QStringList toggleClick{"Label1 MouseDown", "Label1 MouseUp", "Label1 Click"};
+    const QStringList exitClick{"Label2 MouseDown", "Label2 MouseUp", "Label2 Click"};
+    QTest::newRow("Start") << LB2 << false << 0 << startClick;
+    QTest::newRow("Start by Space") << LB2 << false << int(Qt::Key_Space) << startClick;
+    QTest::newRow("a picture") << Im1(2) << true << 0 << pictureClick;
+    QTest::newRow("a picture by Enter") << Im1(2) << true << int(Qt::Key_Return) << pictureClick;
+    QTest::newRow("the right tile") << LB(4) << true << 0 << rightDrop;
+    QTest::newRow("the right tile by Space") << LB(4) << true << int(Qt::Key_Space) << rightDrop;
     QTest::newRow("a wrong tile, member 0")
-        << LB(0) << true << QStringList{"LB(0) MouseDown", "LB(0) MouseUp", "LB4 DragDrop"};
-    QTest::newRow("the description toggle")
-        << Label1 << true << QStringList{"Label1 MouseDown", "Label1 MouseUp", "Label1 Click"};
-    QTest::newRow("Exit") << Label2 << true
-                          << QStringList{"Label2 MouseDown", "Label2 MouseUp", "Label2 Click"};
+        << LB(0) << true << 0 << QStringList{"LB(0) MouseDown", "LB(0) MouseUp", "LB4 DragDrop"};
+    QTest::newRow("a wrong tile by the keypad's Enter")
+        << LB(7) << true << int(Qt::Key_Enter)
+        << QStringList{"LB(7) MouseDown", "LB(7) MouseUp", "LB4 DragDrop"};
+    QTest::newRow("the description toggle") << Label1 << true << 0 << toggleClick;
+    QTest::newRow("the description toggle by Enter")
+        << Label1 << true << int(Qt::Key_Return) << toggleClick;
+    QTest::newRow("Exit") << Label2 << true << 0 << exitClick;
+    QTest::newRow("Exit by Space") << Label2 << true << int(Qt::Key_Space) << exitClick;
 }
 
-// A button's press action raises the events the mouse does, in the same order, and leaves
-// the same board: a click on the control, or for a tile a drag onto the answer box.
+// A button's press action, and Enter or Space on it, raise the events the mouse does, in the
+// same order, and leave the same board: a click on the control, or for a tile a drag onto the
+// answer box.
 void WindowTest::pressPlaysAsTheMouseDoes() {
     QFETCH(ControlRef, control);
     QFETCH(bool, asking);
+    QFETCH(int, key);
     QFETCH(QStringList, raised);
     OpenWindow byMouse, byPress;
     for (OpenWindow* window : {&byMouse, &byPress}) {
@@ -210,7 +265,12 @@ void WindowTest::pressPlaysAsTheMouseDoes() {
     } else {
         byMouse.click(control);
     }
-    press(byPress, control);
+    if (key) {
+        byPress.widget(control)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(byPress.handle(), Qt::Key(key));
+    } else {
+        press(byPress, control);
+    }
     QCOMPARE(mouse.events, raised);
     QCOMPARE(action.events, raised);
     QCOMPARE(board(byPress), board(byMouse));
@@ -236,4 +296,72 @@ void WindowTest::pressOnHiddenOrDisabledControlsDoesNothing() {
     press(window, control);
     QCOMPARE(raised.events, QStringList());
     QCOMPARE(board(window), before);
+}
+
+void WindowTest::picturesAreNamedForTheirPlace_data() {
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QList<int>>("counted");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first of seven") << 7 << QList<int>{} << 0 << "รูปที่ 1 จาก 7";
+    QTest::newRow("third of seven") << 7 << QList<int>{} << 2 << "รูปที่ 3 จาก 7";
+    QTest::newRow("last of two") << 2 << QList<int>{} << 1 << "รูปที่ 2 จาก 2";
+    QTest::newRow("after two counted before it") << 7 << QList<int>{0, 3} << 4 << "รูปที่ 3 จาก 5";
+    QTest::newRow("after one counted after it") << 10 << QList<int>{8} << 9 << "รูปที่ 9 จาก 9";
+}
+
+// Each picture shown is named for its place among those still shown, so that a screen reader
+// tells how many are left to count.
+void WindowTest::picturesAreNamedForTheirPlace() {
+    QFETCH(int, pictures);
+    QFETCH(QList<int>, counted);
+    QFETCH(int, picture);
+    QFETCH(QString, name);
+    OpenWindow window;
+    window.start(pictures);
+    for (int i : counted)
+        window.click(Im1(i));
+    QCOMPARE(::name(window, Im1(picture)), name);
+}
+
+// The window's children come in reading order: the tiles "1" to "10", the pictures from the
+// left; nothing but the controls of the layout that are shown, each once.
+void WindowTest::controlsAreReadInReadingOrder() {
+    OpenWindow window;
+    window.start(10);
+    QStringList tiles, pictures;
+    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&window.game.form)};
+    int controls = 0;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeFirst();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            QCOMPARE(node->indexOfChild(child), i);
+            pending.insert(i, child);
+        }
+        const game::ControlRef ref =
+            window.game.form.reference(qobject_cast<const QWidget*>(node->object()));
+        controls += !ref.name.empty();
+        if (ref.name == "LB")
+            tiles << node->text(QAccessible::Name);
+        if (ref.name == "Im1")
+            pictures << node->text(QAccessible::Name);
+    }
+    QCOMPARE(tiles, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QCOMPARE(pictures.first(), "รูปที่ 1 จาก 10");
+    QCOMPARE(pictures.last(), "รูปที่ 10 จาก 10");
+    QCOMPARE(controls, shownControls(window).size());
+}
+
+// The toggle is pressed exactly while the description panel shows, and says so when it
+// changes.
+void WindowTest::toggleIsPressedWhileTheDescriptionShows() {
+    OpenWindow window;
+    QVERIFY(state(window, Label1).checkable);
+    for (bool shown : {false, true, false}) {
+        QCOMPARE(bool(state(window, Label1).checked), shown);
+        QCOMPARE(name(window, Label1),
+                 text(shown ? CloseDescriptionCaption : OpenDescriptionCaption));
+        window.click(Label1);
+    }
 }

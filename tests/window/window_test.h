@@ -60,6 +60,7 @@ private slots:
     // Screen readers and switch access.
     void controlsHaveARoleAndAName_data();
     void controlsHaveARoleAndAName();
+    void everyControlIsReachedWithAName_data();
     void everyControlIsReachedWithAName();
     void statesFollowTheBoard();
     void namesFollowCaptions();
@@ -67,6 +68,17 @@ private slots:
     void pressPlaysAsTheMouseDoes();
     void pressOnHiddenOrDisabledControlsDoesNothing_data();
     void pressOnHiddenOrDisabledControlsDoesNothing();
+    void picturesAreNamedForTheirPlace_data();
+    void picturesAreNamedForTheirPlace();
+    void controlsAreReadInReadingOrder();
+    void toggleIsPressedWhileTheDescriptionShows();
+    // The keyboard.
+    void keysMoveTheFocus_data();
+    void keysMoveTheFocus();
+    void focusFollowsTheGame_data();
+    void focusFollowsTheGame();
+    void wholeQuestionByTabAndSpace();
+    void focusRingShowsOnlyOnTheFocusedControl();
     // Sound cues.
     void cuesFollowTheirChanges_data();
     void cuesFollowTheirChanges();

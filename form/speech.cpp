@@ -1,0 +1,44 @@
+#include "speech.h"
+
+namespace form {
+
+std::string pictureName(int place, int count) {
+    return "รูปที่ " + std::to_string(place) + " จาก " + std::to_string(count);
+}
+
+std::string spokenName(const ControlDescription& row, game::ControlRef control,
+                       const Board& board) {
+    if (row.kind == Kind::Image && control.index >= 0) {
+        int place = 0, count = 0;
+        for (int i = 0; i < int(row.members.size()); ++i) {
+            if (!board.shown({row.name, i}))
+                continue;
+            ++count;
+            if (i <= control.index)
+                place = count;
+        }
+        // A hidden picture is not read out; it is named for its place in the row.
+        return board.shown(control) ? pictureName(place, count)
+                                    : pictureName(control.index + 1, int(row.members.size()));
+    }
+    if (!row.spokenName.empty())
+        return std::string(row.spokenName);
+    return row.kind == Kind::Label ? board.text(control) : std::string();
+}
+
+std::string spokenValue(const ControlDescription& row, game::ControlRef control,
+                        const Board& board) {
+    return row.role == Role::Value ? board.text(control) : std::string();
+}
+
+std::optional<bool> pressed(const ControlDescription& row, const Board& board) {
+    if (row.role != Role::Toggle)
+        return std::nullopt;
+    return board.shown({row.pressedWhileShown});
+}
+
+bool pressable(Role role) {
+    return role == Role::Button || role == Role::Toggle;
+}
+
+} // namespace form

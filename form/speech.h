@@ -1,0 +1,36 @@
+// What a screen reader is told of each control, the same in every runtime: its role, its name,
+// its value and, for a toggle, whether it is pressed. The texts are the program's own, in
+// Thai as the game's are.
+#pragma once
+
+#include "board.h"
+#include "description.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace form {
+
+inline constexpr std::string_view PicturesPanelName = "รูปภาพ";
+inline constexpr std::string_view DescriptionPanelName = "คำอธิบาย";
+inline constexpr std::string_view BannerName = "My Pabu";
+inline constexpr std::string_view ScoreName = "คะแนน";
+inline constexpr std::string_view CounterName = "นับได้";
+inline constexpr std::string_view AnswerBoxName = "ช่องคำตอบ";
+
+// "รูปที่ 3 จาก 7": the third of seven (picture 3 of 7).
+std::string pictureName(int place, int count);
+
+// The control's accessible name as the board is now: a picture by its place among the pictures
+// shown, a control with a spoken name by it, any other by its caption.
+std::string spokenName(const ControlDescription& row, game::ControlRef control, const Board& board);
+// A labelled value's value, its caption; empty for every other role.
+std::string spokenValue(const ControlDescription& row, game::ControlRef control,
+                        const Board& board);
+// A toggle's pressed state, which follows the control it shows; none for any other role.
+std::optional<bool> pressed(const ControlDescription& row, const Board& board);
+// Whether a screen reader offers to press the control.
+bool pressable(Role role);
+
+} // namespace form
