@@ -1,13 +1,13 @@
 // A window built from its stored description, and the control operations on it.
 #pragma once
 
+#include "form/bindings.h"
+#include "form/description.h"
+#include "form/zoom.h"
 #include "image.h"
 #include "label.h"
 #include "pictures.h"
 #include "problem_box.h"
-#include "form/bindings.h"
-#include "form/description.h"
-#include "form/zoom.h"
 
 #include "game/controls.h"
 
@@ -28,7 +28,7 @@ class Form : public QWidget, public game::Controls {
 public:
     // Picture files are read from the given folder, the program's own unless told otherwise.
     // The form is drawn at the zoom asked for, made smaller where it would not fit the window
-    // maximized.
+    // maximized; asked to fit, in the arrangement form::arrange chooses for the window.
     explicit Form(const form::FormDescription& description, QString folder = AppPath(),
                   form::Zoom zoom = {});
 
@@ -45,6 +45,10 @@ public:
     Image* image(game::ControlRef control) const;
     // The factor every place, size, border, font and picture is drawn at.
     double zoom() const { return factor_; }
+    // The arrangement the controls are laid out in.
+    const form::Arrangement& arrangement() const { return *arrangement_; }
+    // The box that tells of a problem with a picture; null until the first problem.
+    ProblemBox* problemBox() const { return problem_; }
     // The row of the stored description a control was built from; null for any other widget.
     const form::ControlDescription* description(const QWidget* control) const;
 
@@ -59,33 +63,33 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A control with the place it was built at.
+    // A control, member `index` of its row's array or -1.
     struct Placed {
         QWidget* widget;
         const form::ControlDescription* description;
-        form::Member place;
+        int index;
     };
 
     void raise(game::ControlRef control, form::Event event);
     void build(const form::ControlDescription& description, int index, QWidget* container,
                const Picture& picture);
     void place(const Placed& control);
-    void zoomTo(double factor);
+    void zoomTo(form::Arranged arranged);
     void fitOnScreen();
     void reportProblem(const QString& text);
+    void placeProblem();
     void deliverDrop();
 
     QString folder_;
-    std::string_view name_;
+    const form::FormDescription& description_;
     form::Zoom asked_;
-    form::Size extent_; // how far the controls reach from the corner, at factor 1
+    const form::Arrangement* arrangement_ = &form::Own;
     double factor_;
     std::vector<Placed> placed_;
-    form::Rect controlsArea_;
-    form::Rect coverable_; // the control a box may cover when the screen has no room
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     std::map<const QWidget*, const form::ControlDescription*> descriptions_;

@@ -13,7 +13,7 @@ namespace desktop {
 struct Options {
     bool help = false;
     bool version = false;
-    form::Zoom zoom;
+    form::Zoom zoom{.fit = true};
     bool sound = false;
 };
 
