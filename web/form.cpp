@@ -45,12 +45,6 @@ constexpr double DoubleClickPixels = 4;
 // The problem box's width, and the narrowest it may be made to fit beside the form.
 constexpr int ProblemWidth = 360, ProblemMinimumWidth = 240;
 
-bool contains(const val& element, double x, double y) {
-    const val box = element.call<val>("getBoundingClientRect");
-    return x >= box["left"].as<double>() && x < box["right"].as<double>() &&
-           y >= box["top"].as<double>() && y < box["bottom"].as<double>();
-}
-
 } // namespace
 
 Form::Form(const form::FormDescription& description)
@@ -82,9 +76,9 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
     const form::Member at =
         index < 0 ? form::Member{row.left, row.top, row.caption} : row.members[index];
     const game::ControlRef ref{row.name, index};
-    Control built{.ref = ref, .kind = row.kind, .element = val::null()};
+    Control built{.ref = ref, .row = &row, .kind = row.kind, .element = val::null()};
     built.element = row.kind == form::Kind::Frame ? buildFrame(row, container)
-                                                    : createElement(container, "div", "");
+                                                  : createElement(container, "div", "");
     const std::string id = idOf(ref);
     built.element.set("id", id);
     built.element.call<void>("setAttribute", std::string("data-control"), id);
@@ -121,17 +115,75 @@ void Form::start() {
 // The form covers the whole page, its background showing wherever the controls do not reach.
 // Pictures come from the largest image of their file once a pixel of the picture covers more
 // than one pixel of the screen.
-void Form::fit(double factor) {
-    scale_ = factor;
+void Form::fit(form::Arranged arranged) {
+    const bool moved = arranged.arrangement != arrangement_;
+    arrangement_ = arranged.arrangement;
+    const double factor = scale_ = arranged.factor;
     setStyle(root_, "transform", "scale(" + std::to_string(factor) + ")");
     setStyle(root_, "width",
              std::to_string(val::global("innerWidth").as<double>() / factor) + "px");
     setStyle(root_, "height",
              std::to_string(val::global("innerHeight").as<double>() / factor) + "px");
-    const bool sharp = factor * val::global("devicePixelRatio").as<double>() > 1;
+    if (moved)
+        placeControls();
+    const double ratio = factor * val::global("devicePixelRatio").as<double>();
     for (auto& [id, control] : controls_)
         if (control.image)
-            control.image->setSharp(sharp);
+            control.image->setSharp(ratio * control.image->scale() > 1);
+    if (!problem_.isNull() && problem_["style"]["display"].as<std::string>() != "none")
+        placeProblem();
+}
+
+// Every control at its place in the arrangement, labels split again for their new width. The
+// copy of a tile being carried is taken again at the tile's new size, under the pointer at the
+// same place on it in proportion.
+void Form::placeControls() {
+    const auto size = [](const val& element) {
+        return Point{element["offsetWidth"].as<double>(), element["offsetHeight"].as<double>()};
+    };
+    const Point before = dragged_ ? size(dragged_->element) : Point{};
+    for (auto& [id, control] : controls_) {
+        const form::Geometry at = form::geometry(*control.row, control.ref.index, *arrangement_);
+        const int width = form::pixels(at.width), height = form::pixels(at.height);
+        place(control.element, form::pixels(at.left), form::pixels(at.top), width, height);
+        if (control.kind == form::Kind::Frame)
+            sizeFrame(control.element, width, height);
+        if (control.label)
+            control.label->relayout(width, at.font);
+        if (control.image)
+            control.image->setScale(at.pictureScale);
+    }
+    if (dragged_ && !copy_.isNull() && before.x > 0 && before.y > 0) {
+        const Point after = size(dragged_->element);
+        grabOffset_ = {grabOffset_.x * after.x / before.x, grabOffset_.y * after.y / before.y};
+        copy_.call<void>("remove");
+        copy_ = dragged_->element.call<val>("cloneNode", true);
+        copy_.call<void>("removeAttribute", std::string("id"));
+        copy_.call<void>("removeAttribute", std::string("data-control"));
+        copy_["classList"].call<void>("add", std::string("dragged"));
+        root_.call<void>("appendChild", copy_);
+        followPointer();
+    }
+}
+
+// The copy of the carried tile, with the pointer where it held the tile.
+void Form::followPointer() {
+    const val origin = root_.call<val>("getBoundingClientRect");
+    setStyle(copy_, "left",
+             px(int((pointerAt_.x - origin["left"].as<double>()) / scale_ - grabOffset_.x)));
+    setStyle(copy_, "top",
+             px(int((pointerAt_.y - origin["top"].as<double>()) / scale_ - grabOffset_.y)));
+}
+
+// The browser's own hit test, as it finds an event's target: every pixel a control shows is
+// that control's, its edge rows and columns too.
+Form::Control* Form::controlAt(Point at) {
+    const val under = document().call<val>("elementsFromPoint", at.x, at.y);
+    const int count = under["length"].as<int>();
+    for (int i = 0; i < count; ++i)
+        if (Control* control = controlOf(under[i]))
+            return control;
+    return nullptr;
 }
 
 Form::Control& Form::control(game::ControlRef control) {
@@ -168,13 +220,9 @@ void Form::pointerEvent(const val& event) {
     } else if (!pressed_ || pointerId != pointerId_) {
         return;
     } else if (type == "pointermove") {
-        if (!copy_.isNull()) {
-            const val origin = root_.call<val>("getBoundingClientRect");
-            setStyle(copy_, "left",
-                     px(int((at.x - origin["left"].as<double>()) / scale_ - grabOffset_.x)));
-            setStyle(copy_, "top",
-                     px(int((at.y - origin["top"].as<double>()) / scale_ - grabOffset_.y)));
-        }
+        pointerAt_ = at;
+        if (!copy_.isNull())
+            followPointer();
     } else if (type == "pointerup") {
         release(at);
     } else if (type == "pointercancel") {
@@ -187,7 +235,7 @@ void Form::press(Control& control, const val& event) {
     pressed_ = &control;
     pointerId_ = event["pointerId"].as<int>();
     button_ = buttonOf(event);
-    pressPoint_ = {event["clientX"].as<double>(), event["clientY"].as<double>()};
+    pressPoint_ = pointerAt_ = {event["clientX"].as<double>(), event["clientY"].as<double>()};
     control.element.call<void>("setPointerCapture", pointerId_);
     const bool second = secondPress(control, button_, event["timeStamp"].as<double>(), pressPoint_);
     raise(control, control.mouse.press(button_, second));
@@ -208,7 +256,7 @@ bool Form::secondPress(const Control& control, form::Button button, double time,
 void Form::release(std::optional<Point> at) {
     Control& control = *std::exchange(pressed_, nullptr);
     releasePoint_ = at;
-    const bool inside = at && contains(control.element, at->x, at->y);
+    const bool inside = at && controlAt(*at) == &control;
     raise(control, control.mouse.release(button_, inside));
 }
 
@@ -260,32 +308,54 @@ void Form::reportProblem(const std::string& problem) {
         problem_ = createElement(document()["body"], "div", "problem");
         createElement(problem_, "div", "title").set("textContent", title_);
         problemText_ = createElement(problem_, "div", "text");
-        val ok = createElement(problem_, "button", "");
-        ok.set("textContent", std::string("OK"));
-        val::module_property("hideOnClick")(ok, problem_);
+        val close = createElement(problem_, "button", "");
+        close.set("textContent", std::string(form::CloseProblemCaption));
+        val::module_property("hideOnClick")(close, problem_);
     }
     problemText_.set("textContent", problem + std::string(form::TryAgain));
-    setStyle(problem_, "display", "block");
+    setStyle(problem_, "display", "");
+    placeProblem();
+}
+
+// In the form's own arrangement the box may lie over the coverable control; in the others
+// over no control, at worst cut down to the largest free room, or to the message panel's
+// empty part below its text.
+void Form::placeProblem() {
     // The form stands at the page's top-left corner; the screen is the part of the page in
     // view.
     const val view = val::global("window");
     const form::Rect screen{view["scrollX"].as<int>(), view["scrollY"].as<int>(),
-                              view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
+                            view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
     const val box = problem_;
     const form::BoxSize size{ProblemWidth, ProblemMinimumWidth, [box](int width) {
-                                   setStyle(box, "width", px(width));
-                                   setStyle(box, "height", "auto");
-                                   return box["offsetHeight"].as<int>();
-                               }};
+                                 setStyle(box, "width", px(width));
+                                 setStyle(box, "height", "auto");
+                                 return box["offsetHeight"].as<int>();
+                             }};
     // The form is drawn scaled, the box at its own size.
     const auto onScreen = [this](const form::Rect& inForm) {
         return form::Rect{int(inForm.left * scale_), int(inForm.top * scale_),
-                            int(std::ceil(inForm.width * scale_)),
-                            int(std::ceil(inForm.height * scale_))};
+                          int(std::ceil(inForm.width * scale_)),
+                          int(std::ceil(inForm.height * scale_))};
     };
-    const form::Rect place =
-        form::placeBox(screen, onScreen(form::controlsArea(description_)),
-                         onScreen(form::placeInForm(description_, description_.coverable)), size);
+    const form::Rect controls = onScreen(form::controlsArea(description_, *arrangement_));
+    form::Rect place;
+    if (arrangement_ == &form::Own) {
+        place =
+            form::placeBox(screen, controls,
+                           onScreen(form::placeInForm(description_, description_.coverable)), size);
+    } else {
+        const Label& panel = *control({arrangement_->freePart}).label;
+        form::Rect free = form::placeInForm(description_, arrangement_->freePart, *arrangement_);
+        const int textBottom = panel.border() + panel.textHeight();
+        free = {free.left + panel.border(), free.top + textBottom, free.width - 2 * panel.border(),
+                free.height - textBottom - panel.border()};
+        // Inside the free part, on the screen: rounded in.
+        const form::Rect outer = onScreen(free);
+        place = form::placeBoxInFreeRoom(
+            screen, controls, {outer.left + 1, outer.top + 1, outer.width - 2, outer.height - 2},
+            size);
+    }
     web::place(problem_, place.left, place.top, place.width, place.height);
 }
 
@@ -295,6 +365,7 @@ void Form::beginDrag(game::ControlRef control) {
     dragged_ = &this->control(control);
     const val box = dragged_->element.call<val>("getBoundingClientRect");
     const val origin = root_.call<val>("getBoundingClientRect");
+    pointerAt_ = pressPoint_;
     grabOffset_ = {(pressPoint_.x - box["left"].as<double>()) / scale_,
                    (pressPoint_.y - box["top"].as<double>()) / scale_};
     copy_ = dragged_->element.call<val>("cloneNode", true);

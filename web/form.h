@@ -13,10 +13,11 @@
 #include "image.h"
 #include "label.h"
 
-#include "game/controls.h"
+#include "form/arrangement.h"
 #include "form/bindings.h"
 #include "form/description.h"
 #include "form/mouse.h"
+#include "game/controls.h"
 
 #include <emscripten/val.h>
 
@@ -39,8 +40,9 @@ public:
 
     // Raises Load, then shows the form.
     void start();
-    // Draws the form at `factor` times its size, covering the page.
-    void fit(double factor);
+    // Lays the controls out in the arrangement and draws the form at its factor, covering
+    // the page. A press or a drag in progress goes on; the problem box moves with the controls.
+    void fit(form::Arranged arranged);
     // A pointer event of the page, on the form.
     void pointerEvent(const emscripten::val& event);
 
@@ -56,6 +58,7 @@ public:
 private:
     struct Control {
         game::ControlRef ref;
+        const form::ControlDescription* row;
         form::Kind kind;
         emscripten::val element;
         std::unique_ptr<Label> label;
@@ -82,10 +85,16 @@ private:
     void raise(Control& control, const std::vector<form::Event>& events);
     void deliverDrop();
     void reportProblem(const std::string& problem);
+    void placeProblem();
+    void placeControls();
+    void followPointer();
+    // The control the browser finds on top at a point of the page; null for none.
+    Control* controlAt(Point at);
 
     const form::FormDescription& description_;
     std::string title_;
     emscripten::val root_;
+    const form::Arrangement* arrangement_ = &form::Own;
     double scale_ = 1; // CSS pixels of the page per pixel of the form
     Handler handler_;
     std::map<std::string, Control> controls_; // by element id: "LB4", "LB(3)"
@@ -105,6 +114,7 @@ private:
     };
     LastPress lastPress_;
     Point pressPoint_;
+    Point pointerAt_;                   // where the pointer pressing was last seen
     std::optional<Point> releasePoint_; // none when the press was cancelled
     // The tile being dragged and the copy of it that follows the pointer.
     Control* dragged_ = nullptr;

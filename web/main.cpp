@@ -70,8 +70,8 @@ std::unique_ptr<Game> game;
 void fit() {
     if (!game)
         return;
-    if (const std::optional<double> factor = web::pageFactor(form::Layout))
-        game->form.fit(*factor);
+    if (const std::optional<form::Arranged> arranged = web::pageArrangement(form::Layout))
+        game->form.fit(*arranged);
 }
 
 void startRuntime() {
