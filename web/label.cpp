@@ -65,8 +65,13 @@ void Label::setCaption(std::string_view caption) {
         for (const Run& run : measure_.runs(text)) {
             val piece = createElement(line, "span", run.thai ? "thai" : "");
             piece.set("textContent", run.text);
-            if (run.thai)
+            // The font shorthand sets the line's height too: at 0, a run of Thai script sits
+            // on the baseline the label's own face gives the line, as on the desktop, and the
+            // Thai face's taller ascent does not push the line, and its ink, down.
+            if (run.thai) {
                 setStyle(piece, "font", thaiFont_);
+                setStyle(piece, "lineHeight", "0");
+            }
         }
         top += measure_.lineHeight();
     }
