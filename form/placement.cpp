@@ -116,9 +116,10 @@ Rect placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& fr
     const Rect largest =
         *std::max_element(std::begin(rooms), std::end(rooms),
                           [&area](const Rect& a, const Rect& b) { return area(a) < area(b); });
-    const int width = std::max(0, std::min(std::max(box.width, box.minimumWidth), largest.width));
-    return {largest.left, largest.top, width,
-            std::max(0, std::min(box.heightAt(std::max(width, 1)), largest.height))};
+    if (area(largest) == 0)
+        return placeBox(screen, controls, free, box);
+    const int width = std::min(std::max(box.width, box.minimumWidth), largest.width);
+    return {largest.left, largest.top, width, std::min(box.heightAt(width), largest.height)};
 }
 
 } // namespace form

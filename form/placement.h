@@ -50,7 +50,8 @@ Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, c
 
 // The same for an arrangement made for a small screen, where a box may cover no control: the
 // first room that holds it, to the right of the controls, below them or in the free part (a
-// control's empty part); else the largest of them, the box cut down to it.
+// control's empty part); else the largest of them, the box cut down to it; with none of them
+// left, over the free part as placeBox has it.
 Rect placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
                         const BoxSize& box);
 

@@ -1,5 +1,6 @@
 // The runtime behaviour every runtime shares, without a toolkit: how a caption splits into
-// lines, and which events the mouse raises in which order.
+// lines, which events the mouse raises in which order, which arrangement a screen is given,
+// and where a problem box goes.
 #pragma once
 
 #include <QObject>
@@ -13,4 +14,16 @@ private slots:
 
     void mouseRaisesEventsInTheRuntimesOrder_data();
     void mouseRaisesEventsInTheRuntimesOrder();
+
+    void arrangementFollowsTheScreen_data();
+    void arrangementFollowsTheScreen();
+    void smallScreenArrangementsGiveAFingerRoom_data();
+    void smallScreenArrangementsGiveAFingerRoom();
+    void arrangementChangesOnlyPlacesSizesAndFonts_data();
+    void arrangementChangesOnlyPlacesSizesAndFonts();
+
+    void problemBoxGoesWhereThereIsRoom_data();
+    void problemBoxGoesWhereThereIsRoom();
+    void problemBoxOnASmallScreenCoversNoControl_data();
+    void problemBoxOnASmallScreenCoversNoControl();
 };
