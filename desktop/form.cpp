@@ -129,9 +129,13 @@ void Form::zoomTo(form::Arranged arranged) {
 
 // The room is the client area of the window maximized: the screen's available area less the
 // window's frame, known once the window manager has framed it, which resizes the window.
-// Whatever size the window has meanwhile does not count.
+// Whatever size the window has meanwhile does not count. Restored by the user, the window is
+// the room.
 void Form::fitOnScreen() {
-    const QSize room = screen()->availableGeometry().size() - (frameGeometry().size() - size());
+    const bool restored = isVisible() && !isMaximized() && !isFullScreen() && !isMinimized();
+    const QSize room =
+        restored ? size()
+                 : screen()->availableGeometry().size() - (frameGeometry().size() - size());
     zoomTo(form::arrange(description_, {room.width(), room.height()}, asked_, form::Upright,
                          form::Sideways));
 }

@@ -107,7 +107,11 @@ Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, c
 Rect placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
                         const BoxSize& box) {
     const auto [right, below] = roomsBeside(screen, controls);
-    const Rect rooms[] = {right, below, free};
+    // The part of the free part on the screen.
+    const int left = std::max(free.left, screen.left), top = std::max(free.top, screen.top);
+    const Rect shown{left, top, std::min(free.right(), screen.right()) - left,
+                     std::min(free.bottom(), screen.bottom()) - top};
+    const Rect rooms[] = {right, below, shown};
     if (const std::optional<Rect> place = firstHolding(rooms, box))
         return *place;
     const auto area = [](const Rect& room) {

@@ -224,19 +224,29 @@ void Form::pointerEvent(const val& event) {
         if (!copy_.isNull())
             followPointer();
     } else if (type == "pointerup") {
-        release(at);
+        // Held by the control pressed, the mouse's release is found under the point as the
+        // browser finds a target, which for a whole pixel is exact; a finger's release is not
+        // held, and its target is the browser's own.
+        release(captured_ ? controlAt(at) : controlOf(event["target"]));
     } else if (type == "pointercancel") {
         release(std::nullopt);
     }
 }
 
-// The release goes to the control the pointer went down on, wherever the pointer is.
+// The release goes to the control the pointer went down on, wherever the pointer is: the
+// mouse's and the pen's are held by it, so that a release beyond the page still comes. A
+// finger cannot leave the page: its implicit capture is let go, and each of its events goes to
+// the element the browser finds under it.
 void Form::press(Control& control, const val& event) {
     pressed_ = &control;
     pointerId_ = event["pointerId"].as<int>();
     button_ = buttonOf(event);
     pressPoint_ = pointerAt_ = {event["clientX"].as<double>(), event["clientY"].as<double>()};
-    control.element.call<void>("setPointerCapture", pointerId_);
+    captured_ = event["pointerType"].as<std::string>() != "touch";
+    if (captured_)
+        control.element.call<void>("setPointerCapture", pointerId_);
+    else
+        event["target"].call<void>("releasePointerCapture", pointerId_);
     const bool second = secondPress(control, button_, event["timeStamp"].as<double>(), pressPoint_);
     raise(control, control.mouse.press(button_, second));
 }
@@ -253,11 +263,10 @@ bool Form::secondPress(const Control& control, form::Button button, double time,
 }
 
 // A cancelled press (the browser took the pointer away) is released outside every control.
-void Form::release(std::optional<Point> at) {
+void Form::release(std::optional<Control*> over) {
     Control& control = *std::exchange(pressed_, nullptr);
-    releasePoint_ = at;
-    const bool inside = at && controlAt(*at) == &control;
-    raise(control, control.mouse.release(button_, inside));
+    releasedOver_ = over.value_or(nullptr);
+    raise(control, control.mouse.release(button_, releasedOver_ == &control));
 }
 
 // The drop is delivered once the handlers of MouseUp have returned.
@@ -380,8 +389,8 @@ void Form::beginDrag(game::ControlRef control) {
     setStyle(root_, "cursor", "move");
 }
 
-// The drop goes to the control under the release point: the copy of the tile is gone by
-// then, and a hidden control is not on the page to be found.
+// The drop goes to the label under the release point: the copy of the tile lets the pointer
+// through, and a hidden control is not on the page to be found.
 void Form::endDrag(game::ControlRef control) {
     if (&this->control(control) != dragged_)
         return;
@@ -389,16 +398,8 @@ void Form::endDrag(game::ControlRef control) {
     copy_.call<void>("remove");
     copy_ = val::null();
     setStyle(root_, "cursor", "");
-    if (!releasePoint_)
-        return;
-    const val under = document().call<val>("elementsFromPoint", releasePoint_->x, releasePoint_->y);
-    const int count = under["length"].as<int>();
-    for (int i = 0; i < count; ++i)
-        if (Control* target = controlOf(under[i])) {
-            if (target->kind == form::Kind::Label)
-                dropTarget_ = target;
-            return;
-        }
+    if (releasedOver_ && releasedOver_->kind == form::Kind::Label)
+        dropTarget_ = releasedOver_;
 }
 
 // The drop is an event of its own: it runs once the handlers of the release have returned,

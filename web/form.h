@@ -80,7 +80,8 @@ private:
     // The control an element of the page belongs to; null for none.
     Control* controlOf(emscripten::val element);
     void press(Control& control, const emscripten::val& event);
-    void release(std::optional<Point> at);
+    // The release over a control, or over none (null); nothing for a cancelled press.
+    void release(std::optional<Control*> over);
     bool secondPress(const Control& control, form::Button button, double time, Point at);
     void raise(Control& control, const std::vector<form::Event>& events);
     void deliverDrop();
@@ -114,8 +115,9 @@ private:
     };
     LastPress lastPress_;
     Point pressPoint_;
-    Point pointerAt_;                   // where the pointer pressing was last seen
-    std::optional<Point> releasePoint_; // none when the press was cancelled
+    Point pointerAt_;                 // where the pointer pressing was last seen
+    bool captured_ = false;           // whether the control pressed holds the pointer
+    Control* releasedOver_ = nullptr; // none when the press was cancelled
     // The tile being dragged and the copy of it that follows the pointer.
     Control* dragged_ = nullptr;
     emscripten::val copy_ = emscripten::val::null();

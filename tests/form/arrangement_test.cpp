@@ -27,8 +27,8 @@ struct Touched {
     std::string_view name;
     int members; // 0 for a single control
 };
-constexpr Touched FingerControls[] = {{"Im1", 10}, {"LB", 10}, {"LB2", 0}, {"Label2", 0},
-                                      {"Label1", 0}};
+constexpr Touched FingerControls[] = {
+    {"Im1", 10}, {"LB", 10}, {"LB2", 0}, {"Label2", 0}, {"Label1", 0}};
 
 const form::ControlDescription& row(std::string_view name) {
     return *std::find_if(form::Layout.controls.begin(), form::Layout.controls.end(),
@@ -68,12 +68,11 @@ void RuntimeTest::arrangementFollowsTheScreen_data() {
     QTest::newRow("small desktop window")
         << form::Size{640, 450} << Fit << "sideways" << 640.0 / 612;
     QTest::newRow("square screen") << form::Size{500, 500} << Fit << "sideways" << 500.0 / 612;
-    QTest::newRow("factor 1, room to spare")
-        << form::Size{1920, 1050} << fixed(1) << "own" << 1.0;
+    QTest::newRow("factor 1, room to spare") << form::Size{1920, 1050} << fixed(1) << "own" << 1.0;
     QTest::newRow("factor 1 on a phone keeps the form's own")
         << form::Size{390, 844} << fixed(1) << "own" << 390.0 / 793;
-    QTest::newRow("factor 2 at 640 x 450") << form::Size{640, 450} << fixed(2) << "own"
-                                           << 640.0 / 793;
+    QTest::newRow("factor 2 at 640 x 450")
+        << form::Size{640, 450} << fixed(2) << "own" << 640.0 / 793;
 }
 
 // Guards against a phone given the desktop's arrangement shrunk to a third, a desktop given a
@@ -96,10 +95,9 @@ void RuntimeTest::arrangementFollowsTheScreen() {
 
 void RuntimeTest::smallScreenArrangementsGiveAFingerRoom_data() {
     QTest::addColumn<form::Size>("screen");
-    for (const form::Size screen : {form::Size{320, 568}, form::Size{360, 640},
-                                    form::Size{390, 844}, form::Size{412, 915}}) {
-        QTest::newRow(qPrintable(QString("%1x%2").arg(screen.width).arg(screen.height)))
-            << screen;
+    for (const form::Size screen :
+         {form::Size{320, 568}, form::Size{360, 640}, form::Size{390, 844}, form::Size{412, 915}}) {
+        QTest::newRow(qPrintable(QString("%1x%2").arg(screen.width).arg(screen.height))) << screen;
         QTest::newRow(qPrintable(QString("%1x%2").arg(screen.height).arg(screen.width)))
             << form::Size{screen.height, screen.width};
     }

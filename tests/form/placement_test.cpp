@@ -30,9 +30,8 @@ void RuntimeTest::problemBoxGoesWhereThereIsRoom_data() {
     QTest::newRow("narrowed to the room on the right")
         << screen << Rect{0, 0, 760, 500} << Rect{400, 50, 150, 400} << 300
         << Rect{768, 8, 224, 160};
-    QTest::newRow("below the controls")
-        << screen << Rect{0, 0, 900, 500} << Rect{400, 50, 150, 400} << 300
-        << Rect{8, 508, 300, 120};
+    QTest::newRow("below the controls") << screen << Rect{0, 0, 900, 500} << Rect{400, 50, 150, 400}
+                                        << 300 << Rect{8, 508, 300, 120};
     QTest::newRow("over the coverable control")
         << screen << Rect{0, 0, 1000, 650} << Rect{400, 50, 250, 400} << 300
         << Rect{400, 50, 250, 144};
@@ -45,8 +44,8 @@ void RuntimeTest::problemBoxGoesWhereThereIsRoom_data() {
         << screen << Rect{0, 0, 1000, 650} << Rect{400, 600, 250, 90} << 300
         << Rect{400, 556, 250, 144};
     QTest::newRow("moved back from both edges of a screen not at the origin")
-        << Rect{100, 50, 1000, 700} << Rect{100, 50, 1000, 650} << Rect{1050, 700, 40, 40}
-        << 300 << Rect{900, 570, 200, 180};
+        << Rect{100, 50, 1000, 700} << Rect{100, 50, 1000, 650} << Rect{1050, 700, 40, 40} << 300
+        << Rect{900, 570, 200, 180};
 }
 
 // Guards against a box laid over the controls while there is room beside them, and a box too

@@ -69,6 +69,10 @@ private slots:
     void verdictCueAtTheEndsOfTheScore_data();
     void verdictCueAtTheEndsOfTheScore();
 
+    // On a phone's screen.
+    void smallScreenArrangementPlays();
+    void problemBoxFollowsTheWindow_data();
+    void problemBoxFollowsTheWindow();
     // At every scale and zoom.
     void shownPictureFitsTheDevicePixels_data();
     void shownPictureFitsTheDevicePixels();
