@@ -127,3 +127,35 @@ void WindowTest::problemBoxFollowsTheWindow() {
     // The box's one button says what it does.
     QVERIFY(box->findChild<QPushButton*>()->text().contains("Close"));
 }
+
+void WindowTest::windowRearrangesMidDrag_data() {
+    QTest::addColumn<QSize>("restored");
+    QTest::addColumn<QString>("arrangement");
+    QTest::newRow("upright") << QSize(390, 700) << "upright";
+    QTest::newRow("sideways") << QSize(640, 360) << "sideways";
+}
+
+// Guards against a question, a count or a carried tile lost when the window, restored to a
+// small size in the middle of a drag, lays its controls out afresh.
+void WindowTest::windowRearrangesMidDrag() {
+    QFETCH(QSize, restored);
+    QFETCH(QString, arrangement);
+    OpenWindow window(desktop::AppPath(), Fit);
+    desktop::Form& form = window.game.form;
+    QCOMPARE(&form.arrangement(), &form::Own);
+    window.start(4);
+    window.click(Im1(0));
+    window.random.draws.insert(window.random.draws.end(), {0.5f, 0.5f});
+    QTest::mousePress(window.handle(), Qt::LeftButton, {}, window.centre(LB(4)));
+    QTest::mouseMove(window.handle(), window.centre(LB(4)) + QPoint(10, -10));
+    form.showNormal();
+    form.resize(restored);
+    QTRY_COMPARE(QString::fromUtf8(form.arrangement().name.data()), arrangement);
+    QCOMPARE(window.caption(LB1), QString("1"));
+    QCOMPARE(window.shownPictures(), 3);
+    const QPoint answer = window.centre(LB4);
+    QTest::mouseMove(window.handle(), answer);
+    QTest::mouseRelease(window.handle(), Qt::LeftButton, {}, answer);
+    QCOMPARE(window.caption(LB3), QString("1"));
+    QVERIFY(window.waiting());
+}

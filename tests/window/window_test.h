@@ -73,6 +73,8 @@ private slots:
     void smallScreenArrangementPlays();
     void problemBoxFollowsTheWindow_data();
     void problemBoxFollowsTheWindow();
+    void windowRearrangesMidDrag_data();
+    void windowRearrangesMidDrag();
     // At every scale and zoom.
     void shownPictureFitsTheDevicePixels_data();
     void shownPictureFitsTheDevicePixels();
