@@ -3,12 +3,12 @@
 //
 // Supported: everything the desktop runtime gives the game, with mouse, pen and touch as one
 // path (Pointer Events), a copy of a dragged tile that follows the pointer, and the form laid
-// out afresh in another arrangement when the page's size changes, a press or a drag going on. Different from
-// the desktop: the page is the maximized window; the question pictures are fetched once, when
-// the page loads (a handler cannot wait for the network); the problem box is a box of the
-// page, placed in the part of it in view; a double click is two presses within 500 ms and
-// 4 pixels, the classic desktop's defaults; ending the program leaves the page without the
-// form, with a link to play again, where the browser does not let a page close its window.
+// out afresh in another arrangement when the page's size changes, a press or a drag going on.
+// Different from the desktop: the page is the maximized window; the question pictures are fetched
+// once, when the page loads (a handler cannot wait for the network); the problem box is a box of
+// the page, placed in the part of it in view; a double click is two presses within 500 ms and 4
+// pixels, the classic desktop's defaults; ending the program leaves the page without the form, with
+// a link to play again, where the browser does not let a page close its window.
 #pragma once
 
 #include "image.h"
