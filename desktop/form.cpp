@@ -180,8 +180,11 @@ Image* Form::image(game::ControlRef control) const {
     return qobject_cast<Image*>(this->control(control));
 }
 
+// A box over the empty part of the message panel makes way for a longer message.
 void Form::setCaption(game::ControlRef control, std::string_view caption) {
     label(control)->setCaption(qtext(caption));
+    if (control.name == arrangement_->freePart && problem_ && problem_->isVisible())
+        placeProblem();
 }
 
 std::string Form::caption(game::ControlRef control) const {

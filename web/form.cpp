@@ -278,8 +278,12 @@ void Form::raise(Control& control, const std::vector<form::Event>& events) {
     }
 }
 
+// A box over the empty part of the message panel makes way for a longer message.
 void Form::setCaption(game::ControlRef control, std::string_view text) {
     this->control(control).label->setCaption(text);
+    if (control.name == arrangement_->freePart && !problem_.isNull() &&
+        problem_["style"]["display"].as<std::string>() != "none")
+        placeProblem();
 }
 
 std::string Form::caption(game::ControlRef control) const {
