@@ -240,6 +240,43 @@ class SmallScreenTest(browser.SiteTest):
                 self.assertTrue(page.state()["controls"]["LB2"]["enabled"])
                 self.assertEqual(page.state()["controls"]["LB4"]["caption"], "?")
 
+    def box_and_message_lines(self):
+        return self.driver.execute_script(
+            "const b = document.querySelector('.problem');"
+            "const box = b && getComputedStyle(b).display !== 'none' ? b : null;"
+            "const rect = e => { const r = e.getBoundingClientRect();"
+            "                    return [r.left, r.top, r.width, r.height]; };"
+            "return [box && rect(box),"
+            "        [...document.querySelectorAll('#LB6 .line')].map(rect)]")
+
+    def test_the_problem_box_makes_way_for_a_longer_message(self):
+        folder = browser.copy_of_site(self.site)
+        self.addCleanup(shutil.rmtree, folder, True)
+        for number in range(1, 31, 2):
+            os.remove(os.path.join(folder, "icons", f"{number}.ico"))
+        server = browser.Server(folder)
+        self.addCleanup(server.stop)
+        for width, height in ((320, 568), (568, 320), (360, 640)):
+            with self.subTest(f"{width}x{height}"):
+                page = self.open(width, height, "?seed=1", server=server)
+                failed = asked = False
+                for _ in range(40):
+                    page.click("LB2", by="touch")
+                    if page.shown_pictures():
+                        asked = failed
+                        if asked:
+                            break
+                        page.drag(0, "LB6", by="touch")  # a drop beside: still asking
+                        page.drag(len(page.shown_pictures()) % 10, "LB4", by="touch")
+                    else:
+                        failed = True
+                self.assertTrue(asked, "no question after a picture that failed")
+                self.assertEqual(page.caption("LB6"), browser.INSTRUCTION)
+                box, lines = self.box_and_message_lines()
+                self.assertIsNotNone(box)
+                for line in lines:
+                    self.assertFalse(overlap(box, line), "the box covers the message's text")
+
     def edge_pixels(self, name):
         """The first and last whole pixel columns and rows that the browser gives to a
         control, each at the middle of the other direction."""
