@@ -25,3 +25,6 @@ done
 echo "# web_bench chromium headless"
 "$root/scripts/build-web" >/dev/null
 /usr/bin/python3 "$root/bench/web_bench.py" --site "$root/build-web/site"
+# A turn of a phone mid-question: the controls laid out afresh, beside a refit at a new factor.
+echo "# web_turn_bench chromium headless"
+/usr/bin/python3 "$root/bench/web_turn_bench.py" --site "$root/build-web/site"

@@ -6,6 +6,7 @@
 #include "press.h"
 #include "text.h"
 
+#include "form/arrangements.h"
 #include "form/problems.h"
 
 #include <QCoreApplication>
@@ -20,10 +21,8 @@
 namespace desktop {
 
 Form::Form(const form::FormDescription& description, QString folder, form::Zoom zoom)
-    : layout_(description), keyboard_(description), folder_(std::move(folder)),
-      name_(description.name), asked_(zoom), factor_(zoom.fit ? 1 : zoom.factor),
-      controlsArea_(form::controlsArea(description)),
-      coverable_(form::placeInForm(description, description.coverable)) {
+    : keyboard_(description), folder_(std::move(folder)), description_(description),
+      asked_(zoom), factor_(zoom.fit ? 1 : zoom.factor) {
     installAccessibility();
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));
@@ -35,7 +34,6 @@ Form::Form(const form::FormDescription& description, QString folder, form::Zoom 
     setAutoFillBackground(true);
     resize(form::pixels(description.clientWidth, factor_),
            form::pixels(description.clientHeight, factor_));
-    extent_ = {controlsArea_.right(), controlsArea_.bottom()};
     for (const form::ControlDescription& row : description.controls) {
         QWidget* container = row.container == description.name ? this : control({row.container});
         // One and the same stored picture for every member of an array.
@@ -55,8 +53,6 @@ Form::Form(const form::FormDescription& description, QString folder, form::Zoom 
 
 void Form::build(const form::ControlDescription& row, int index, QWidget* container,
                  const Picture& picture) {
-    const form::Member place =
-        index < 0 ? form::Member{row.left, row.top, row.caption} : row.members[index];
     const game::ControlRef ref{row.name, index};
     using form::Event;
     QWidget* widget = nullptr;
@@ -86,12 +82,12 @@ void Form::build(const form::ControlDescription& row, int index, QWidget* contai
     if (row.tabIndex > 0)
         widget->setFocusPolicy(Qt::TabFocus);
     if (auto* label = qobject_cast<Label*>(widget))
-        label->setCaption(qtext(place.caption));
+        label->setCaption(qtext(index < 0 ? row.caption : row.members[index].caption));
     const QString name = qtext(row.name);
     widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
     if (auto* image = qobject_cast<Image*>(widget); image && !picture.isNull())
         image->setPicture(picture);
-    placed_.push_back({widget, &row, place});
+    placed_.push_back({widget, &row, index});
     this->place(placed_.back());
     widget->setVisible(row.visible);
     widget->setEnabled(row.enabled);
@@ -101,43 +97,65 @@ void Form::build(const form::ControlDescription& row, int index, QWidget* contai
 // Places and sizes come from the edges, so that controls that meet at factor 1 still meet.
 void Form::place(const Placed& control) {
     const form::ControlDescription& row = *control.description;
-    const int left = form::pixels(control.place.left, factor_);
-    const int top = form::pixels(control.place.top, factor_);
-    control.widget->setGeometry(left, top,
-                                form::pixels(control.place.left + row.width, factor_) - left,
-                                form::pixels(control.place.top + row.height, factor_) - top);
+    const form::Geometry at = form::geometry(row, control.index, *arrangement_);
+    const int left = form::pixels(at.left, factor_);
+    const int top = form::pixels(at.top, factor_);
+    control.widget->setGeometry(left, top, form::pixels(at.left + at.width, factor_) - left,
+                                form::pixels(at.top + at.height, factor_) - top);
     switch (row.kind) {
     case form::Kind::Frame:
         static_cast<Frame*>(control.widget)->setZoom(factor_);
         break;
     case form::Kind::Label:
-        static_cast<Label*>(control.widget)->setZoom(factor_);
+        static_cast<Label*>(control.widget)->setZoom(factor_, at.font);
         break;
     case form::Kind::Image:
-        static_cast<Image*>(control.widget)->setZoom(factor_);
+        static_cast<Image*>(control.widget)->setZoom(factor_, at.pictureScale);
         break;
     }
 }
 
-void Form::zoomTo(double factor) {
-    if (factor == factor_)
+// A tile being carried goes on being carried: its copy is taken again, at its new size, at the
+// next move, the pointer keeping its place on it in proportion.
+void Form::zoomTo(form::Arranged arranged) {
+    if (arranged.arrangement == arrangement_ && arranged.factor == factor_)
         return;
-    factor_ = factor;
+    const QSize before = dragged_ ? dragged_->size() : QSize();
+    arrangement_ = arranged.arrangement;
+    factor_ = arranged.factor;
     for (const Placed& control : placed_)
         place(control);
+    if (dragged_ && !before.isEmpty()) {
+        carriedFromPointer_ = {carriedFromPointer_.x() * dragged_->width() / before.width(),
+                               carriedFromPointer_.y() * dragged_->height() / before.height()};
+        carried_->hide();
+    }
+    placeProblem();
 }
 
 // The room is the client area of the window maximized: the screen's available area less the
 // window's frame, known once the window manager has framed it, which resizes the window.
-// Whatever size the window has meanwhile does not count.
+// Whatever size the window has meanwhile does not count. Restored by the user, the window is
+// the room.
 void Form::fitOnScreen() {
-    const QSize room = screen()->availableGeometry().size() - (frameGeometry().size() - size());
-    zoomTo(form::zoomFactor(extent_, {room.width(), room.height()}, asked_));
+    const bool restored = isVisible() && !isMaximized() && !isFullScreen() && !isMinimized();
+    const QSize room =
+        restored ? size()
+                 : screen()->availableGeometry().size() - (frameGeometry().size() - size());
+    zoomTo(form::arrange(description_, {room.width(), room.height()}, asked_, form::Upright,
+                         form::Sideways));
 }
 
+// The problem box follows the window wherever it goes and whatever size it takes.
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitOnScreen();
+    placeProblem();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    placeProblem();
 }
 
 // A control that had the focus and can no longer take it, as Start once pressed or a tile
@@ -154,7 +172,7 @@ void Form::raise(game::ControlRef control, form::Event event) {
 // The window itself holds the focus until the first Tab: no control shows a focus ring before
 // the keyboard is used.
 void Form::start() {
-    raise({name_}, form::Event::Load);
+    raise({description_.name}, form::Event::Load);
     setFocus(Qt::OtherFocusReason);
     showMaximized();
 }
@@ -194,12 +212,15 @@ Image* Form::image(game::ControlRef control) const {
     return qobject_cast<Image*>(this->control(control));
 }
 
+// A box over the empty part of the message panel makes way for a longer message.
 void Form::setCaption(game::ControlRef control, std::string_view caption) {
     Label* changed = label(control);
     const QString before = changed->caption();
     changed->setCaption(qtext(caption));
     if (changed->caption() != before)
         captionChanged(*this, changed);
+    if (control.name == arrangement_->freePart && problem_ && problem_->isVisible())
+        placeProblem();
 }
 
 std::string Form::caption(game::ControlRef control) const {
@@ -223,7 +244,7 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
     LoadedPicture loaded = LoadPicture(file);
     if (!loaded.error.isEmpty()) {
         reportProblem(qtext(form::pictureProblem(QString(file).replace(u'\\', u'/').toStdString(),
-                                                   loaded.error.toStdString())));
+                                                 loaded.error.toStdString())));
         return false;
     }
     image(control)->setPicture(loaded.picture);
@@ -236,19 +257,43 @@ void Form::reportProblem(const QString& problem) {
     qWarning().noquote() << "mypabu:" << problem;
     if (!problem_)
         problem_ = new ProblemBox(this);
+    problem_->setText(problem + qtext(form::TryAgain));
+    placeProblem();
+    problem_->showAgain();
+}
+
+// In the form's own arrangement the box may cover the coverable control; in the others none,
+// at worst lying over the empty part of the message panel below its text.
+void Form::placeProblem() {
+    if (!problem_)
+        return;
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     // The areas are kept at factor 1: drawn at another, their edges move with the factor.
     const auto onScreen = [origin, this](form::Rect r) {
         const int left = form::rounded(r.left * factor_);
         const int top = form::rounded(r.top * factor_);
         return form::Rect{origin.x() + left, origin.y() + top,
-                            form::rounded(r.right() * factor_) - left,
-                            form::rounded(r.bottom() * factor_) - top};
+                          form::rounded(r.right() * factor_) - left,
+                          form::rounded(r.bottom() * factor_) - top};
     };
-    const QRect free = screen()->availableGeometry();
-    problem_->report(problem + qtext(form::TryAgain),
-                     {free.left(), free.top(), free.width(), free.height()},
-                     onScreen(controlsArea_), onScreen(coverable_));
+    const QRect available = screen()->availableGeometry();
+    const form::Rect screenArea{available.left(), available.top(), available.width(),
+                                available.height()};
+    const form::Rect controls = onScreen(form::controlsArea(description_, *arrangement_));
+    if (arrangement_ == &form::Own) {
+        problem_->place(screenArea, controls,
+                        onScreen(form::placeInForm(description_, description_.coverable)));
+        return;
+    }
+    const Label* panel = label({arrangement_->freePart});
+    const QRect inside = panel->contentsRect();
+    const QList<Label::Line> lines = panel->lines();
+    const int textBottom = lines.isEmpty() ? inside.top() : lines.back().rect.bottom() + 1;
+    const QPoint topLeft = panel->mapToGlobal(QPoint(inside.left(), textBottom));
+    const QPoint bottomRight = panel->mapToGlobal(inside.bottomRight());
+    problem_->placeInFreeRoom(screenArea, controls,
+                              {topLeft.x(), topLeft.y(), bottomRight.x() - topLeft.x() + 1,
+                               bottomRight.y() - topLeft.y() + 1});
 }
 
 // A press on a label is seen here before the label's own handlers, which may begin a drag.

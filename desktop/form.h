@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form/bindings.h"
+#include "form/arrangement.h"
 #include "form/board.h"
 #include "form/description.h"
 #include "form/keyboard.h"
@@ -32,7 +33,7 @@ class Form : public QWidget, public game::Controls, public form::Board {
 public:
     // Picture files are read from the given folder, the program's own unless told otherwise.
     // The form is drawn at the zoom asked for, made smaller where it would not fit the window
-    // maximized.
+    // maximized; asked to fit, in the arrangement form::arrange chooses for the window.
     explicit Form(const form::FormDescription& description, QString folder = AppPath(),
                   form::Zoom zoom = {});
 
@@ -49,11 +50,15 @@ public:
     Image* image(game::ControlRef control) const;
     // The factor every place, size, border, font and picture is drawn at.
     double zoom() const { return factor_; }
+    // The arrangement the controls are laid out in.
+    const form::Arrangement& arrangement() const { return *arrangement_; }
+    // The box that tells of a problem with a picture; null until the first problem.
+    ProblemBox* problemBox() const { return problem_; }
     // The row of the stored description a control was built from; null for any other widget.
     const form::ControlDescription* description(const QWidget* control) const;
     // The control a widget of the form is, by name and index; no name for any other widget.
     game::ControlRef reference(const QWidget* control) const;
-    const form::FormDescription& layout() const { return layout_; }
+    const form::FormDescription& layout() const { return description_; }
 
     bool shown(game::ControlRef control) const override;
     bool enabled(game::ControlRef control) const override;
@@ -70,39 +75,38 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // A control with the place it was built at.
+    // A control, member `index` of its row's array or -1.
     struct Placed {
         QWidget* widget;
         const form::ControlDescription* description;
-        form::Member place;
+        int index;
     };
 
     void raise(game::ControlRef control, form::Event event);
     void build(const form::ControlDescription& description, int index, QWidget* container,
                const Picture& picture);
     void place(const Placed& control);
-    void zoomTo(double factor);
+    void zoomTo(form::Arranged arranged);
     void fitOnScreen();
     void reportProblem(const QString& text);
+    void placeProblem();
     void deliverDrop();
     std::optional<game::ControlRef> focused() const;
     bool keyPress(QWidget* control, const QKeyEvent& event);
     void take(form::KeyAction action);
 
-    const form::FormDescription& layout_;
     form::Keyboard keyboard_;
     QString folder_;
-    std::string_view name_;
+    const form::FormDescription& description_;
     form::Zoom asked_;
-    form::Size extent_; // how far the controls reach from the corner, at factor 1
+    const form::Arrangement* arrangement_ = &form::Own;
     double factor_;
     std::vector<Placed> placed_;
-    form::Rect controlsArea_;
-    form::Rect coverable_; // the control a box may cover when the screen has no room
     Handler handler_;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     struct Built {

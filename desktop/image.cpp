@@ -17,8 +17,9 @@ void Image::setPicture(const Picture& picture) {
     fitPicture();
 }
 
-void Image::setZoom(double zoom) {
+void Image::setZoom(double zoom, double pictureScale) {
     zoom_ = zoom;
+    pictureScale_ = pictureScale;
     border_ = bordered_ ? form::linePixels(1, zoom) : 0;
     fitPicture();
 }
@@ -26,8 +27,8 @@ void Image::setZoom(double zoom) {
 void Image::fitPicture() {
     shown_ = {};
     const QSize size = picture_.size();
-    resize(form::rounded(size.width() * zoom_) + 2 * border_,
-           form::rounded(size.height() * zoom_) + 2 * border_);
+    resize(form::rounded(size.width() * zoom_ * pictureScale_) + 2 * border_,
+           form::rounded(size.height() * zoom_ * pictureScale_) + 2 * border_);
     update();
 }
 

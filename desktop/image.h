@@ -23,8 +23,9 @@ public:
     void setPicture(const Picture& picture);
     // The picture's main image.
     QPixmap picture() const { return picture_.main(); }
-    // The picture and the border as large as the zoom makes them; the top-left corner stays.
-    void setZoom(double zoom);
+    // The picture drawn `pictureScale` times its size, and the border, as large as the zoom
+    // makes them; the top-left corner stays.
+    void setZoom(double zoom, double pictureScale = 1);
 
 signals:
     // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
@@ -47,6 +48,7 @@ private:
     bool bordered_;
     int border_ = 0;
     double zoom_ = 1;
+    double pictureScale_ = 1;
     Mouse mouse_;
 };
 

@@ -24,12 +24,12 @@ Label::Label(const form::ControlDescription& description, QWidget* parent)
     setPalette(palette);
     if (border_ == form::Border::Sunken)
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setZoom(1);
+    setZoom(1, font_);
 }
 
-void Label::setZoom(double zoom) {
+void Label::setZoom(double zoom, const form::Font& font) {
     zoom_ = zoom;
-    setFont(qfont(font_, zoom));
+    setFont(qfont(font, zoom));
     if (border_ == form::Border::Sunken)
         setLineWidth(form::linePixels(2, zoom));
     if (border_ == form::Border::Flat) {

@@ -26,8 +26,9 @@ public:
 
     Label(const form::ControlDescription& description, QWidget* parent);
 
-    // The font and the border as large as the zoom makes them.
-    void setZoom(double zoom);
+    // The font, at the size an arrangement gives it, and the border as large as the zoom
+    // makes them.
+    void setZoom(double zoom, const form::Font& font);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
     // The caption's lines as they are drawn, in the label's coordinates.

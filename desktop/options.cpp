@@ -26,7 +26,9 @@ const Option Table[] = {
          options.version = true;
          return std::string();
      }},
-    {"--zoom", "", "fit|FACTOR", "fill the screen, or draw FACTOR (0.5 to 4) times the size",
+    {"--zoom", "", "fit|FACTOR",
+     "fill the screen (the default), or draw FACTOR (0.5 to 4) times the size, smaller only where "
+     "the screen has no room",
      [](std::string_view value, Options& options) {
          const auto zoom = form::parseZoom(value);
          if (!zoom)

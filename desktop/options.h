@@ -14,7 +14,7 @@ namespace desktop {
 struct Options {
     bool help = false;
     bool version = false;
-    form::Zoom zoom;
+    form::Zoom zoom{.fit = true};
     bool sound = false;
     form::Digits digits = form::Digits::Arabic;
 };

@@ -1,8 +1,13 @@
 #include "problem_box.h"
 
+#include "text.h"
+
+#include "form/problems.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 
 namespace desktop {
@@ -13,6 +18,12 @@ QMargins frame(const QWidget* widget) {
     const QRect outer = widget->frameGeometry(), inner = widget->geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
+}
+
+// Before the box is first shown its frame is not known: the form's is the same frame.
+QMargins frameOf(const QWidget* box) {
+    const QMargins margins = frame(box);
+    return margins.isNull() ? frame(box->parentWidget()) : margins;
 }
 
 // The width the box takes when the screen has room, text wrapped.
@@ -33,35 +44,54 @@ ProblemBox::ProblemBox(QWidget* form)
     text_->setTextFormat(Qt::PlainText);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(qtext(form::CloseProblemCaption));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QGridLayout(this);
     layout->addWidget(icon, 0, 0);
     layout->addWidget(text_, 0, 1);
     layout->addWidget(buttons, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
+    // Where no room holds the whole box, it is cut down rather than laid over a control.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
 QString ProblemBox::text() const {
     return text_->text();
 }
 
-void ProblemBox::report(const QString& text, const form::Rect& screen,
-                        const form::Rect& controls, const form::Rect& coverable) {
+void ProblemBox::setText(const QString& text) {
     text_->setText(text);
-    // Before the box is first shown its frame is not known: the form's is the same frame.
-    QMargins margins = frame(this);
-    if (margins.isNull())
-        margins = frame(parentWidget());
+}
+
+void ProblemBox::place(const form::Rect& screen, const form::Rect& controls,
+                       const form::Rect& coverable) {
+    setPlace(form::placeBox(screen, controls, coverable, size()));
+}
+
+void ProblemBox::placeInFreeRoom(const form::Rect& screen, const form::Rect& controls,
+                                 const form::Rect& free) {
+    setPlace(form::placeBoxInFreeRoom(screen, controls, free, size()));
+}
+
+form::BoxSize ProblemBox::size() const {
+    const QMargins margins = frameOf(this);
     const int across = margins.left() + margins.right(), down = margins.top() + margins.bottom();
     QLayout* grid = layout();
-    const form::BoxSize size{ClientWidth + across, grid->totalMinimumSize().width() + across,
-                               [grid, across, down](int width) {
-                                   return grid->totalHeightForWidth(width - across) + down;
-                               }};
-    const form::Rect place = form::placeBox(screen, controls, coverable, size);
-    // Placed by the program, the box keeps its place: the window manager honours it.
-    setGeometry(place.left + margins.left(), place.top + margins.top(), place.width - across,
-                place.height - down);
+    return {ClientWidth + across, grid->totalMinimumSize().width() + across,
+            [grid, across, down](int width) {
+                return grid->totalHeightForWidth(width - across) + down;
+            }};
+}
+
+// Placed by the program, the box keeps its place: the window manager honours it.
+void ProblemBox::setPlace(const form::Rect& place) {
+    const QMargins margins = frameOf(this);
+    setGeometry(place.left + margins.left(), place.top + margins.top(),
+                place.width - margins.left() - margins.right(),
+                place.height - margins.top() - margins.bottom());
+}
+
+void ProblemBox::showAgain() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

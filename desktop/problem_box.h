@@ -18,13 +18,22 @@ public:
     explicit ProblemBox(QWidget* form);
 
     QString text() const;
+    void setText(const QString& text);
 
-    // Shows the text, the box placed on the screen it is given (its free area) beside the
-    // controls, or over the coverable control; both rectangles are on the screen.
-    void report(const QString& text, const form::Rect& screen, const form::Rect& controls,
-                const form::Rect& coverable);
+    // Places the box on the screen it is given (its free area) beside the controls, or over
+    // the coverable control; every rectangle is on the screen.
+    void place(const form::Rect& screen, const form::Rect& controls, const form::Rect& coverable);
+    // The same where the box may cover no control: beside them, or in the free part, cut down
+    // to the largest room if none holds it.
+    void placeInFreeRoom(const form::Rect& screen, const form::Rect& controls,
+                         const form::Rect& free);
+    // Shows the box, even if it was dismissed or minimized.
+    void showAgain();
 
 private:
+    form::BoxSize size() const;
+    void setPlace(const form::Rect& place);
+
     QLabel* text_;
 };
 

@@ -3,6 +3,7 @@
 // cover. Every place and size here is in pixels.
 #pragma once
 
+#include "arrangement.h"
 #include "description.h"
 
 #include <functional>
@@ -24,9 +25,11 @@ struct Rect {
 };
 
 // The rectangle that holds every control the form contains directly, in the form's pixels.
-Rect controlsArea(const FormDescription& form);
-// A control's rectangle in the form's pixels, the places of its containers added.
-Rect placeInForm(const FormDescription& form, std::string_view control);
+Rect controlsArea(const FormDescription& form, const Arrangement& arrangement = Own);
+// A control's rectangle in the form's pixels, the places of its containers added; member
+// `index` of an array.
+Rect placeInForm(const FormDescription& form, std::string_view control,
+                 const Arrangement& arrangement = Own, int index = -1);
 
 // A box's outer size, its frame included: the width it would take, the narrowest it can be
 // and the height it takes at a given width.
@@ -44,5 +47,12 @@ inline constexpr int BoxGap = 8;
 // controls and then below them, the box narrowed to the room if need be; else over the
 // coverable control from its top-left corner, moved in to stay on the screen.
 Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, const BoxSize& box);
+
+// The same for an arrangement made for a small screen, where a box may cover no control: the
+// first room that holds it, to the right of the controls, below them or in the free part (a
+// control's empty part); else the largest of them, the box cut down to it; with none of them
+// left, over the free part as placeBox has it.
+Rect placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
+                        const BoxSize& box);
 
 } // namespace form

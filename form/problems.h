@@ -14,4 +14,7 @@ std::string pictureProblem(std::string_view file, std::string_view reason);
 // What the box adds to every problem it shows: the way on.
 inline constexpr std::string_view TryAgain = "\n\nPress Start to try again.";
 
+// The box's one button, in Thai and English: it closes the box, and nothing else.
+inline constexpr std::string_view CloseProblemCaption = "ปิดกล่องนี้ / Close this box";
+
 } // namespace form

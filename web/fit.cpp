@@ -1,6 +1,6 @@
 #include "fit.h"
 
-#include "form/placement.h"
+#include "form/arrangements.h"
 #include "form/zoom.h"
 
 #include <emscripten/val.h>
@@ -9,17 +9,19 @@ using emscripten::val;
 
 namespace web {
 
-std::optional<double> pageFactor(const form::FormDescription& form) {
+std::optional<form::Arranged> pageArrangement(const form::FormDescription& form) {
     const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
-    const val zoom = search.call<val>("get", std::string("zoom"));
-    if (!zoom.isNull() && zoom.as<std::string>() == "1")
-        return 1.0;
+    const val asked = search.call<val>("get", std::string("zoom"));
+    std::optional<form::Zoom> zoom = form::Zoom{.fit = true};
+    if (!asked.isNull())
+        zoom = form::parseZoom(asked.as<std::string>());
     const form::Size page{val::global("innerWidth").as<int>(),
-                            val::global("innerHeight").as<int>()};
+                          val::global("innerHeight").as<int>()};
     if (page.width <= 0 || page.height <= 0)
         return std::nullopt;
-    const form::Rect controls = form::controlsArea(form);
-    return form::zoomFactor({controls.right(), controls.bottom()}, page, {.fit = true});
+    // An address that asks for no factor this program knows is shown as with none.
+    return form::arrange(form, page, zoom.value_or(form::Zoom{.fit = true}), form::Upright,
+                         form::Sideways);
 }
 
 } // namespace web

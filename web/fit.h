@@ -1,17 +1,19 @@
-// How large the form is drawn in the page. The page is the maximized window: the form is
-// scaled by the shared zoom rule to the largest size at which its controls fit the page, up
-// or down, keeping their proportions; "?zoom=1" in the page's address shows it at one CSS
-// pixel per pixel.
+// How large the form is drawn in the page, and in which arrangement. The page is the maximized
+// window: by the shared rule, the form fills it, up or down, keeping its proportions, in an
+// arrangement made for a small screen where its own would be drawn smaller than its size;
+// "?zoom=F" in the page's address draws its own arrangement at F times its size (smaller where
+// the page has no room), "?zoom=1" at one CSS pixel per pixel.
 #pragma once
 
+#include "form/arrangement.h"
 #include "form/description.h"
 
 #include <optional>
 
 namespace web {
 
-// The factor for the form in this page now: fitted to the page, or 1 when the address asks.
-// None while the page has no size (a page not yet laid out, a hidden frame).
-std::optional<double> pageFactor(const form::FormDescription& form);
+// The arrangement and factor for the form in this page now. None while the page has no size
+// (a page not yet laid out, a hidden frame).
+std::optional<form::Arranged> pageArrangement(const form::FormDescription& form);
 
 } // namespace web

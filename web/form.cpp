@@ -90,10 +90,14 @@ std::pair<double, double> centreOf(const val& element) {
             (box["top"].as<double>() + box["bottom"].as<double>()) / 2};
 }
 
-bool contains(const val& element, double x, double y) {
-    const val box = element.call<val>("getBoundingClientRect");
-    return x >= box["left"].as<double>() && x < box["right"].as<double>() &&
-           y >= box["top"].as<double>() && y < box["bottom"].as<double>();
+// A picture of a tile, to carry under the pointer: a screen reader finds the tile itself.
+val carriedCopy(const val& tile) {
+    val copy = tile.call<val>("cloneNode", true);
+    for (const char* attribute : {"id", "data-control", "tabindex"})
+        copy.call<void>("removeAttribute", std::string(attribute));
+    copy["classList"].call<void>("add", std::string("dragged"));
+    copy.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+    return copy;
 }
 
 } // namespace
@@ -130,9 +134,9 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
     const form::Member at =
         index < 0 ? form::Member{row.left, row.top, row.caption} : row.members[index];
     const game::ControlRef ref{row.name, index};
-    Control built{.ref = ref, .kind = row.kind, .element = val::null(), .row = &row};
+    Control built{.ref = ref, .row = &row, .kind = row.kind, .element = val::null()};
     built.element = row.kind == form::Kind::Frame ? buildFrame(row, container)
-                                                    : createElement(container, "div", "");
+                                                  : createElement(container, "div", "");
     const std::string id = idOf(ref);
     built.element.set("id", id);
     built.element.call<void>("setAttribute", std::string("data-control"), id);
@@ -296,9 +300,7 @@ void Form::pressAsTheMouseDoes(Control& control) {
     lastPress_ = {};
     raise(control, control.mouse.press(button_, false));
     const std::string_view over = control.row->releaseOver;
-    const auto [toX, toY] =
-        centreOf(over.empty() ? control.element : this->control({over}).element);
-    release(Point{toX, toY});
+    release(over.empty() ? &control : &this->control({over}));
 }
 
 void Form::start() {
@@ -309,20 +311,75 @@ void Form::start() {
 // The form covers the whole page, its background showing wherever the controls do not reach.
 // Pictures come from the largest image of their file once a pixel of the picture covers more
 // than one pixel of the screen.
-void Form::fit(double factor) {
-    scale_ = factor;
+void Form::fit(form::Arranged arranged) {
+    const bool moved = arranged.arrangement != arrangement_;
+    arrangement_ = arranged.arrangement;
+    const double factor = scale_ = arranged.factor;
     setStyle(root_, "transform", "scale(" + std::to_string(factor) + ")");
     setStyle(root_, "width",
              std::to_string(val::global("innerWidth").as<double>() / factor) + "px");
     setStyle(root_, "height",
              std::to_string(val::global("innerHeight").as<double>() / factor) + "px");
+    if (moved)
+        placeControls();
     // A zoom of the browser's own (a pinch) magnifies the page by the visual viewport's scale.
     const val viewport = val::global("visualViewport");
     const double zoomed = viewport.isUndefined() ? 1 : viewport["scale"].as<double>();
-    const bool sharp = factor * val::global("devicePixelRatio").as<double>() * zoomed > 1;
+    const double ratio = factor * val::global("devicePixelRatio").as<double>() * zoomed;
     for (auto& [id, control] : controls_)
         if (control.image)
-            control.image->setSharp(sharp);
+            control.image->setSharp(ratio * control.image->scale() > 1);
+    if (!problem_.isNull() && problem_["style"]["display"].as<std::string>() != "none")
+        placeProblem();
+}
+
+// Every control at its place in the arrangement, labels split again for their new width. The
+// copy of a tile being carried is taken again at the tile's new size, under the pointer at the
+// same place on it in proportion.
+void Form::placeControls() {
+    const auto size = [](const val& element) {
+        return Point{element["offsetWidth"].as<double>(), element["offsetHeight"].as<double>()};
+    };
+    const Point before = dragged_ ? size(dragged_->element) : Point{};
+    for (auto& [id, control] : controls_) {
+        const form::Geometry at = form::geometry(*control.row, control.ref.index, *arrangement_);
+        const int width = form::pixels(at.width), height = form::pixels(at.height);
+        place(control.element, form::pixels(at.left), form::pixels(at.top), width, height);
+        if (control.kind == form::Kind::Frame)
+            sizeFrame(control.element, width, height);
+        if (control.label)
+            control.label->relayout(width, at.font);
+        if (control.image)
+            control.image->setScale(at.pictureScale);
+    }
+    if (dragged_ && !copy_.isNull() && before.x > 0 && before.y > 0) {
+        const Point after = size(dragged_->element);
+        grabOffset_ = {grabOffset_.x * after.x / before.x, grabOffset_.y * after.y / before.y};
+        copy_.call<void>("remove");
+        copy_ = carriedCopy(dragged_->element);
+        root_.call<void>("appendChild", copy_);
+        followPointer();
+    }
+}
+
+// The copy of the carried tile, with the pointer where it held the tile.
+void Form::followPointer() {
+    const val origin = root_.call<val>("getBoundingClientRect");
+    setStyle(copy_, "left",
+             px(int((pointerAt_.x - origin["left"].as<double>()) / scale_ - grabOffset_.x)));
+    setStyle(copy_, "top",
+             px(int((pointerAt_.y - origin["top"].as<double>()) / scale_ - grabOffset_.y)));
+}
+
+// The browser's own hit test, as it finds an event's target: every pixel a control shows is
+// that control's, its edge rows and columns too.
+Form::Control* Form::controlAt(Point at) {
+    const val under = document().call<val>("elementsFromPoint", at.x, at.y);
+    const int count = under["length"].as<int>();
+    for (int i = 0; i < count; ++i)
+        if (Control* control = controlOf(under[i]))
+            return control;
+    return nullptr;
 }
 
 Form::Control& Form::control(game::ControlRef control) {
@@ -359,27 +416,33 @@ void Form::pointerEvent(const val& event) {
     } else if (!pressed_ || pointerId != pointerId_) {
         return;
     } else if (type == "pointermove") {
-        if (!copy_.isNull()) {
-            const val origin = root_.call<val>("getBoundingClientRect");
-            setStyle(copy_, "left",
-                     px(int((at.x - origin["left"].as<double>()) / scale_ - grabOffset_.x)));
-            setStyle(copy_, "top",
-                     px(int((at.y - origin["top"].as<double>()) / scale_ - grabOffset_.y)));
-        }
+        pointerAt_ = at;
+        if (!copy_.isNull())
+            followPointer();
     } else if (type == "pointerup") {
-        release(at);
+        // Held by the control pressed, the mouse's release is found under the point as the
+        // browser finds a target, which for a whole pixel is exact; a finger's release is not
+        // held, and its target is the browser's own.
+        release(captured_ ? controlAt(at) : controlOf(event["target"]));
     } else if (type == "pointercancel") {
         release(std::nullopt);
     }
 }
 
-// The release goes to the control the pointer went down on, wherever the pointer is.
+// The release goes to the control the pointer went down on, wherever the pointer is: the
+// mouse's and the pen's are held by it, so that a release beyond the page still comes. A
+// finger cannot leave the page: its implicit capture is let go, and each of its events goes to
+// the element the browser finds under it.
 void Form::press(Control& control, const val& event) {
     pressed_ = &control;
     pointerId_ = event["pointerId"].as<int>();
     button_ = buttonOf(event);
-    pressPoint_ = {event["clientX"].as<double>(), event["clientY"].as<double>()};
-    control.element.call<void>("setPointerCapture", pointerId_);
+    pressPoint_ = pointerAt_ = {event["clientX"].as<double>(), event["clientY"].as<double>()};
+    captured_ = event["pointerType"].as<std::string>() != "touch";
+    if (captured_)
+        control.element.call<void>("setPointerCapture", pointerId_);
+    else
+        event["target"].call<void>("releasePointerCapture", pointerId_);
     const bool second = secondPress(control, button_, event["timeStamp"].as<double>(), pressPoint_);
     raise(control, control.mouse.press(button_, second));
 }
@@ -396,11 +459,10 @@ bool Form::secondPress(const Control& control, form::Button button, double time,
 }
 
 // A cancelled press (the browser took the pointer away) is released outside every control.
-void Form::release(std::optional<Point> at) {
+void Form::release(std::optional<Control*> over) {
     Control& control = *std::exchange(pressed_, nullptr);
-    releasePoint_ = at;
-    const bool inside = at && contains(control.element, at->x, at->y);
-    raise(control, control.mouse.release(button_, inside));
+    releasedOver_ = over.value_or(nullptr);
+    raise(control, control.mouse.release(button_, releasedOver_ == &control));
 }
 
 // The drop is delivered once the handlers of MouseUp have returned.
@@ -412,8 +474,12 @@ void Form::raise(Control& control, const std::vector<form::Event>& events) {
     }
 }
 
+// A box over the empty part of the message panel makes way for a longer message.
 void Form::setCaption(game::ControlRef control, std::string_view text) {
     this->control(control).label->setCaption(text);
+    if (control.name == arrangement_->freePart && !problem_.isNull() &&
+        problem_["style"]["display"].as<std::string>() != "none")
+        placeProblem();
 }
 
 std::string Form::caption(game::ControlRef control) const {
@@ -451,32 +517,54 @@ void Form::reportProblem(const std::string& problem) {
         problem_ = createElement(document()["body"], "div", "problem");
         createElement(problem_, "div", "title").set("textContent", title_);
         problemText_ = createElement(problem_, "div", "text");
-        val ok = createElement(problem_, "button", "");
-        ok.set("textContent", std::string("OK"));
-        val::module_property("hideOnClick")(ok, problem_);
+        val close = createElement(problem_, "button", "");
+        close.set("textContent", std::string(form::CloseProblemCaption));
+        val::module_property("hideOnClick")(close, problem_);
     }
     problemText_.set("textContent", problem + std::string(form::TryAgain));
-    setStyle(problem_, "display", "block");
+    setStyle(problem_, "display", "");
+    placeProblem();
+}
+
+// In the form's own arrangement the box may lie over the coverable control; in the others
+// over no control, at worst cut down to the largest free room, or to the message panel's
+// empty part below its text.
+void Form::placeProblem() {
     // The form stands at the page's top-left corner; the screen is the part of the page in
     // view.
     const val view = val::global("window");
     const form::Rect screen{view["scrollX"].as<int>(), view["scrollY"].as<int>(),
-                              view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
+                            view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
     const val box = problem_;
     const form::BoxSize size{ProblemWidth, ProblemMinimumWidth, [box](int width) {
-                                   setStyle(box, "width", px(width));
-                                   setStyle(box, "height", "auto");
-                                   return box["offsetHeight"].as<int>();
-                               }};
+                                 setStyle(box, "width", px(width));
+                                 setStyle(box, "height", "auto");
+                                 return box["offsetHeight"].as<int>();
+                             }};
     // The form is drawn scaled, the box at its own size.
     const auto onScreen = [this](const form::Rect& inForm) {
         return form::Rect{int(inForm.left * scale_), int(inForm.top * scale_),
-                            int(std::ceil(inForm.width * scale_)),
-                            int(std::ceil(inForm.height * scale_))};
+                          int(std::ceil(inForm.width * scale_)),
+                          int(std::ceil(inForm.height * scale_))};
     };
-    const form::Rect place =
-        form::placeBox(screen, onScreen(form::controlsArea(description_)),
-                         onScreen(form::placeInForm(description_, description_.coverable)), size);
+    const form::Rect controls = onScreen(form::controlsArea(description_, *arrangement_));
+    form::Rect place;
+    if (arrangement_ == &form::Own) {
+        place =
+            form::placeBox(screen, controls,
+                           onScreen(form::placeInForm(description_, description_.coverable)), size);
+    } else {
+        const Label& panel = *control({arrangement_->freePart}).label;
+        form::Rect free = form::placeInForm(description_, arrangement_->freePart, *arrangement_);
+        const int textBottom = panel.border() + panel.textHeight();
+        free = {free.left + panel.border(), free.top + textBottom, free.width - 2 * panel.border(),
+                free.height - textBottom - panel.border()};
+        // Inside the free part, on the screen: rounded in.
+        const form::Rect outer = onScreen(free);
+        place = form::placeBoxInFreeRoom(
+            screen, controls, {outer.left + 1, outer.top + 1, outer.width - 2, outer.height - 2},
+            size);
+    }
     web::place(problem_, place.left, place.top, place.width, place.height);
 }
 
@@ -486,14 +574,10 @@ void Form::beginDrag(game::ControlRef control) {
     dragged_ = &this->control(control);
     const val box = dragged_->element.call<val>("getBoundingClientRect");
     const val origin = root_.call<val>("getBoundingClientRect");
+    pointerAt_ = pressPoint_;
     grabOffset_ = {(pressPoint_.x - box["left"].as<double>()) / scale_,
                    (pressPoint_.y - box["top"].as<double>()) / scale_};
-    copy_ = dragged_->element.call<val>("cloneNode", true);
-    copy_.call<void>("removeAttribute", std::string("id"));
-    copy_.call<void>("removeAttribute", std::string("data-control"));
-    copy_["classList"].call<void>("add", std::string("dragged"));
-    // Only a picture of the tile: a screen reader finds the tile itself.
-    copy_.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+    copy_ = carriedCopy(dragged_->element);
     setStyle(copy_, "left",
              px(int((box["left"].as<double>() - origin["left"].as<double>()) / scale_)));
     setStyle(copy_, "top",
@@ -502,8 +586,8 @@ void Form::beginDrag(game::ControlRef control) {
     setStyle(root_, "cursor", "move");
 }
 
-// The drop goes to the control under the release point: the copy of the tile is gone by
-// then, and a hidden control is not on the page to be found.
+// The drop goes to the label under the release point: the copy of the tile lets the pointer
+// through, and a hidden control is not on the page to be found.
 void Form::endDrag(game::ControlRef control) {
     if (&this->control(control) != dragged_)
         return;
@@ -511,16 +595,8 @@ void Form::endDrag(game::ControlRef control) {
     copy_.call<void>("remove");
     copy_ = val::null();
     setStyle(root_, "cursor", "");
-    if (!releasePoint_)
-        return;
-    const val under = document().call<val>("elementsFromPoint", releasePoint_->x, releasePoint_->y);
-    const int count = under["length"].as<int>();
-    for (int i = 0; i < count; ++i)
-        if (Control* target = controlOf(under[i])) {
-            if (target->kind == form::Kind::Label)
-                dropTarget_ = target;
-            return;
-        }
+    if (releasedOver_ && releasedOver_->kind == form::Kind::Label)
+        dropTarget_ = releasedOver_;
 }
 
 // The drop is an event of its own: it runs once the handlers of the release have returned,

@@ -2,12 +2,13 @@
 // control operations on it, pointer input and the manual drag.
 //
 // Supported: everything the desktop runtime gives the game, with mouse, pen and touch as one
-// path (Pointer Events), and a copy of a dragged tile that follows the pointer. Different from
-// the desktop: the page is the maximized window; the question pictures are fetched once, when
-// the page loads (a handler cannot wait for the network); the problem box is a box of the
-// page, placed in the part of it in view; a double click is two presses within 500 ms and
-// 4 pixels, the classic desktop's defaults; ending the program leaves the page without the
-// form, with a link to play again, where the browser does not let a page close its window.
+// path (Pointer Events), a copy of a dragged tile that follows the pointer, and the form laid
+// out afresh in another arrangement when the page's size changes, a press or a drag going on.
+// Different from the desktop: the page is the maximized window; the question pictures are fetched
+// once, when the page loads (a handler cannot wait for the network); the problem box is a box of
+// the page, placed in the part of it in view; a double click is two presses within 500 ms and 4
+// pixels, the classic desktop's defaults; ending the program leaves the page without the form, with
+// a link to play again, where the browser does not let a page close its window.
 // Screen readers find each control with the role, name and state form/speech.h gives it (as
 // ARIA), and the keyboard plays as form/keyboard.h has it, each press through the events a
 // click or a drag onto the answer box raises.
@@ -16,6 +17,7 @@
 #include "image.h"
 #include "label.h"
 
+#include "form/arrangement.h"
 #include "form/bindings.h"
 #include "form/board.h"
 #include "form/description.h"
@@ -44,8 +46,9 @@ public:
 
     // Raises Load, then shows the form.
     void start();
-    // Draws the form at `factor` times its size, covering the page.
-    void fit(double factor);
+    // Lays the controls out in the arrangement and draws the form at its factor, covering
+    // the page. A press or a drag in progress goes on; the problem box moves with the controls.
+    void fit(form::Arranged arranged);
     // A pointer event of the page, on the form.
     void pointerEvent(const emscripten::val& event);
     // A key pressed on the page; false when the key is not the game's, for the page to take.
@@ -69,6 +72,7 @@ public:
 private:
     struct Control {
         game::ControlRef ref;
+        const form::ControlDescription* row;
         form::Kind kind;
         emscripten::val element;
         std::unique_ptr<Label> label;
@@ -76,7 +80,6 @@ private:
         bool visible = true;
         bool enabled = true;
         form::MouseEvents mouse;
-        const form::ControlDescription* row = nullptr;
         // What a screen reader was last told of it.
         std::string spokenName;
         std::string pressed;
@@ -95,7 +98,8 @@ private:
     // The control an element of the page belongs to; null for none.
     Control* controlOf(emscripten::val element);
     void press(Control& control, const emscripten::val& event);
-    void release(std::optional<Point> at);
+    // The release over a control, or over none (null); nothing for a cancelled press.
+    void release(std::optional<Control*> over);
     bool secondPress(const Control& control, form::Button button, double time, Point at);
     void raise(Control& control, const std::vector<form::Event>& events);
     void deliverDrop();
@@ -107,11 +111,17 @@ private:
     void take(form::KeyAction action);
     void pressAsTheMouseDoes(Control& control);
     void reportProblem(const std::string& problem);
+    void placeProblem();
+    void placeControls();
+    void followPointer();
+    // The control the browser finds on top at a point of the page; null for none.
+    Control* controlAt(Point at);
 
     const form::FormDescription& description_;
     form::Keyboard keyboard_;
     std::string title_;
     emscripten::val root_;
+    const form::Arrangement* arrangement_ = &form::Own;
     double scale_ = 1; // CSS pixels of the page per pixel of the form
     Handler handler_;
     std::map<std::string, Control> controls_; // by element id: "LB4", "LB(3)"
@@ -131,7 +141,9 @@ private:
     };
     LastPress lastPress_;
     Point pressPoint_;
-    std::optional<Point> releasePoint_; // none when the press was cancelled
+    Point pointerAt_;                 // where the pointer pressing was last seen
+    bool captured_ = false;           // whether the control pressed holds the pointer
+    Control* releasedOver_ = nullptr; // none when the press was cancelled
     // The tile being dragged and the copy of it that follows the pointer.
     Control* dragged_ = nullptr;
     emscripten::val copy_ = emscripten::val::null();

@@ -11,18 +11,22 @@ namespace web {
 val buildFrame(const form::ControlDescription& description, const val& container) {
     val frame = createElement(container, "div", "frame");
     setStyle(frame, "background", cssColour(description.background));
-    const int width = form::pixels(description.width), height = form::pixels(description.height);
-    struct Line {
-        int offset;
-        const char* colour;
-    };
-    for (const Line line : {Line{1, "rgb(255, 255, 255)"}, Line{0, "rgb(128, 128, 128)"}}) {
+    for (const char* colour : {"rgb(255, 255, 255)", "rgb(128, 128, 128)"}) {
         val rectangle = createElement(frame, "div", "decoration");
         rectangle.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
-        place(rectangle, line.offset, line.offset, width - 1, height - 1);
-        setStyle(rectangle, "border", std::string("1px solid ") + line.colour);
+        setStyle(rectangle, "border", std::string("1px solid ") + colour);
     }
+    sizeFrame(frame, form::pixels(description.width), form::pixels(description.height));
     return frame;
+}
+
+// The white rectangle first, one pixel below and right of the grey.
+void sizeFrame(const val& frame, int width, int height) {
+    const val lines = frame.call<val>("querySelectorAll", std::string(":scope > .decoration"));
+    for (int i = 0; i < lines["length"].as<int>(); ++i) {
+        const int offset = i == 0 ? 1 : 0;
+        place(lines[i], offset, offset, width - 1, height - 1);
+    }
 }
 
 } // namespace web

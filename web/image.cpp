@@ -19,10 +19,22 @@ Image::Image(const form::ControlDescription& description, val element)
 void Image::setPicture(const Picture& picture) {
     shown_ = picture;
     show();
-    setStyle(picture_, "width", px(picture.width));
-    setStyle(picture_, "height", px(picture.height));
-    setStyle(element_, "width", px(picture.width + 2 * border_));
-    setStyle(element_, "height", px(picture.height + 2 * border_));
+    fit();
+}
+
+void Image::setScale(double scale) {
+    scale_ = scale;
+    if (shown_.width)
+        fit();
+}
+
+void Image::fit() {
+    const int width = form::rounded(shown_.width * scale_);
+    const int height = form::rounded(shown_.height * scale_);
+    setStyle(picture_, "width", px(width));
+    setStyle(picture_, "height", px(height));
+    setStyle(element_, "width", px(width + 2 * border_));
+    setStyle(element_, "height", px(height + 2 * border_));
 }
 
 void Image::setSharp(bool sharp) {

@@ -18,14 +18,19 @@ public:
     // Shows the largest image of the picture's file, for a picture drawn larger than its
     // own size; or the picture itself.
     void setSharp(bool sharp);
+    // Draws the picture `scale` times its own size.
+    void setScale(double scale);
+    double scale() const { return scale_; }
 
 private:
     void show();
+    void fit();
 
     emscripten::val element_;
     emscripten::val picture_;
     Picture shown_;
     bool sharp_ = false;
+    double scale_ = 1;
     int border_;
 };
 

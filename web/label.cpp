@@ -25,14 +25,13 @@ int borderWidth(form::Border border) {
 
 Label::Label(const form::ControlDescription& description, val element)
     : element_(std::move(element)), measure_(description.font),
-      areaWidth_(form::pixels(description.width) - 2 * borderWidth(description.border)) {
+      border_(borderWidth(description.border)),
+      areaWidth_(form::pixels(description.width) - 2 * border_) {
     element_.set("className", std::string("label"));
     if (!description.transparent)
         setStyle(element_, "background", cssColour(description.background));
     setStyle(element_, "color", cssColour(description.foreground));
-    setStyle(element_, "font", cssFont(description.font));
-    thaiFont_ = cssThaiFont(description.font);
-    setStyle(element_, "lineHeight", px(measure_.lineHeight()));
+    setFont(description.font);
     switch (description.border) {
     case form::Border::None:
         break;
@@ -56,7 +55,9 @@ void Label::setCaption(std::string_view caption) {
     caption_ = caption;
     element_.set("textContent", std::string());
     int top = 0;
+    lines_ = 0;
     for (const std::string& text : form::splitLines(caption_, areaWidth_, measure_)) {
+        ++lines_;
         val line = createElement(element_, "div", "line");
         const Ink ink = measure_.ink(text);
         setStyle(line, "left", px((areaWidth_ - ink.width) / 2 - ink.left));
@@ -64,15 +65,29 @@ void Label::setCaption(std::string_view caption) {
         for (const Run& run : measure_.runs(text)) {
             val piece = createElement(line, "span", run.thai ? "thai" : "");
             piece.set("textContent", run.text);
-            // The font shorthand resets the line height: the Thai face's own would push the
-            // line's baseline below the desktop's.
+            // The font shorthand sets the line's height too: at 0, a run of Thai script sits
+            // on the baseline the label's own face gives the line, as on the desktop, and the
+            // Thai face's taller ascent does not push the line, and its ink, down.
             if (run.thai) {
                 setStyle(piece, "font", thaiFont_);
-                setStyle(piece, "lineHeight", px(measure_.lineHeight()));
+                setStyle(piece, "lineHeight", "0");
             }
         }
         top += measure_.lineHeight();
     }
+}
+
+void Label::setFont(const form::Font& font) {
+    measure_ = BrowserMeasure(font);
+    setStyle(element_, "font", cssFont(font));
+    thaiFont_ = cssThaiFont(font);
+    setStyle(element_, "lineHeight", px(measure_.lineHeight()));
+}
+
+void Label::relayout(int width, const form::Font& font) {
+    areaWidth_ = width - 2 * border_;
+    setFont(font);
+    setCaption(std::string(caption_));
 }
 
 void Label::setEnabled(bool enabled) {

@@ -19,14 +19,24 @@ public:
     Label(const form::ControlDescription& description, emscripten::val element);
 
     void setCaption(std::string_view caption);
+    // Takes the width and the font an arrangement gives the label; the caption is split again.
+    void relayout(int width, const form::Font& font);
+    // How far the caption's lines reach down from the top of the label's inside.
+    int textHeight() const { return lines_ * measure_.lineHeight(); }
+    // The width of the label's border.
+    int border() const { return border_; }
     const std::string& caption() const { return caption_; }
     // Disabled, the text is drawn embossed, as on the classic desktop.
     void setEnabled(bool enabled);
 
 private:
+    void setFont(const form::Font& font);
+
     emscripten::val element_;
     BrowserMeasure measure_;
+    int border_;
     int areaWidth_; // the width inside the border
+    int lines_ = 0;
     std::string thaiFont_;
     std::string caption_;
 };

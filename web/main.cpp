@@ -88,8 +88,8 @@ std::unique_ptr<Game> game;
 void fit() {
     if (!game)
         return;
-    if (const std::optional<double> factor = web::pageFactor(game->description))
-        game->form.fit(*factor);
+    if (const std::optional<form::Arranged> arranged = web::pageArrangement(game->description))
+        game->form.fit(*arranged);
 }
 
 void startRuntime() {

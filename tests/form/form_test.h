@@ -1,6 +1,7 @@
 // The runtime behaviour every runtime shares, without a toolkit: how a caption splits into
-// lines, which events the mouse raises in which order, the digits numbers are shown in, what the
-// keys do and what a screen reader is told.
+// lines, which events the mouse raises in which order, which arrangement a screen is given,
+// where a problem box goes, the digits numbers are shown in, what the keys do and what a
+// screen reader is told.
 #pragma once
 
 #include <QObject>
@@ -29,4 +30,16 @@ private slots:
     void focusLostGoesToTheFirstAvailable();
     void controlsAreSpokenByRoleAndPlace_data();
     void controlsAreSpokenByRoleAndPlace();
+
+    void arrangementFollowsTheScreen_data();
+    void arrangementFollowsTheScreen();
+    void smallScreenArrangementsGiveAFingerRoom_data();
+    void smallScreenArrangementsGiveAFingerRoom();
+    void arrangementChangesOnlyPlacesSizesAndFonts_data();
+    void arrangementChangesOnlyPlacesSizesAndFonts();
+
+    void problemBoxGoesWhereThereIsRoom_data();
+    void problemBoxGoesWhereThereIsRoom();
+    void problemBoxOnASmallScreenCoversNoControl_data();
+    void problemBoxOnASmallScreenCoversNoControl();
 };

@@ -18,7 +18,7 @@ expect_exit() {
     ((status == 0)) || fail "the program ended with status $status"
 }
 
-start_program "$program"
+start_program "$program" --zoom=1
 pictures_hidden || fail "pictures shown before Start"
 at 464 372 && xdotool click 1 # Start
 wait_for 10 pictures_shown || fail "no pictures after Start"
@@ -37,7 +37,7 @@ sleep 1
 at 464 452 && xdotool click 1 # Exit
 expect_exit
 
-start_program "$program"
+start_program "$program" --zoom=1
 # The key goes to the focused window, which on a busy machine the new window may not be yet.
 wait_for 10 bash -c "[[ \$(xdotool getactivewindow 2>/dev/null) == $window_id ]]" ||
     fail "the window never got the focus"

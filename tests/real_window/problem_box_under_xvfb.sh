@@ -43,7 +43,7 @@ fail_a_start() {
     pictures_hidden || fail "pictures left shown after the failure"
 }
 
-start_program "$folder/mypabu"
+start_program "$folder/mypabu" --zoom=1
 fail_a_start "first"
 # Dismissed by a key sent by another program, then by the window manager's close, which is
 # what the close button asks for.

@@ -4,7 +4,7 @@
 # where it would not fit, measured on the screen; the copy of a carried tile under the pointer;
 # a question answered; "Exit" reached.
 # Arguments: the program, the device pixels to a pixel (QT_SCALE_FACTOR), the zoom asked for
-# (fit or a factor), and the checks: fits (the whole form on the screen), fills (it also
+# (fit or a factor, or default for no --zoom at all, which fits), and the checks: fits (the whole form on the screen), fills (it also
 # reaches the client area's right or bottom edge), crisp (the first picture is not blown up).
 set -euo pipefail
 program=$1 ratio=$2 zoom=$3 checks=$4
@@ -13,13 +13,17 @@ export QT_SCALE_FACTOR=$ratio
 
 has() { [[ " $checks " == *" $1 "* ]]; }
 
-start_program "$program" --zoom="$zoom"
+if [[ $zoom == default ]]; then
+    start_program "$program"
+else
+    start_program "$program" --zoom="$zoom"
+fi
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 # The form reaches 793 x 489 pixels at factor 1; the factor is the largest that fits, or the
 # one asked for if it is smaller.
 factor=$(awk -v w="$client_width" -v h="$client_height" -v r="$ratio" -v zoom="$zoom" 'BEGIN {
     f = w / r / 793; if (h / r / 489 < f) f = h / r / 489
-    if (zoom != "fit" && zoom < f) f = zoom
+    if (zoom != "fit" && zoom != "default" && zoom < f) f = zoom
     print f }')
 scale=$(awk -v f="$factor" -v r="$ratio" 'BEGIN { print f * r }')
 line=$(awk -v f="$factor" -v r="$ratio" 'BEGIN { l = int(f + 0.5); if (l < 1) l = 1; print l * r }')

@@ -13,7 +13,7 @@ rate=44100
 
 # The program with the given arguments in the background ($app), once its window is open.
 launch() {
-    "$program" "$@" 2>"$driver_tmp/stderr" &
+    "$program" --zoom=1 "$@" 2>"$driver_tmp/stderr" &
     app=$!
     driver_pids+=("$app")
     wait_for 20 find_window || fail "the window did not open maximized"

@@ -637,7 +637,9 @@ class DesktopLikenessTest(unittest.TestCase):
         desktop_file, page_file = os.path.join(folder, "desktop.png"), os.path.join(folder, "page.png")
         subprocess.run([DESKTOP_GRAB, desktop_file, *map(str, desktop_arguments)], check=True)
         server = browser.Server(SITE)
-        driver = chromium(792, 573)
+        # The controls reach one pixel beyond the window's 792: a page one pixel wider holds
+        # them at one CSS pixel per pixel, and its screenshot is cut to the window's size.
+        driver = chromium(793, 573)
         try:
             page = Page(driver, server.url + query)
             if start:
@@ -646,7 +648,8 @@ class DesktopLikenessTest(unittest.TestCase):
         finally:
             driver.quit()
             server.stop()
-        images = Image.open(page_file).convert("RGB"), Image.open(desktop_file).convert("RGB")
+        images = (Image.open(page_file).convert("RGB").crop((0, 0, 792, 573)),
+                  Image.open(desktop_file).convert("RGB"))
         for image in images:
             self.assertEqual(image.size, (792, 573))
         return images

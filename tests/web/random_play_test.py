@@ -86,11 +86,16 @@ RECORD = """(() => {
     });
 })()"""
 
+# Every control's box on the page, a hidden one's measured shown for the moment: the page
+# draws nothing in between.
 BOXES = """(() => {
     const boxes = {};
     for (const e of document.querySelectorAll('[data-control]')) {
+        const hidden = e.style.display === 'none';
+        if (hidden) e.style.display = '';
         const b = e.getBoundingClientRect();
         boxes[e.id] = [b.left, b.top, b.right, b.bottom];
+        if (hidden) e.style.display = 'none';
     }
     return boxes;
 })()"""
@@ -166,28 +171,13 @@ class Session:
         self.draws = mt19937_draws(seed)  # the page's draws, from the seed in its address
         self.fingers = {}  # where each finger down is
         self.clock = time.time()  # the timestamps of the events, in seconds
-        self.boxes = self.places(self.cdp.evaluate(BOXES))
+        self.boxes = {name: tuple(box) for name, box in self.cdp.evaluate(BOXES).items()}
         self.sent = 0  # presses and releases sent: the page records a board after each
         self.due = []  # for each of them: the action, and the board due after it if last
         self.acted = 0
 
     def close(self):
         self.cdp.close()
-
-    @staticmethod
-    def places(boxes):
-        """Every control's box on the page, the hidden ones' worked out from their frame's:
-        the pictures stand 40 pixels apart, the description panel below the toggle."""
-        boxes = {name: tuple(box) for name, box in boxes.items()}
-        left, top, right, _ = boxes["Frame1"]
-        factor = (right - left) / 409
-        for i, picture in enumerate(PICTURES):
-            x, y = left + (8 + 40 * i) * factor, top + 24 * factor
-            boxes[picture] = (x, y, x + 34 * factor, y + 34 * factor)
-        left, top, _, _ = boxes["Frame2"]
-        x, y = left + 8 * factor, top + 72 * factor
-        boxes["Label3"] = (x, y, x + 209 * factor, y + 409 * factor)
-        return boxes
 
     def verify(self):
         """Checks the boards the page recorded for the actions sent since the last call

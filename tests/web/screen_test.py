@@ -2,7 +2,9 @@
 
 Run by ctest: screen_test.py --site DIR. The form is drawn at one factor, the largest at
 which its controls fit the screen, up or down; again after every resize and turn of the
-screen; at one CSS pixel per pixel with ?zoom=1. Its pictures come from the largest image of
+screen; where that factor is below 1 (a phone), in an arrangement of its own (small_screen_test.py),
+unless a factor is asked for: ?zoom=F keeps the form's own arrangement, at one CSS pixel per
+pixel with ?zoom=1 where the screen has room. Its pictures come from the largest image of
 their file when drawn larger than their own size. Nothing of the page scrolls, zooms,
 refreshes, selects or opens a menu under a finger, though the browser may zoom it.
 """
@@ -89,14 +91,16 @@ class ScreenTest(browser.SiteTest):
                          "the form covers the page, and nothing is beyond it to scroll to")
 
     def test_the_form_fills_the_screen_at_one_factor(self):
+        # Where the form would be drawn below its own size, the largest factor asked for keeps
+        # its own arrangement at the fitted factor.
         for name, (width, height, mobile) in SCREENS.items():
             with self.subTest(name):
-                self.open(width, height, mobile)
+                self.open(width, height, mobile, "" if fitted(width, height) >= 1 else "?zoom=4")
                 self.assert_drawn_at(fitted(width, height), width, height)
                 self.assertEqual(self.page.errors(), [])
 
     def test_turning_the_screen_fits_the_form_again_and_keeps_the_question(self):
-        page = self.open(844, 390, True, "?seed=5")
+        page = self.open(844, 390, True, "?seed=5&zoom=4")
         page.click("LB2", by="touch")
         shown = page.shown_pictures()
         page.click("Im1(0)", by="touch")
@@ -109,11 +113,11 @@ class ScreenTest(browser.SiteTest):
         page.drag(len(shown) % 10, "LB4", by="touch")
         self.assertEqual(page.caption("LB3"), "1")
 
-    def test_zoom_1_shows_one_css_pixel_per_pixel(self):
+    def test_zoom_1_shows_one_css_pixel_per_pixel_where_the_screen_has_room(self):
         for width, height, mobile in ((844, 390, True), (1180, 820, True), (1600, 1000, False)):
             with self.subTest(f"{width}x{height}"):
                 self.open(width, height, mobile, "?zoom=1")
-                self.assert_drawn_at(1, width, height)
+                self.assert_drawn_at(min(1, fitted(width, height)), width, height)
 
     def test_a_tile_is_carried_under_the_finger_at_any_factor(self):
         page = self.open(1180, 820, True)
@@ -145,10 +149,11 @@ class ScreenTest(browser.SiteTest):
                     icon.write(picture)
             server = browser.Server(folder)
             try:
-                for name, (width, height, mobile), query, natural in (
-                        ("one device pixel a pixel", (1024, 700, False), "?zoom=1", 32),
-                        ("drawn larger", (1600, 1000, False), "", 128),
-                        ("a phone's dense screen", (844, 390, True), "", 128)):
+                # On a phone the pictures are drawn at one and a half times their size.
+                for name, (width, height, mobile), query, natural, drawn in (
+                        ("one device pixel a pixel", (1024, 700, False), "?zoom=1", 32, 32),
+                        ("drawn larger", (1600, 1000, False), "", 128, 32),
+                        ("a phone's dense screen", (844, 390, True), "", 128, 48)):
                     with self.subTest(name):
                         browser.emulate_screen(self.driver, width, height, mobile)
                         page = self.page.open(server.url + query)
@@ -159,7 +164,7 @@ class ScreenTest(browser.SiteTest):
                             image.decode().then(() => done(
                                 [image.naturalWidth, image.offsetWidth, image.offsetHeight]));
                             """)
-                        self.assertEqual(sizes, [natural, 32, 32])
+                        self.assertEqual(sizes, [natural, drawn, drawn])
             finally:
                 server.stop()
         finally:

@@ -86,6 +86,12 @@ private slots:
     void verdictCueAtTheEndsOfTheScore_data();
     void verdictCueAtTheEndsOfTheScore();
 
+    // On a phone's screen.
+    void smallScreenArrangementPlays();
+    void problemBoxFollowsTheWindow_data();
+    void problemBoxFollowsTheWindow();
+    void windowRearrangesMidDrag_data();
+    void windowRearrangesMidDrag();
     // At every scale and zoom.
     void shownPictureFitsTheDevicePixels_data();
     void shownPictureFitsTheDevicePixels();

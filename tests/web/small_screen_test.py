@@ -1,0 +1,341 @@
+"""The page on phones' screens, in the arrangements made for them, in Chromium headless with
+real touch input (the DevTools protocol's touch points) and real mouse input.
+
+Run by ctest: small_screen_test.py --site DIR. Where the form's own arrangement would be drawn
+below its own size, every control a finger uses answers a touch over at least 44 x 44 CSS
+pixels inside the viewport; a turn of the phone mid-drag keeps the drag, the question and the
+score; a cancelled touch answers nothing; the problem box covers no control on any screen;
+presses on the edge rows and columns the browser gives a control count; and every caption's
+ink reaches neither below its label's inside nor beyond its sides.
+"""
+
+import math
+import os
+import shutil
+
+import browser
+
+
+# Phones upright and sideways; each (width, height) and the arrangement it is drawn in.
+PHONES = [(320, 568), (360, 640), (390, 844), (412, 915)]
+SCREENS = [*PHONES, *[(height, width) for width, height in PHONES]]
+
+# Every control a finger uses, but the pictures, which are shown only during a question.
+FINGER_CONTROLS = ["LB2", "Label2", "Label1", *[f"LB({k})" for k in range(10)]]
+
+# The rectangles, in CSS pixels of the viewport, over which the browser gives a touch to each
+# shown control: the control's box, less any part another element lies over or the viewport
+# does not show, sampled at every whole pixel.
+TOUCH_AREAS = """
+const [names, step] = arguments;
+const areas = {};
+for (const name of names) {
+    const element = document.getElementById(name);
+    if (!element || !element.getClientRects().length) continue;
+    const box = element.getBoundingClientRect();
+    let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
+    for (let y = Math.floor(box.top); y <= Math.ceil(box.bottom); y += step)
+        for (let x = Math.floor(box.left); x <= Math.ceil(box.right); x += step) {
+            if (x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) continue;
+            const hit = document.elementFromPoint(x, y);
+            if (!hit || hit.closest('[data-control]') !== element) continue;
+            left = Math.min(left, x); top = Math.min(top, y);
+            right = Math.max(right, x + 1); bottom = Math.max(bottom, y + 1);
+        }
+    areas[name] = [left, top, right - left, bottom - top];
+}
+return areas;
+"""
+
+# Each shown label's caption, line by line: the ink of each run of text (from the canvas's
+# measure in the run's own font, placed on the run's baseline) and the label's inside, both in
+# CSS pixels of the viewport.
+CAPTION_INK = """
+const found = [];
+const canvas = document.createElement('canvas').getContext('2d');
+for (const label of document.querySelectorAll('.form .label')) {
+    if (!label.getClientRects().length) continue;
+    const outer = label.getBoundingClientRect();
+    const scale = outer.width / label.offsetWidth;
+    const left = outer.left + label.clientLeft * scale, top = outer.top + label.clientTop * scale;
+    const inside = [left, top, left + label.clientWidth * scale,
+                    top + label.clientHeight * scale];
+    for (const run of label.querySelectorAll('.line span')) {
+        if (!run.textContent.trim()) continue;
+        canvas.font = getComputedStyle(run).font;
+        const measure = canvas.measureText(run.textContent.trimEnd());
+        const box = run.getBoundingClientRect();
+        const baseline = box.top + measure.fontBoundingBoxAscent * scale;
+        found.push({label: label.id, text: run.textContent, inside: inside,
+                    ink: [box.left + (measure.actualBoundingBoxLeft < 0
+                                      ? -measure.actualBoundingBoxLeft * scale : 0),
+                          baseline - measure.actualBoundingBoxAscent * scale,
+                          box.left + measure.actualBoundingBoxRight * scale,
+                          baseline + measure.actualBoundingBoxDescent * scale]});
+    }
+}
+return found;
+"""
+
+
+def overlap(a, b):
+    """Whether two boxes (left, top, width, height) share a pixel."""
+    return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2]
+            and a[1] < b[1] + b[3] and b[1] < a[1] + a[3])
+
+
+class SmallScreenTest(browser.SiteTest):
+    def setUp(self):
+        browser.new_tab(self.driver)
+
+    def open(self, width, height, query="", mobile=True, server=None):
+        browser.emulate_screen(self.driver, width, height, mobile)
+        return self.page.open((server or self.server).url + query)
+
+    def areas(self, names, step=1):
+        return self.driver.execute_script(TOUCH_AREAS, names, step)
+
+    def test_every_control_a_finger_uses_answers_44_by_44_pixels(self):
+        for width, height in SCREENS:
+            with self.subTest(f"{width}x{height}"):
+                page = self.open(width, height, "?seed=9")
+                page.click("LB2", by="touch")
+                pictures = [f"Im1({i})" for i in page.shown_pictures()]
+                self.assertGreaterEqual(len(pictures), 2)
+                page.click("Label1", by="touch")  # the description shown beside its toggle
+                names = [*FINGER_CONTROLS, *pictures]
+                areas = self.areas(names)
+                for name in names:
+                    with self.subTest(name):
+                        self.assertIn(name, areas, "the control is not on the screen")
+                        area = areas[name]
+                        self.assertGreaterEqual(min(area[2], area[3]), 44, area)
+                        self.assertTrue(0 <= area[0] and area[0] + area[2] <= width
+                                        and 0 <= area[1] and area[1] + area[3] <= height)
+                # Drawn larger than 32 pixels, from the picture's larger image.
+                drawn = self.driver.execute_script(
+                    "return document.querySelector('[id=\"Im1(0)\"] img').offsetWidth")
+                self.assertGreater(drawn, 32)
+                self.assertEqual(page.errors(), [])
+
+    def test_whole_questions_by_touch_on_the_smallest_phones(self):
+        for width, height in ((320, 568), (568, 320)):
+            with self.subTest(f"{width}x{height}"):
+                page = self.open(width, height, "?seed=4")
+                for right, score in ((True, "1"), (False, "0")):
+                    page.click("LB2", by="touch")
+                    shown = page.shown_pictures()
+                    for counted, picture in enumerate(shown, start=1):
+                        page.click(f"Im1({picture})", by="touch")
+                        self.assertEqual(page.caption("LB1"), str(counted))
+                    count = len(shown)
+                    page.drag(count % 10 if right else count - 1, "LB4", by="touch")
+                    self.assertIn(page.caption("LB6"),
+                                  browser.PRAISE if right else browser.ENCOURAGEMENT)
+                    self.assertEqual(page.caption("LB3"), score)
+                    self.assertEqual((page.caption("LB4"), page.caption("LB1")), ("?", "?"))
+
+    def test_turning_the_phone_mid_drag_keeps_the_drag_the_question_and_the_score(self):
+        # Each row: the screen before and after the turn, where the finger lets go after it,
+        # and whether that answers the question.
+        for before, after, release, answers in (
+                ((390, 844), (844, 390), "LB4", True),
+                ((844, 390), (390, 844), "LB4", True),
+                ((360, 640), (640, 360), "LB6", False),
+                ((412, 915), (1180, 820), "LB4", True)):
+            with self.subTest(f"{before} to {after}, released over {release}"):
+                page = self.open(*before, "?seed=6")
+                page.click("LB2", by="touch")
+                shown = page.shown_pictures()
+                page.click(f"Im1({shown[0]})", by="touch")
+                tile = f"LB({len(shown) % 10})"
+                x, y = page.centre(tile)
+                page.touch("touchStart", [(x, y, 1)])
+                page.touch("touchMove", [(x + 5, y - 5, 1)])
+                browser.emulate_screen(self.driver, *after)
+                self.assertEqual(page.caption("LB1"), "1")
+                self.assertEqual(page.shown_pictures(), shown[1:])
+                x, y = page.centre(release)
+                for step in (0.25, 0.5, 1):
+                    page.touch("touchMove", [(x * step, y * step, 1)])
+                    page.next_frame()
+                copy = self.driver.execute_script(
+                    "const c = document.querySelector('.dragged');"
+                    "if (!c) return null; const r = c.getBoundingClientRect();"
+                    "return [r.left, r.top, r.width, r.height]")
+                self.assertIsNotNone(copy, "the tile is no longer carried")
+                tile_box = page.state()["controls"][tile]["box"]
+                self.assertAlmostEqual(copy[2], tile_box[2], delta=1)
+                self.assertTrue(copy[0] <= x <= copy[0] + copy[2]
+                                and copy[1] <= y <= copy[1] + copy[3],
+                                "the carried tile is not under the finger")
+                page.touch("touchEnd", [])
+                self.assertEqual(page.state()["copies"], 0)
+                self.assertEqual(page.caption("LB3"), "1" if answers else "?")
+                self.assertEqual(page.caption("LB4"), "?")
+                if not answers:
+                    self.assertEqual(page.caption("LB1"), "1")
+                    self.assertEqual(page.shown_pictures(), shown[1:])
+
+    def test_a_touch_cancelled_over_the_answer_box_answers_nothing(self):
+        for width, height in ((390, 844), (844, 390), (1180, 820)):
+            with self.subTest(f"{width}x{height}"):
+                page = self.open(width, height, "?seed=2")
+                page.click("LB2", by="touch")
+                shown = page.shown_pictures()
+                x, y = page.centre(f"LB({len(shown) % 10})")
+                to_x, to_y = page.centre("LB4")
+                page.touch("touchStart", [(x, y, 1)])
+                for step in (0.5, 1):
+                    page.touch("touchMove", [(x + (to_x - x) * step, y + (to_y - y) * step, 1)])
+                page.touch("touchCancel", [])
+                page.next_frame()
+                state = page.state()
+                self.assertEqual(state["copies"], 0)
+                self.assertEqual([state["controls"][n]["caption"] for n in ("LB4", "LB3", "LB6")],
+                                 ["?", "?", browser.INSTRUCTION])
+                self.assertEqual(page.shown_pictures(), shown)
+                # The question goes on: the same tile, dragged again by another finger, answers
+                # it. Pressed more than 4 pixels away, the press is not a double click's second.
+                page.touch("touchStart", [(x + 8, y + 8, 2)])
+                for step in (0.5, 1):
+                    page.touch("touchMove", [(x + (to_x - x) * step, y + (to_y - y) * step, 2)])
+                page.touch("touchEnd", [])
+                self.assertEqual(page.caption("LB3"), "1")
+
+    def test_the_problem_box_covers_no_control(self):
+        folder = browser.copy_of_site(self.site)
+        self.addCleanup(shutil.rmtree, folder, True)
+        for number in range(1, 31):
+            os.remove(os.path.join(folder, "icons", f"{number}.ico"))
+        server = browser.Server(folder)
+        self.addCleanup(server.stop)
+        screens = [*SCREENS, (320, 240), (240, 320), (480, 320), (1180, 820), (1024, 768)]
+        for width, height in screens:
+            with self.subTest(f"{width}x{height}"):
+                page = self.open(width, height, server=server)
+                page.click("LB2", by="touch")
+                box = self.driver.execute_script(
+                    "const b = document.querySelector('.problem');"
+                    "if (!b || getComputedStyle(b).display === 'none') return null;"
+                    "const r = b.getBoundingClientRect();"
+                    "return [r.left, r.top, r.width, r.height, b.textContent]")
+                self.assertIsNotNone(box, "no problem box")
+                self.assertIn("Press Start to try again.", box[4])
+                self.assertIn("Close", box[4])
+                self.assertTrue(0 <= box[0] and box[0] + box[2] <= width
+                                and 0 <= box[1] and box[1] + box[3] <= height, box[:4])
+                controls = page.state()["controls"]
+                for name, control in controls.items():
+                    if control["shown"] and name not in ("Frame1", "Frame2", "LB6"):
+                        self.assertFalse(overlap(box, control["box"]), f"the box covers {name}")
+                lines = self.driver.execute_script(
+                    "return [...document.querySelectorAll('#LB6 .line')].map(l => {"
+                    "    const r = l.getBoundingClientRect();"
+                    "    return [r.left, r.top, r.width, r.height]; })")
+                for line in lines:
+                    self.assertFalse(overlap(box, line), "the box covers the message's text")
+                # A press on Start reaches Start, and draws again.
+                page.click("LB2", by="touch")
+                self.assertTrue(page.state()["controls"]["LB2"]["enabled"])
+                self.assertEqual(page.state()["controls"]["LB4"]["caption"], "?")
+
+    def box_and_message_lines(self):
+        return self.driver.execute_script(
+            "const b = document.querySelector('.problem');"
+            "const box = b && getComputedStyle(b).display !== 'none' ? b : null;"
+            "const rect = e => { const r = e.getBoundingClientRect();"
+            "                    return [r.left, r.top, r.width, r.height]; };"
+            "return [box && rect(box),"
+            "        [...document.querySelectorAll('#LB6 .line')].map(rect)]")
+
+    def test_the_problem_box_makes_way_for_a_longer_message(self):
+        folder = browser.copy_of_site(self.site)
+        self.addCleanup(shutil.rmtree, folder, True)
+        for number in range(1, 31, 2):
+            os.remove(os.path.join(folder, "icons", f"{number}.ico"))
+        server = browser.Server(folder)
+        self.addCleanup(server.stop)
+        for width, height in ((320, 568), (568, 320), (360, 640)):
+            with self.subTest(f"{width}x{height}"):
+                page = self.open(width, height, "?seed=1", server=server)
+                failed = asked = False
+                for _ in range(40):
+                    page.click("LB2", by="touch")
+                    if page.shown_pictures():
+                        asked = failed
+                        if asked:
+                            break
+                        page.drag(0, "LB6", by="touch")  # a drop beside: still asking
+                        page.drag(len(page.shown_pictures()) % 10, "LB4", by="touch")
+                    else:
+                        failed = True
+                self.assertTrue(asked, "no question after a picture that failed")
+                self.assertEqual(page.caption("LB6"), browser.INSTRUCTION)
+                box, lines = self.box_and_message_lines()
+                self.assertIsNotNone(box)
+                for line in lines:
+                    self.assertFalse(overlap(box, line), "the box covers the message's text")
+
+    def edge_pixels(self, name):
+        """The first and last whole pixel columns and rows that the browser gives to a
+        control, each at the middle of the other direction."""
+        left, top, width, height = self.page.state()["controls"][name]["box"]
+        middle_x, middle_y = math.floor(left + width / 2), math.floor(top + height / 2)
+        owner = ("const e = document.elementFromPoint(arguments[0], arguments[1]);"
+                 "return !!e && e.closest('[data-control]') === "
+                 "document.getElementById(arguments[2])")
+        hits = lambda x, y: self.driver.execute_script(owner, x, y, name)
+        columns = [x for x in range(math.floor(left) - 1, math.ceil(left + width) + 2)
+                   if hits(x, middle_y)]
+        rows = [y for y in range(math.floor(top) - 1, math.ceil(top + height) + 2)
+                if hits(middle_x, y)]
+        return {"left": (columns[0], middle_y), "right": (columns[-1], middle_y),
+                "top": (middle_x, rows[0]), "bottom": (middle_x, rows[-1])}
+
+    def test_presses_on_the_edge_rows_and_columns_of_a_control_count(self):
+        for width, height, mobile in ((1280, 800, False), (1280, 657, False),
+                                      (1024, 768, False), (390, 844, True)):
+            by = "touch" if mobile else "mouse"
+            page = self.open(width, height, "?seed=11", mobile)
+            for edge in ("left", "right", "top", "bottom"):
+                with self.subTest(f"{width}x{height}, the {edge} edge"):
+                    page.press_and_release([self.edge_pixels("LB2")[edge]], by)
+                    shown = page.shown_pictures()
+                    self.assertTrue(shown, "Start did not count")
+                    page.press_and_release([self.edge_pixels(f"Im1({shown[0]})")[edge]], by)
+                    self.assertEqual(page.caption("LB1"), "1", "the picture did not count")
+                    tile = len(shown) % 10
+                    start = self.edge_pixels(f"LB({tile})")[edge]
+                    end = page.centre("LB4")
+                    page.press_and_release(
+                        [(start[0] + (end[0] - start[0]) * step / 4,
+                          start[1] + (end[1] - start[1]) * step / 4) for step in range(5)], by)
+                    self.assertEqual(page.caption("LB4"), "?", "the tile did not answer")
+                    self.assertEqual(page.shown_pictures(), [])
+                    self.assertIn(page.caption("LB6"), browser.PRAISE)
+
+    def test_every_caption_lies_inside_its_label(self):
+        screens = [(width, height, True) for width, height in SCREENS]
+        screens += [(1024, 768, False), (1920, 1080, False), (792, 573, False)]
+        for width, height, mobile in screens:
+            with self.subTest(f"{width}x{height}"):
+                page = self.open(width, height, "?seed=3", mobile)
+                for step in ("waiting", "asking", "with the description"):
+                    if step == "asking":
+                        page.click("LB2", by="touch" if mobile else "mouse")
+                    if step == "with the description":
+                        page.click("Label1", by="touch" if mobile else "mouse")
+                    for run in self.driver.execute_script(CAPTION_INK):
+                        left, _, right, bottom = run["ink"]
+                        inside = run["inside"]
+                        where = f'{run["label"]} "{run["text"]}" ({step}): {run["ink"]} in {inside}'
+                        self.assertLessEqual(bottom, inside[3] + 0.5, where)
+                        # A word wider than its label stands alone on its line, centred.
+                        if right - left <= inside[2] - inside[0]:
+                            self.assertTrue(inside[0] - 0.5 <= left and right <= inside[2] + 0.5,
+                                            where)
+
+
+if __name__ == "__main__":
+    browser.run(SmallScreenTest)

@@ -1,0 +1,161 @@
+#include "open_window.h"
+#include "window_test.h"
+
+#include "desktop/problem_box.h"
+#include "form/arrangements.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+
+using namespace game;
+
+namespace {
+
+const form::Zoom Fit{.fit = true};
+
+// Every control a finger uses, pictures included, whether shown or not.
+QList<ControlRef> fingerControls() {
+    QList<ControlRef> controls{LB2, ControlRef{"Label2"}, Label1};
+    for (int i = 0; i <= 9; ++i)
+        controls << Im1(i) << LB(i);
+    return controls;
+}
+
+QString nameOf(const QWidget* widget) {
+    return widget->objectName();
+}
+
+// Every shown control of the form, in global coordinates, but the frames, which only hold
+// others, and the message panel, whose empty part a box may take.
+QList<QPair<QString, QRect>> shownControls(const desktop::Form& form) {
+    QList<QPair<QString, QRect>> controls;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const form::ControlDescription* row = form.description(widget);
+        if (!row || row->kind == form::Kind::Frame || row->name == "LB6" ||
+            !widget->isVisibleTo(&form))
+            continue;
+        controls.append({nameOf(widget), QRect(widget->mapToGlobal(QPoint()), widget->size())});
+    }
+    return controls;
+}
+
+// A folder of pictures in which every question picture fails to load.
+struct UnreadablePictures {
+    UnreadablePictures() {
+        QDir(folder.path()).mkdir("icons");
+        for (int number = 1; number <= 30; ++number) {
+            QFile file(folder.filePath(QString("icons/%1.ico").arg(number)));
+            file.open(QIODevice::WriteOnly);
+            file.write("not a picture\n");
+        }
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+// Run on a phone's screen, upright and sideways (tests/window/CMakeLists.txt). Guards against
+// a small screen given the form's own arrangement shrunk below a finger's size, and against an
+// arrangement in which a question can no longer be played.
+void WindowTest::smallScreenArrangementPlays() {
+    OpenWindow window(desktop::AppPath(), Fit);
+    const QSize screen = window.game.form.screen()->availableGeometry().size();
+    if (screen.width() >= 793 && screen.height() >= 489)
+        QSKIP("run on a phone's screen, as window_test_on_390x844 does");
+    const form::Arrangement& expected =
+        screen.height() > screen.width() ? form::Upright : form::Sideways;
+    QCOMPARE(&window.game.form.arrangement(), &expected);
+    window.start(10);
+    for (const ControlRef control : fingerControls()) {
+        const QWidget* widget = window.widget(control);
+        QVERIFY2(widget->width() >= 44 && widget->height() >= 44,
+                 qPrintable(QString("%1 is %2 x %3")
+                                .arg(nameOf(widget))
+                                .arg(widget->width())
+                                .arg(widget->height())));
+        QVERIFY2(window.game.form.rect().contains(widget->geometry().translated(
+                     widget->parentWidget()->mapTo(&window.game.form, QPoint()))),
+                 qPrintable(nameOf(widget) + " is off the window"));
+    }
+    QVERIFY(window.game.form.image(Im1(0))->width() > 34);
+    window.click(Im1(3));
+    QCOMPARE(window.caption(LB1), QString("1"));
+    window.drag(0, window.centre(LB4));
+    QCOMPARE(window.caption(LB3), QString("1"));
+    QVERIFY(window.waiting());
+}
+
+void WindowTest::problemBoxFollowsTheWindow_data() {
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"restored and moved", "resized", "maximized again"})
+        QTest::newRow(change) << change;
+}
+
+// Guards against a box left where it was when the window is restored, moved or resized, over
+// the toggle or another control, and against a box over a control in any arrangement.
+void WindowTest::problemBoxFollowsTheWindow() {
+    QFETCH(QString, change);
+    UnreadablePictures pictures;
+    OpenWindow window(pictures.folder.path(), Fit);
+    desktop::Form& form = window.game.form;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be loaded"));
+    window.start(3);
+    desktop::ProblemBox* box = form.problemBox();
+    QVERIFY(box && box->isVisible());
+    const QRect screen = form.screen()->availableGeometry();
+    form.showNormal();
+    form.setGeometry(screen.left() + screen.width() / 4, screen.top() + screen.height() / 5,
+                     screen.width() / 2, screen.height() / 2);
+    if (change == "resized")
+        form.resize(screen.width() / 3, screen.height() / 3);
+    if (change == "maximized again")
+        form.showMaximized();
+    QTRY_VERIFY(form.mapToGlobal(QPoint()) != QPoint() || change == "maximized again");
+    QCoreApplication::processEvents();
+    const QRect place = box->frameGeometry();
+    QVERIFY2(screen.contains(place), qPrintable(QString("%1,%2 %3x%4")
+                                                    .arg(place.x())
+                                                    .arg(place.y())
+                                                    .arg(place.width())
+                                                    .arg(place.height())));
+    for (const auto& [name, control] : shownControls(form))
+        QVERIFY2(!place.intersects(control), qPrintable(name + " is under the box"));
+    // The box's one button says what it does.
+    QVERIFY(box->findChild<QPushButton*>()->text().contains("Close"));
+}
+
+void WindowTest::windowRearrangesMidDrag_data() {
+    QTest::addColumn<QSize>("restored");
+    QTest::addColumn<QString>("arrangement");
+    QTest::newRow("upright") << QSize(390, 700) << "upright";
+    QTest::newRow("sideways") << QSize(640, 360) << "sideways";
+}
+
+// Guards against a question, a count or a carried tile lost when the window, restored to a
+// small size in the middle of a drag, lays its controls out afresh.
+void WindowTest::windowRearrangesMidDrag() {
+    QFETCH(QSize, restored);
+    QFETCH(QString, arrangement);
+    OpenWindow window(desktop::AppPath(), Fit);
+    desktop::Form& form = window.game.form;
+    QCOMPARE(&form.arrangement(), &form::Own);
+    window.start(4);
+    window.click(Im1(0));
+    window.random.draws.insert(window.random.draws.end(), {0.5f, 0.5f});
+    QTest::mousePress(window.handle(), Qt::LeftButton, {}, window.centre(LB(4)));
+    QTest::mouseMove(window.handle(), window.centre(LB(4)) + QPoint(10, -10));
+    form.showNormal();
+    form.resize(restored);
+    QTRY_COMPARE(QString::fromUtf8(form.arrangement().name.data()), arrangement);
+    QCOMPARE(window.caption(LB1), QString("1"));
+    QCOMPARE(window.shownPictures(), 3);
+    const QPoint answer = window.centre(LB4);
+    QTest::mouseMove(window.handle(), answer);
+    QTest::mouseRelease(window.handle(), Qt::LeftButton, {}, answer);
+    QCOMPARE(window.caption(LB3), QString("1"));
+    QVERIFY(window.waiting());
+}
