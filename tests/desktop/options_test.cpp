@@ -21,10 +21,10 @@ QString read(const QStringList& arguments) {
         asked << "help";
     if (options.version)
         asked << "version";
-    if (options.zoom.fit)
-        asked << "zoom=fit";
-    else if (options.zoom.factor != 1)
-        asked << QString("zoom=%1").arg(options.zoom.factor);
+    const desktop::Options unasked;
+    if (options.zoom.fit != unasked.zoom.fit || options.zoom.factor != unasked.zoom.factor)
+        asked << (options.zoom.fit ? QString("zoom=fit")
+                                   : QString("zoom=%1").arg(options.zoom.factor));
     if (options.sound)
         asked << "sound";
     if (options.digits == form::Digits::Thai)
@@ -43,7 +43,8 @@ void PlatformTest::commandLineIsReadAsPeopleTypeIt_data() {
     QTest::newRow("short help with a value") << QStringList{"-h=1"} << "error: -h takes no value";
     QTest::newRow("zoom joined") << QStringList{"--zoom=2"} << "zoom=2";
     QTest::newRow("zoom apart") << QStringList{"--zoom", "2"} << "zoom=2";
-    QTest::newRow("zoom apart, fit") << QStringList{"--zoom", "fit", "--sound"} << "zoom=fit sound";
+    QTest::newRow("zoom apart, own size")
+        << QStringList{"--zoom", "1", "--sound"} << "zoom=1 sound";
     QTest::newRow("zoom apart, out of range")
         << QStringList{"--zoom", "9"} << "error: --zoom takes fit or a factor from 0.5 to 4, not 9";
     QTest::newRow("zoom last, without its value")
