@@ -6,74 +6,98 @@
 // shown. The path is relative to the page.
 Module.pictures = new Map();
 
-// From an icon file holding several images, the 32 x 32 one is shown, as on the desktop: the
-// file is cut down to that image alone, which the browser then decodes.
-function onlyThe32x32Image(bytes) {
+// The images of an icon file that the desktop's reader can read, in the file's order: its
+// directory is read entry by entry, up to the first entry that the file does not hold whole.
+// Null for a file that is not an icon file.
+function iconImages(bytes) {
     const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     if (bytes.length < 6 || view.getUint16(0, true) !== 0 || view.getUint16(2, true) !== 1)
-        return bytes;
-    const count = view.getUint16(4, true);
-    for (let i = 0; i < count && 6 + 16 * (i + 1) <= bytes.length; ++i) {
+        return null;
+    const images = [];
+    for (let i = 0; i < view.getUint16(4, true); ++i) {
         const entry = 6 + 16 * i;
-        if (count === 1 || bytes[entry] !== 32 || bytes[entry + 1] !== 32)
-            continue;
+        if (entry + 16 > bytes.length)
+            break;
         const size = view.getUint32(entry + 8, true), offset = view.getUint32(entry + 12, true);
-        if (offset + size > bytes.length)
-            return bytes;
-        const one = new Uint8Array(22 + size);
-        one.set(bytes.subarray(0, 6));
-        one.set(bytes.subarray(entry, entry + 16), 6);
-        new DataView(one.buffer).setUint16(4, 1, true);
-        new DataView(one.buffer).setUint32(6 + 12, 22, true);
-        one.set(bytes.subarray(offset, offset + size), 22);
-        return one;
+        if (size === 0 || offset + size > bytes.length)
+            break;
+        images.push({entry, size, offset, width: bytes[entry] || 256, height: bytes[entry + 1] || 256});
     }
-    return bytes;
+    return images;
 }
 
-// The width of the largest image of an icon file; 0 for any other file.
-function largestIconWidth(bytes) {
-    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-    if (bytes.length < 6 || view.getUint16(0, true) !== 0 || view.getUint16(2, true) !== 1)
-        return 0;
-    let largest = 0;
-    for (let i = 0; i < view.getUint16(4, true) && 6 + 16 * (i + 1) <= bytes.length; ++i)
-        largest = Math.max(largest, bytes[6 + 16 * i] || 256);
-    return largest;
+// An icon file of one of the images of another.
+function iconOf(bytes, image) {
+    const one = new Uint8Array(22 + image.size);
+    one.set(bytes.subarray(0, 6));
+    one.set(bytes.subarray(image.entry, image.entry + 16), 6);
+    new DataView(one.buffer).setUint16(4, 1, true);
+    new DataView(one.buffer).setUint32(6 + 12, 22, true);
+    one.set(bytes.subarray(image.offset, image.offset + image.size), 22);
+    return new Blob([one]);
 }
 
+// The kinds of picture file the page reads, by their first bytes. A file of none of them is
+// refused as the desktop's reader refuses it; one of them that cannot be decoded, likewise.
+const pictureSignatures = [[0, 0, 1, 0], [0x89, 0x50, 0x4E, 0x47], [0x47, 0x49, 0x46, 0x38],
+                           [0x42, 0x4D], [0xFF, 0xD8, 0xFF]];
+const unsupportedFormat = "Unsupported image format", unreadableData = "Unable to read image data";
+
+function readerProblem(bytes) {
+    const known = pictureSignatures.some(signature => signature.every((byte, i) => bytes[i] === byte));
+    return {unreadable: known ? unreadableData : unsupportedFormat};
+}
+
+async function decoded(blob) {
+    const url = URL.createObjectURL(blob);
+    const image = new Image();
+    image.src = url;
+    try {
+        await image.decode();
+        return {url, width: image.naturalWidth, height: image.naturalHeight};
+    } catch (error) {
+        URL.revokeObjectURL(url);
+        return null;
+    }
+}
+
+// A picture file as the desktop reads it. From an icon file, its 32 x 32 image is shown (or
+// its first), cut out of the file alone, which the browser then decodes; a picture drawn
+// larger than its own size is drawn from the file's largest image, as the browser draws a
+// whole icon file. Images past the first the file does not hold whole are not read.
 async function loadPicture(path) {
     let response;
     try {
-        response = await fetch(path, {cache: "no-cache"});
+        response = await fetch(path);
     } catch (error) {
         return {problem: "it could not be fetched from the server"};
     }
     if (response.status === 404)
         return {problem: "the file does not exist"};
     if (!response.ok)
-        return {problem: "the server answered " + response.status + " " + response.statusText};
+        return {problem: ("the server answered " + response.status + " " + response.statusText).trim()};
     // The fetched file is kept as it came, and shown from there wherever the whole of it is
     // shown: making a copy of the bytes is the costly part of loading a picture.
     const file = await response.blob();
     const bytes = new Uint8Array(await file.arrayBuffer());
     if (bytes.length === 0)
         return {problem: "the file is empty"};
-    const shown = onlyThe32x32Image(bytes);
-    const url = URL.createObjectURL(shown === bytes ? file : new Blob([shown]));
-    const image = new Image();
-    image.src = url;
-    try {
-        await image.decode();
-    } catch (error) {
-        URL.revokeObjectURL(url);
-        return {problem: "it is not a picture this program can read"};
+    const images = iconImages(bytes);
+    if (!images)
+        return await decoded(file) || readerProblem(bytes);
+    if (images.length === 0)
+        return readerProblem(bytes);
+    const main = images.find(image => image.width === 32 && image.height === 32) || images[0];
+    const whole = images.length === new DataView(bytes.buffer).getUint16(4, true);
+    const picture = await decoded(whole && images.length === 1 ? file : iconOf(bytes, main));
+    if (!picture)
+        return readerProblem(bytes);
+    const largest = images.reduce((a, b) => b.width > a.width ? b : a);
+    if (largest.width > picture.width) {
+        const sharp = await decoded(whole ? file : iconOf(bytes, largest));
+        if (sharp)
+            picture.sharpUrl = sharp.url;
     }
-    const picture = {url: url, width: image.naturalWidth, height: image.naturalHeight};
-    // Drawn larger than its own size, a picture is shown from the largest image of its file,
-    // which is the one the browser decodes from a file of several.
-    if (largestIconWidth(bytes) > image.naturalWidth)
-        picture.sharpUrl = URL.createObjectURL(file);
     return picture;
 }
 
