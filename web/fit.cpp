@@ -15,7 +15,7 @@ std::optional<double> pageFactor(const form::FormDescription& form) {
     if (!zoom.isNull() && zoom.as<std::string>() == "1")
         return 1.0;
     const form::Size page{val::global("innerWidth").as<int>(),
-                            val::global("innerHeight").as<int>()};
+                          val::global("innerHeight").as<int>()};
     if (page.width <= 0 || page.height <= 0)
         return std::nullopt;
     const form::Rect controls = form::controlsArea(form);

@@ -6,6 +6,7 @@
 
 #include "form/placement.h"
 #include "form/problems.h"
+#include "game/messages.h"
 
 #include <cmath>
 #include <utility>
@@ -45,12 +46,6 @@ constexpr double DoubleClickPixels = 4;
 // The problem box's width, and the narrowest it may be made to fit beside the form.
 constexpr int ProblemWidth = 360, ProblemMinimumWidth = 240;
 
-bool contains(const val& element, double x, double y) {
-    const val box = element.call<val>("getBoundingClientRect");
-    return x >= box["left"].as<double>() && x < box["right"].as<double>() &&
-           y >= box["top"].as<double>() && y < box["bottom"].as<double>();
-}
-
 } // namespace
 
 Form::Form(const form::FormDescription& description)
@@ -84,7 +79,7 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
     const game::ControlRef ref{row.name, index};
     Control built{.ref = ref, .kind = row.kind, .element = val::null()};
     built.element = row.kind == form::Kind::Frame ? buildFrame(row, container)
-                                                    : createElement(container, "div", "");
+                                                  : createElement(container, "div", "");
     const std::string id = idOf(ref);
     built.element.set("id", id);
     built.element.call<void>("setAttribute", std::string("data-control"), id);
@@ -101,6 +96,7 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
             if (const Picture picture = LoadPicture(row.picture); picture.problem.empty())
                 built.image->setPicture(picture);
     }
+    built.thai = row.font.charset == 222;
     built.visible = row.visible;
     built.enabled = row.enabled;
     if (!row.visible)
@@ -152,6 +148,27 @@ Form::Control* Form::controlOf(val element) {
     return found == controls_.end() ? nullptr : &found->second;
 }
 
+// The topmost element there: the copy of a dragged tile takes no pointer, and whatever is not
+// a control's (the form's own background) lies over no control.
+Form::Control* Form::controlAt(Point at) {
+    return controlOf(document().call<val>("elementFromPoint", at.x, at.y));
+}
+
+// The labels in the order of their ids, the message panel first; each takes every text.
+bool Form::measureAhead() {
+    std::size_t at = measuredAhead_++;
+    for (const auto& [id, control] : controls_) {
+        if (!control.label || !control.thai)
+            continue;
+        if (at < game::Catalogue.size()) {
+            control.label->measureAhead(game::Catalogue[at]);
+            return true;
+        }
+        at -= game::Catalogue.size();
+    }
+    return false;
+}
+
 // Only visible, enabled controls get mouse events, and one press at a time: a second pointer
 // going down during a press is ignored.
 void Form::pointerEvent(const val& event) {
@@ -169,6 +186,7 @@ void Form::pointerEvent(const val& event) {
         return;
     } else if (type == "pointermove") {
         if (!copy_.isNull()) {
+            under_ = Under{at, controlAt(at)};
             const val origin = root_.call<val>("getBoundingClientRect");
             setStyle(copy_, "left",
                      px(int((at.x - origin["left"].as<double>()) / scale_ - grabOffset_.x)));
@@ -188,6 +206,9 @@ void Form::press(Control& control, const val& event) {
     pointerId_ = event["pointerId"].as<int>();
     button_ = buttonOf(event);
     pressPoint_ = {event["clientX"].as<double>(), event["clientY"].as<double>()};
+    const val box = control.element.call<val>("getBoundingClientRect");
+    pressedBox_ = {box["left"].as<double>(), box["top"].as<double>(), box["right"].as<double>(),
+                   box["bottom"].as<double>()};
     control.element.call<void>("setPointerCapture", pointerId_);
     const bool second = secondPress(control, button_, event["timeStamp"].as<double>(), pressPoint_);
     raise(control, control.mouse.press(button_, second));
@@ -208,7 +229,7 @@ bool Form::secondPress(const Control& control, form::Button button, double time,
 void Form::release(std::optional<Point> at) {
     Control& control = *std::exchange(pressed_, nullptr);
     releasePoint_ = at;
-    const bool inside = at && contains(control.element, at->x, at->y);
+    const bool inside = at && pressedBox_.contains(*at);
     raise(control, control.mouse.release(button_, inside));
 }
 
@@ -270,22 +291,22 @@ void Form::reportProblem(const std::string& problem) {
     // view.
     const val view = val::global("window");
     const form::Rect screen{view["scrollX"].as<int>(), view["scrollY"].as<int>(),
-                              view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
+                            view["innerWidth"].as<int>(), view["innerHeight"].as<int>()};
     const val box = problem_;
     const form::BoxSize size{ProblemWidth, ProblemMinimumWidth, [box](int width) {
-                                   setStyle(box, "width", px(width));
-                                   setStyle(box, "height", "auto");
-                                   return box["offsetHeight"].as<int>();
-                               }};
+                                 setStyle(box, "width", px(width));
+                                 setStyle(box, "height", "auto");
+                                 return box["offsetHeight"].as<int>();
+                             }};
     // The form is drawn scaled, the box at its own size.
     const auto onScreen = [this](const form::Rect& inForm) {
         return form::Rect{int(inForm.left * scale_), int(inForm.top * scale_),
-                            int(std::ceil(inForm.width * scale_)),
-                            int(std::ceil(inForm.height * scale_))};
+                          int(std::ceil(inForm.width * scale_)),
+                          int(std::ceil(inForm.height * scale_))};
     };
     const form::Rect place =
         form::placeBox(screen, onScreen(form::controlsArea(description_)),
-                         onScreen(form::placeInForm(description_, description_.coverable)), size);
+                       onScreen(form::placeInForm(description_, description_.coverable)), size);
     web::place(problem_, place.left, place.top, place.width, place.height);
 }
 
@@ -320,14 +341,12 @@ void Form::endDrag(game::ControlRef control) {
     setStyle(root_, "cursor", "");
     if (!releasePoint_)
         return;
-    const val under = document().call<val>("elementsFromPoint", releasePoint_->x, releasePoint_->y);
-    const int count = under["length"].as<int>();
-    for (int i = 0; i < count; ++i)
-        if (Control* target = controlOf(under[i])) {
-            if (target->kind == form::Kind::Label)
-                dropTarget_ = target;
-            return;
-        }
+    const bool moved =
+        !under_ || under_->at.x != releasePoint_->x || under_->at.y != releasePoint_->y;
+    Control* target = moved ? controlAt(*releasePoint_) : under_->control;
+    under_.reset();
+    if (target && target->kind == form::Kind::Label)
+        dropTarget_ = target;
 }
 
 // The drop is an event of its own: it runs once the handlers of the release have returned,

@@ -13,10 +13,10 @@
 #include "image.h"
 #include "label.h"
 
-#include "game/controls.h"
 #include "form/bindings.h"
 #include "form/description.h"
 #include "form/mouse.h"
+#include "game/controls.h"
 
 #include <emscripten/val.h>
 
@@ -43,6 +43,9 @@ public:
     void fit(double factor);
     // A pointer event of the page, on the form.
     void pointerEvent(const emscripten::val& event);
+    // Measures one more text of the catalogue in one more label of a Thai font, ahead of the
+    // handler that shows it there, while the page is idle; false once all are measured.
+    bool measureAhead();
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
@@ -62,11 +65,18 @@ private:
         std::unique_ptr<Image> image;
         bool visible = true;
         bool enabled = true;
+        bool thai = false; // its font has Thai letters
         form::MouseEvents mouse;
     };
     struct Point {
         double x = 0;
         double y = 0;
+    };
+    struct Box {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool contains(Point at) const {
+            return at.x >= left && at.x < right && at.y >= top && at.y < bottom;
+        }
     };
 
     void build(const form::ControlDescription& description, int index,
@@ -80,6 +90,8 @@ private:
     void release(std::optional<Point> at);
     bool secondPress(const Control& control, form::Button button, double time, Point at);
     void raise(Control& control, const std::vector<form::Event>& events);
+    // The control whose element is topmost at the point; null for none.
+    Control* controlAt(Point at);
     void deliverDrop();
     void reportProblem(const std::string& problem);
 
@@ -105,12 +117,24 @@ private:
     };
     LastPress lastPress_;
     Point pressPoint_;
+    // Where the pressed control is on the page, read as it is pressed: nothing moves it
+    // during the press, and reading it again at the release would make the browser lay out
+    // the page the drag has changed.
+    Box pressedBox_;
     std::optional<Point> releasePoint_; // none when the press was cancelled
     // The tile being dragged and the copy of it that follows the pointer.
     Control* dragged_ = nullptr;
     emscripten::val copy_ = emscripten::val::null();
     Point grabOffset_; // in the form's pixels
+    // The control under the pointer where it last moved in the drag, found before the copy
+    // moved, while the page was laid out: the release, where it last moved, needs no layout.
+    struct Under {
+        Point at;
+        Control* control = nullptr;
+    };
+    std::optional<Under> under_;
     Control* dropTarget_ = nullptr;
+    std::size_t measuredAhead_ = 0; // the catalogue's texts times the Thai labels
     emscripten::val problem_ = emscripten::val::null();
     emscripten::val problemText_ = emscripten::val::null();
 };

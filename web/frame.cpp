@@ -11,8 +11,7 @@ namespace web {
 val buildFrame(const form::ControlDescription& description, const val& container) {
     val frame = createElement(container, "div", "frame");
     setStyle(frame, "background", cssColour(description.background));
-    const int width = form::pixels(description.width),
-              height = form::pixels(description.height);
+    const int width = form::pixels(description.width), height = form::pixels(description.height);
     struct Line {
         int offset;
         const char* colour;

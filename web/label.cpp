@@ -71,6 +71,11 @@ void Label::setCaption(std::string_view caption) {
     }
 }
 
+void Label::measureAhead(std::string_view caption) const {
+    for (const std::string& text : form::splitLines(caption, areaWidth_, measure_))
+        measure_.ink(text);
+}
+
 void Label::setEnabled(bool enabled) {
     element_["classList"].call<void>("toggle", std::string("disabled"), !enabled);
 }

@@ -19,6 +19,8 @@ public:
     Label(const form::ControlDescription& description, emscripten::val element);
 
     void setCaption(std::string_view caption);
+    // Measures a caption the label may be given later, so that giving it costs no measuring.
+    void measureAhead(std::string_view caption) const;
     const std::string& caption() const { return caption_; }
     // Disabled, the text is drawn embossed, as on the classic desktop.
     void setEnabled(bool enabled);

@@ -80,6 +80,10 @@ void startRuntime() {
     game->form.start();
 }
 
+bool measureAhead() {
+    return game && game->form.measureAhead();
+}
+
 void pointerEvent(const val& event) {
     if (game)
         game->form.pointerEvent(event);
@@ -98,5 +102,6 @@ EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::function("startRuntime", &startRuntime);
     emscripten::function("pointerEvent", &pointerEvent);
     emscripten::function("fit", &fit);
+    emscripten::function("measureAhead", &measureAhead);
     emscripten::function("picturePaths", &picturePaths);
 }

@@ -109,6 +109,30 @@ function loadPictures(paths) {
 // at once, while the program itself is still being fetched and compiled.
 const fontsLoaded = Promise.all([...document.fonts].map(face => face.load().catch(() => {})));
 
+// Where a text may break, between words or between grapheme clusters ("word", "grapheme"):
+// the segmenter's boundaries inside it, as byte offsets into its UTF-8, for the program. The
+// segmenters are made, and the Thai dictionary read, while the page loads, not at the first
+// caption that needs them.
+const segmenters = new Map();
+for (const granularity of ["word", "grapheme"]) {
+    segmenters.set(granularity, new Intl.Segmenter("th", {granularity}));
+    Array.from(segmenters.get(granularity).segment("ทำต่ออีกนิดหนึ่ง"));
+}
+Module.textBreaks = (text, granularity) => {
+    const offsets = [];
+    let end = 0;
+    for (const piece of segmenters.get(granularity).segment(text)) {
+        for (let i = 0; i < piece.segment.length; ++i) {
+            const unit = piece.segment.charCodeAt(i);
+            // A surrogate pair is one code point of four bytes, two for each of its halves.
+            end += unit < 0x80 ? 1 : unit < 0x800 ? 2 : unit >= 0xD800 && unit < 0xE000 ? 2 : 3;
+        }
+        offsets.push(end);
+    }
+    offsets.pop();
+    return offsets;
+};
+
 // Mouse, pen and touch come as pointer events, one path for all three. The page's own
 // reactions (text selection, dragging a picture out, a menu, scrolling) are turned off.
 function listen(form) {
@@ -172,6 +196,15 @@ if (new URLSearchParams(location.search).get("sound") === "1") {
 Module.onRuntimeInitialized = () => {
     Promise.all([loadPictures(Module.picturePaths()), fontsLoaded]).then(() => {
         Module.startRuntime();
+        // The texts the handlers may show are measured while nothing else is to be done, from
+        // the first frame that shows the form on.
+        const measureAhead = deadline => {
+            while (deadline.timeRemaining() > 0)
+                if (!Module.measureAhead())
+                    return;
+            requestIdleCallback(measureAhead);
+        };
+        requestAnimationFrame(() => setTimeout(() => requestIdleCallback(measureAhead)));
         // The page is the maximized window: the form is fitted again whenever the page's
         // size changes, on a turn of the screen too.
         addEventListener("resize", () => Module.fit());
