@@ -27,10 +27,16 @@ Integer readInteger(std::string_view text) {
 }
 
 // Read in the classic locale, whatever the user's: every C++ library the game is built with
-// has this, and not all have a floating-point from_chars.
+// has this, and not all have a floating-point from_chars. One stream serves every reading: a
+// locale is costly to make, and a handler reads a number at every answer.
 double readDouble(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
+    static std::istringstream in = [] {
+        std::istringstream stream;
+        stream.imbue(std::locale::classic());
+        return stream;
+    }();
+    in.clear();
+    in.str(std::string(text));
     double number = 0;
     in >> number;
     return number;

@@ -96,6 +96,7 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
             if (const Picture picture = LoadPicture(row.picture); picture.problem.empty())
                 built.image->setPicture(picture);
     }
+    built.style = built.element["style"];
     built.thai = row.font.charset == 222;
     built.visible = row.visible;
     built.enabled = row.enabled;
@@ -252,8 +253,10 @@ std::string Form::caption(game::ControlRef control) const {
 
 void Form::setVisible(game::ControlRef control, bool visible) {
     Control& shown = this->control(control);
+    if (shown.visible == visible)
+        return;
     shown.visible = visible;
-    setStyle(shown.element, "display", visible ? "" : "none");
+    shown.style.set("display", std::string(visible ? "" : "none"));
 }
 
 void Form::setEnabled(game::ControlRef control, bool enabled) {

@@ -61,6 +61,7 @@ private:
         game::ControlRef ref;
         form::Kind kind;
         emscripten::val element;
+        emscripten::val style = emscripten::val::null(); // the element's, kept for handlers
         std::unique_ptr<Label> label;
         std::unique_ptr<Image> image;
         bool visible = true;

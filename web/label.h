@@ -27,6 +27,7 @@ public:
 
 private:
     emscripten::val element_;
+    emscripten::val classList_; // kept: a handler toggles it on many labels at once
     BrowserMeasure measure_;
     int areaWidth_; // the width inside the border
     std::string thaiFont_;

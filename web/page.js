@@ -92,9 +92,13 @@ async function loadPicture(path) {
     const picture = await decoded(whole && images.length === 1 ? file : iconOf(bytes, main));
     if (!picture)
         return readerProblem(bytes);
+    // A sound file is shown whole, as it came; of a damaged one, its largest image that the
+    // browser can decode.
     const largest = images.reduce((a, b) => b.width > a.width ? b : a);
-    if (largest.width > picture.width) {
-        const sharp = await decoded(whole ? file : iconOf(bytes, largest));
+    if (largest.width > picture.width && whole)
+        picture.sharpUrl = URL.createObjectURL(file);
+    else if (largest.width > picture.width) {
+        const sharp = await decoded(iconOf(bytes, largest));
         if (sharp)
             picture.sharpUrl = sharp.url;
     }
