@@ -34,7 +34,8 @@ def texts(source_root):
     found = []
     for source in SOURCES:
         with open(os.path.join(source_root, source), encoding="utf-8") as file:
-            code = re.sub(r"//[^\n]*", "", file.read())
+            # Neither comments nor the preprocessor's lines hold texts.
+            code = re.sub(r"//[^\n]*|^\s*#[^\n]*", "", file.read(), flags=re.M)
         for literal in LITERAL.findall(code):
             text = ast.literal_eval(literal)
             if text and text not in found:
