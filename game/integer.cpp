@@ -30,6 +30,11 @@ Integer readInteger(std::string_view text) {
 // has this, and not all have a floating-point from_chars. One stream serves every reading: a
 // locale is costly to make, and a handler reads a number at every answer.
 double readDouble(std::string_view text) {
+    // A whole number, as the game's captions hold, is the same read as an integer.
+    long long whole = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (error == std::errc() && end == text.data() + text.size() && text.size() <= 15)
+        return static_cast<double>(whole);
     static std::istringstream in = [] {
         std::istringstream stream;
         stream.imbue(std::locale::classic());

@@ -6,6 +6,7 @@
 
 #include "form/placement.h"
 #include "form/problems.h"
+#include "game/integer.h"
 #include "game/messages.h"
 
 #include <cmath>
@@ -110,7 +111,21 @@ void Form::raise(game::ControlRef control, form::Event event) {
         handler_(control, event);
 }
 
+// What the handlers may show, to be measured ahead: every text of the catalogue in every label
+// of a Thai font, then in every other label the numbers the first answers make of the score
+// and the counter.
 void Form::start() {
+    for (const bool thai : {true, false})
+        for (const auto& [id, control] : controls_) {
+            if (!control.label || control.thai != thai)
+                continue;
+            if (thai)
+                for (const std::string_view text : game::Catalogue)
+                    ahead_.push_back({control.label.get(), std::string(text)});
+            else
+                for (int number = -10; number <= 10; ++number)
+                    ahead_.push_back({control.label.get(), game::decimal(game::Integer(number))});
+        }
     raise({description_.name}, form::Event::Load);
     setStyle(root_, "display", "");
 }
@@ -155,19 +170,12 @@ Form::Control* Form::controlAt(Point at) {
     return controlOf(document().call<val>("elementFromPoint", at.x, at.y));
 }
 
-// The labels in the order of their ids, the message panel first; each takes every text.
 bool Form::measureAhead() {
-    std::size_t at = measuredAhead_++;
-    for (const auto& [id, control] : controls_) {
-        if (!control.label || !control.thai)
-            continue;
-        if (at < game::Catalogue.size()) {
-            control.label->measureAhead(game::Catalogue[at]);
-            return true;
-        }
-        at -= game::Catalogue.size();
-    }
-    return false;
+    if (measuredAhead_ >= ahead_.size())
+        return false;
+    const auto& [label, text] = ahead_[measuredAhead_++];
+    label->measureAhead(text);
+    return true;
 }
 
 // Only visible, enabled controls get mouse events, and one press at a time: a second pointer

@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace web {
 
@@ -43,8 +45,8 @@ public:
     void fit(double factor);
     // A pointer event of the page, on the form.
     void pointerEvent(const emscripten::val& event);
-    // Measures one more text of the catalogue in one more label of a Thai font, ahead of the
-    // handler that shows it there, while the page is idle; false once all are measured.
+    // Measures one more text that a handler may show in a label, ahead of that handler,
+    // while the page is idle; false once all are measured.
     bool measureAhead();
 
     void setCaption(game::ControlRef control, std::string_view text) override;
@@ -135,7 +137,9 @@ private:
     };
     std::optional<Under> under_;
     Control* dropTarget_ = nullptr;
-    std::size_t measuredAhead_ = 0; // the catalogue's texts times the Thai labels
+    // The texts to measure ahead, each in a label, and how many of them are measured.
+    std::vector<std::pair<const Label*, std::string>> ahead_;
+    std::size_t measuredAhead_ = 0;
     emscripten::val problem_ = emscripten::val::null();
     emscripten::val problemText_ = emscripten::val::null();
 };

@@ -3,7 +3,8 @@
 // which never wait, find them in memory; and it passes the page's pointer events to the form.
 
 // A picture file, decoded: { url, width, height }, or { problem } saying why it cannot be
-// shown. The path is relative to the page.
+// shown, or { unreadable } with what the desktop's reader says of a file it cannot read. The
+// path is relative to the page.
 Module.pictures = new Map();
 
 // The images of an icon file that the desktop's reader can read, in the file's order: its
@@ -48,6 +49,7 @@ function readerProblem(bytes) {
     return {unreadable: known ? unreadableData : unsupportedFormat};
 }
 
+// The picture of a file's bytes, as the browser decodes it; null where it cannot.
 async function decoded(blob) {
     const url = URL.createObjectURL(blob);
     const image = new Image();
@@ -68,6 +70,7 @@ async function decoded(blob) {
 async function loadPicture(path) {
     let response;
     try {
+        // With the page's own cache mode, the fetch takes what the page's preload link asked for.
         response = await fetch(path);
     } catch (error) {
         return {problem: "it could not be fetched from the server"};
