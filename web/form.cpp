@@ -325,6 +325,7 @@ void Form::beginDrag(game::ControlRef control) {
     if (!copy_.isNull())
         copy_.call<void>("remove");
     dragged_ = &this->control(control);
+    under_.reset();
     const val box = dragged_->element.call<val>("getBoundingClientRect");
     const val origin = root_.call<val>("getBoundingClientRect");
     grabOffset_ = {(pressPoint_.x - box["left"].as<double>()) / scale_,
