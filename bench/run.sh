@@ -21,10 +21,14 @@ for scale in 1 2; do
             "$root/scripts/with-xvfb" --screen "${width}x${height}" "$build/bench/$bench"
     done
 done
-# The page in Chromium headless beside a plain static page with the same elements.
-echo "# web_bench chromium headless"
+# The page in Chromium headless beside a plain static page with the same elements, also on a
+# processor four times slower, as a slow phone's.
 "$root/scripts/build-web" >/dev/null
-/usr/bin/python3 "$root/bench/web_bench.py" --site "$root/build-web/site"
+for slowdown in 1 4; do
+    echo "# web_bench chromium headless cpu_slowdown=$slowdown"
+    /usr/bin/python3 "$root/bench/web_bench.py" --site "$root/build-web/site" \
+        --cpu-slowdown "$slowdown"
+done
 # A turn of a phone mid-question: the controls laid out afresh, beside a refit at a new factor.
 echo "# web_turn_bench chromium headless"
 /usr/bin/python3 "$root/bench/web_turn_bench.py" --site "$root/build-web/site"

@@ -1,6 +1,6 @@
 """The page in Chromium headless beside its floor: a plain static page with the same elements.
 
-Usage: web_bench.py --site build-web/site [--pairs N]
+Usage: web_bench.py --site build-web/site [--pairs N] [--cpu-slowdown N]
 
 The floor is written from the game's own page once it is shown: the same controls as
 absolutely placed elements with the same texts, styles, fonts and pictures, without the
@@ -12,8 +12,9 @@ calls. Both pages carry the same measuring script:
   after the change, that is, the frame's callbacks and its rendering on the page's thread.
 Each round loads both pages, in alternating order, and plays one question with ten pictures:
 the game's seed is chosen so that its first draws give ten. The `_listeners` lines time the
-page's input listeners alone, for a view inside the handler; the targets hold the measures up
-to the frame. The page's clock counts in steps of 100 us.
+page's input listeners alone, inside the handler; the targets hold them and the measures up to
+the frame. --cpu-slowdown N runs both pages on a processor N times slower, as DevTools
+emulates a slow phone. The page's clock counts in steps of 100 us.
 """
 
 import argparse
@@ -77,7 +78,7 @@ const form = document.getElementById('Form1');
 const byId = id => document.getElementById(id);
 const question = new URLSearchParams(location.search);
 async function load(path) {
-    const response = await fetch(path, {cache: 'no-cache'});
+    const response = await fetch(path);
     const url = URL.createObjectURL(await response.blob());
     const image = new Image();
     image.src = url;
@@ -273,10 +274,11 @@ def write_floor(page, site, folder):
 
 
 class Bench:
-    def __init__(self, site):
+    def __init__(self, site, slowdown):
         self.folder = browser.copy_of_site(site)
         self.server = browser.Server(self.folder)
         self.driver = browser.chromium()
+        self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
         # The game's service worker would answer its loads from its own cache, the floor's
         # from the network: both come from the server.
         self.driver.execute_cdp_cmd("Network.enable", {})
@@ -291,8 +293,8 @@ class Bench:
         self.load = Measure("web_page_load")
         self.start = Measure("web_start_ten_pictures")
         self.answer = Measure("web_answer_drop")
-        # The listeners alone, without the frame: shown, not held to the target, since a
-        # handler that reads the layout does in the handler what the other leaves to the frame.
+        # The listeners alone, without the frame: what a handler costs before the browser
+        # can draw.
         self.start_handler = Measure("web_start_ten_pictures_listeners")
         self.answer_handler = Measure("web_answer_drop_listeners")
 
@@ -356,8 +358,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--pairs", type=int, default=20)
+    parser.add_argument("--cpu-slowdown", type=float, default=1)
     arguments = parser.parse_args()
-    bench = Bench(arguments.site)
+    print(f"web_bench: cpu_slowdown={arguments.cpu_slowdown:g}")
+    bench = Bench(arguments.site, arguments.cpu_slowdown)
     try:
         for round, question in enumerate(questions(WARMUPS + arguments.pairs)):
             first_floor = round % 2 == 1
@@ -366,12 +370,11 @@ def main():
     finally:
         bench.close()
     missed = []
-    for measure in (bench.load, bench.start, bench.answer):
+    for measure in (bench.load, bench.start, bench.answer, bench.start_handler,
+                    bench.answer_handler):
         measure.print()
         if measure.ratio() > TARGET_RATIO:
             missed.append(f"{measure.name} within {TARGET_RATIO}x its floor")
-    bench.start_handler.print()
-    bench.answer_handler.print()
     print_site_size(arguments.site)
     print("targets web: " + ("met" if not missed else "missed " + "; ".join(missed)))
 

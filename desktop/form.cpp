@@ -21,8 +21,8 @@
 namespace desktop {
 
 Form::Form(const form::FormDescription& description, QString folder, form::Zoom zoom)
-    : keyboard_(description), folder_(std::move(folder)), description_(description),
-      asked_(zoom), factor_(zoom.fit ? 1 : zoom.factor) {
+    : keyboard_(description), folder_(std::move(folder)), description_(description), asked_(zoom),
+      factor_(zoom.fit ? 1 : zoom.factor) {
     installAccessibility();
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));

@@ -1,8 +1,8 @@
 // A window built from its stored description, and the control operations on it.
 #pragma once
 
-#include "form/bindings.h"
 #include "form/arrangement.h"
+#include "form/bindings.h"
 #include "form/board.h"
 #include "form/description.h"
 #include "form/keyboard.h"

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "form/problems.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -90,8 +92,8 @@ LoadedPicture LoadPicture(const QString& fileName) {
     if (image.isNull()) {
         QString problem = fileProblem(QFileInfo(name));
         if (problem.isEmpty())
-            problem = QStringLiteral("it is not a picture this program can read (%1)")
-                          .arg(reader.errorString());
+            problem =
+                QString::fromStdString(form::unreadablePicture(reader.errorString().toStdString()));
         return {{}, problem};
     }
     picture.images_[std::size_t(chosen)].decoded = image;

@@ -34,10 +34,15 @@ private:
     // The word starts a line. While the rest of it is too wide, the longest piece that fits,
     // cut at a word boundary, else at a cluster boundary, else one cluster, takes a line of
     // its own; the last piece is the line that following words may join.
+    // The breaks are asked for only of a word that does not fit, which few do.
     void breakRun(std::string_view run) {
+        std::size_t start = 0;
+        if (fits(run)) {
+            line_ = run;
+            return;
+        }
         const std::vector<std::size_t> words = measure_.wordBreaks(run);
         const std::vector<std::size_t> clusters = measure_.clusterBreaks(run);
-        std::size_t start = 0;
         while (!fits(run.substr(start))) {
             std::size_t cut = longestFitting(run, start, words);
             if (cut == start)

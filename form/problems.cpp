@@ -7,4 +7,8 @@ std::string pictureProblem(std::string_view file, std::string_view reason) {
            ".";
 }
 
+std::string unreadablePicture(std::string_view readerSays) {
+    return "it is not a picture this program can read (" + std::string(readerSays) + ")";
+}
+
 } // namespace form

@@ -11,6 +11,10 @@ namespace form {
 // does not exist").
 std::string pictureProblem(std::string_view file, std::string_view reason);
 
+// Why a file that is there cannot be shown: in the words of the reader that tried it ("Unable
+// to read image data").
+std::string unreadablePicture(std::string_view readerSays);
+
 // What the box adds to every problem it shows: the way on.
 inline constexpr std::string_view TryAgain = "\n\nPress Start to try again.";
 

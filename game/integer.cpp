@@ -27,10 +27,21 @@ Integer readInteger(std::string_view text) {
 }
 
 // Read in the classic locale, whatever the user's: every C++ library the game is built with
-// has this, and not all have a floating-point from_chars.
+// has this, and not all have a floating-point from_chars. One stream serves every reading: a
+// locale is costly to make, and a handler reads a number at every answer.
 double readDouble(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
+    // A whole number, as the game's captions hold, is the same read as an integer.
+    long long whole = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (error == std::errc() && end == text.data() + text.size() && text.size() <= 15)
+        return static_cast<double>(whole);
+    static std::istringstream in = [] {
+        std::istringstream stream;
+        stream.imbue(std::locale::classic());
+        return stream;
+    }();
+    in.clear();
+    in.str(std::string(text));
     double number = 0;
     in >> number;
     return number;

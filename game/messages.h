@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace game {
@@ -45,5 +46,18 @@ inline constexpr std::array<std::string_view, 10> EncourageMessages = {
     "อย่ายอมแพ้ค่ะ สู้ต่อไป อย่าหยุดค่ะ",
     "พยายามอีกหน่อยซิค่ะ คนดี",
 };
+
+// Every text the rules write into a caption, for a runtime that prepares its texts before the
+// handlers that show them.
+inline constexpr auto Catalogue = [] {
+    std::array<std::string_view, 4 + PraiseMessages.size() + EncourageMessages.size()> all{
+        WelcomeText, InstructionText, OpenDescriptionCaption, CloseDescriptionCaption};
+    std::size_t next = 4;
+    for (const std::string_view text : PraiseMessages)
+        all[next++] = text;
+    for (const std::string_view text : EncourageMessages)
+        all[next++] = text;
+    return all;
+}();
 
 } // namespace game

@@ -7,6 +7,8 @@
 #include "form/placement.h"
 #include "form/problems.h"
 #include "form/speech.h"
+#include "game/integer.h"
+#include "game/messages.h"
 
 #include <cmath>
 #include <map>
@@ -154,6 +156,8 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
             if (const Picture picture = LoadPicture(row.picture); picture.problem.empty())
                 built.image->setPicture(picture);
     }
+    built.style = built.element["style"];
+    built.thai = row.font.charset == 222;
     built.visible = row.visible;
     built.enabled = row.enabled;
     if (!row.visible)
@@ -303,7 +307,21 @@ void Form::pressAsTheMouseDoes(Control& control) {
     release(over.empty() ? &control : &this->control({over}));
 }
 
+// What the handlers may show, to be measured ahead: every text of the catalogue in every label
+// of a Thai font, then in every other label the numbers the first answers make of the score
+// and the counter.
 void Form::start() {
+    for (const bool thai : {true, false})
+        for (const auto& [id, control] : controls_) {
+            if (!control.label || control.thai != thai)
+                continue;
+            if (thai)
+                for (const std::string_view text : game::Catalogue)
+                    ahead_.push_back({control.label.get(), std::string(text)});
+            else
+                for (int number = -10; number <= 10; ++number)
+                    ahead_.push_back({control.label.get(), game::decimal(game::Integer(number))});
+        }
     raise({description_.name}, form::Event::Load);
     setStyle(root_, "display", "");
 }
@@ -371,17 +389,6 @@ void Form::followPointer() {
              px(int((pointerAt_.y - origin["top"].as<double>()) / scale_ - grabOffset_.y)));
 }
 
-// The browser's own hit test, as it finds an event's target: every pixel a control shows is
-// that control's, its edge rows and columns too.
-Form::Control* Form::controlAt(Point at) {
-    const val under = document().call<val>("elementsFromPoint", at.x, at.y);
-    const int count = under["length"].as<int>();
-    for (int i = 0; i < count; ++i)
-        if (Control* control = controlOf(under[i]))
-            return control;
-    return nullptr;
-}
-
 Form::Control& Form::control(game::ControlRef control) {
     return controls_.at(idOf(control));
 }
@@ -398,6 +405,22 @@ Form::Control* Form::controlOf(val element) {
         return nullptr;
     const auto found = controls_.find(owner["id"].as<std::string>());
     return found == controls_.end() ? nullptr : &found->second;
+}
+
+// The browser's own hit test, as it finds an event's target, so that every pixel a control
+// shows is that control's, its edge rows and columns too: the topmost element there. The copy
+// of a dragged tile takes no pointer, and whatever is not a control's (the form's own
+// background, the problem box) lies over no control.
+Form::Control* Form::controlAt(Point at) {
+    return controlOf(document().call<val>("elementFromPoint", at.x, at.y));
+}
+
+bool Form::measureAhead() {
+    if (measuredAhead_ >= ahead_.size())
+        return false;
+    const auto& [label, text] = ahead_[measuredAhead_++];
+    label->measureAhead(text);
+    return true;
 }
 
 // Only visible, enabled controls get mouse events, and one press at a time: a second pointer
@@ -417,13 +440,20 @@ void Form::pointerEvent(const val& event) {
         return;
     } else if (type == "pointermove") {
         pointerAt_ = at;
-        if (!copy_.isNull())
+        if (!copy_.isNull()) {
+            // Found before the copy moves, while the page is laid out: a release where the
+            // pointer last moved then needs no layout.
+            under_ = Under{at, controlAt(at)};
             followPointer();
+        }
     } else if (type == "pointerup") {
         // Held by the control pressed, the mouse's release is found under the point as the
         // browser finds a target, which for a whole pixel is exact; a finger's release is not
         // held, and its target is the browser's own.
-        release(captured_ ? controlAt(at) : controlOf(event["target"]));
+        const bool lastMove = under_ && under_->at.x == at.x && under_->at.y == at.y;
+        release(!captured_ ? controlOf(event["target"])
+                : lastMove ? under_->control
+                           : controlAt(at));
     } else if (type == "pointercancel") {
         release(std::nullopt);
     }
@@ -488,8 +518,10 @@ std::string Form::caption(game::ControlRef control) const {
 
 void Form::setVisible(game::ControlRef control, bool visible) {
     Control& shown = this->control(control);
+    if (shown.visible == visible)
+        return;
     shown.visible = visible;
-    setStyle(shown.element, "display", visible ? "" : "none");
+    shown.style.set("display", std::string(visible ? "" : "none"));
 }
 
 void Form::setEnabled(game::ControlRef control, bool enabled) {
@@ -572,6 +604,7 @@ void Form::beginDrag(game::ControlRef control) {
     if (!copy_.isNull())
         copy_.call<void>("remove");
     dragged_ = &this->control(control);
+    under_.reset();
     const val box = dragged_->element.call<val>("getBoundingClientRect");
     const val origin = root_.call<val>("getBoundingClientRect");
     pointerAt_ = pressPoint_;

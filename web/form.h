@@ -32,6 +32,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace web {
 
@@ -59,6 +61,9 @@ public:
     bool shown(game::ControlRef control) const override;
     bool enabled(game::ControlRef control) const override;
     std::string text(game::ControlRef control) const override;
+    // Measures one more text that a handler may show in a label, ahead of that handler,
+    // while the page is idle; false once all are measured.
+    bool measureAhead();
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
@@ -75,10 +80,12 @@ private:
         const form::ControlDescription* row;
         form::Kind kind;
         emscripten::val element;
+        emscripten::val style = emscripten::val::null(); // the element's, kept for handlers
         std::unique_ptr<Label> label;
         std::unique_ptr<Image> image;
         bool visible = true;
         bool enabled = true;
+        bool thai = false; // its font has Thai letters
         form::MouseEvents mouse;
         // What a screen reader was last told of it.
         std::string spokenName;
@@ -148,8 +155,18 @@ private:
     Control* dragged_ = nullptr;
     emscripten::val copy_ = emscripten::val::null();
     Point grabOffset_; // in the form's pixels
+    // The control under the pointer where it last moved in the drag, found before the copy
+    // moved, while the page was laid out: a release where it last moved needs no layout.
+    struct Under {
+        Point at;
+        Control* control = nullptr;
+    };
+    std::optional<Under> under_;
     Control* dropTarget_ = nullptr;
     Control* focusable_ = nullptr; // the one control that may take the focus now
+    // The texts to measure ahead, each in a label, and how many of them are measured.
+    std::vector<std::pair<const Label*, std::string>> ahead_;
+    std::size_t measuredAhead_ = 0;
     emscripten::val problem_ = emscripten::val::null();
     emscripten::val problemText_ = emscripten::val::null();
 };

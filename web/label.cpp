@@ -24,7 +24,7 @@ int borderWidth(form::Border border) {
 } // namespace
 
 Label::Label(const form::ControlDescription& description, val element)
-    : element_(std::move(element)), measure_(description.font),
+    : element_(std::move(element)), classList_(element_["classList"]), measure_(description.font),
       border_(borderWidth(description.border)),
       areaWidth_(form::pixels(description.width) - 2 * border_) {
     element_.set("className", std::string("label"));
@@ -49,32 +49,60 @@ Label::Label(const form::ControlDescription& description, val element)
     }
 }
 
+namespace {
+
+// The text as HTML, its markup characters escaped.
+void appendEscaped(std::string& html, std::string_view text) {
+    for (const char c : text)
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        default:
+            html += c;
+        }
+}
+
+} // namespace
+
 // Each line's ink is centred, so that a line that fits keeps its ink inside the label whatever
-// its side bearings.
+// its side bearings. The lines go to the page in one piece of markup: a handler's cost is in
+// its calls to the page.
 void Label::setCaption(std::string_view caption) {
     caption_ = caption;
-    element_.set("textContent", std::string());
+    std::string html;
     int top = 0;
     lines_ = 0;
     for (const std::string& text : form::splitLines(caption_, areaWidth_, measure_)) {
         ++lines_;
-        val line = createElement(element_, "div", "line");
         const Ink ink = measure_.ink(text);
-        setStyle(line, "left", px((areaWidth_ - ink.width) / 2 - ink.left));
-        setStyle(line, "top", px(top));
+        html += "<div class=\"line\" style=\"left: " + px((areaWidth_ - ink.width) / 2 - ink.left) +
+                "; top: " + px(top) + ";\">";
         for (const Run& run : measure_.runs(text)) {
-            val piece = createElement(line, "span", run.thai ? "thai" : "");
-            piece.set("textContent", run.text);
             // The font shorthand sets the line's height too: at 0, a run of Thai script sits
             // on the baseline the label's own face gives the line, as on the desktop, and the
             // Thai face's taller ascent does not push the line, and its ink, down.
-            if (run.thai) {
-                setStyle(piece, "font", thaiFont_);
-                setStyle(piece, "lineHeight", "0");
-            }
+            html += run.thai
+                        ? "<span class=\"thai\" style='font: " + thaiFont_ + "; line-height: 0'>"
+                        : std::string("<span class=\"\">");
+            appendEscaped(html, run.text);
+            html += "</span>";
         }
+        html += "</div>";
         top += measure_.lineHeight();
     }
+    element_.set("innerHTML", html);
+}
+
+void Label::measureAhead(std::string_view caption) const {
+    for (const std::string& text : form::splitLines(caption, areaWidth_, measure_))
+        measure_.ink(text);
 }
 
 void Label::setFont(const form::Font& font) {
@@ -91,7 +119,7 @@ void Label::relayout(int width, const form::Font& font) {
 }
 
 void Label::setEnabled(bool enabled) {
-    element_["classList"].call<void>("toggle", std::string("disabled"), !enabled);
+    classList_.call<void>("toggle", std::string("disabled"), !enabled);
 }
 
 } // namespace web

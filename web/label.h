@@ -25,6 +25,8 @@ public:
     int textHeight() const { return lines_ * measure_.lineHeight(); }
     // The width of the label's border.
     int border() const { return border_; }
+    // Measures a caption the label may be given later, so that giving it costs no measuring.
+    void measureAhead(std::string_view caption) const;
     const std::string& caption() const { return caption_; }
     // Disabled, the text is drawn embossed, as on the classic desktop.
     void setEnabled(bool enabled);
@@ -33,6 +35,7 @@ private:
     void setFont(const form::Font& font);
 
     emscripten::val element_;
+    emscripten::val classList_; // kept: a handler toggles it on many labels at once
     BrowserMeasure measure_;
     int border_;
     int areaWidth_; // the width inside the border

@@ -98,6 +98,10 @@ void startRuntime() {
     game->form.start();
 }
 
+bool measureAhead() {
+    return game && game->form.measureAhead();
+}
+
 void pointerEvent(const val& event) {
     if (game)
         game->form.pointerEvent(event);
@@ -127,5 +131,6 @@ EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::function("keyEvent", &keyEvent);
     emscripten::function("pressEvent", &pressEvent);
     emscripten::function("fit", &fit);
+    emscripten::function("measureAhead", &measureAhead);
     emscripten::function("picturePaths", &picturePaths);
 }

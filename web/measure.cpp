@@ -36,7 +36,7 @@ BrowserMeasure::BrowserMeasure(const form::Font& font)
       context_(val::global("document")
                    .call<val>("createElement", std::string("canvas"))
                    .call<val>("getContext", std::string("2d"))) {
-    context_.set("font", font_);
+    useFont(font_);
     const val metrics = context_.call<val>("measureText", std::string());
     lineHeight_ = int(std::lround(metrics["fontBoundingBoxAscent"].as<double>())) +
                   int(std::lround(metrics["fontBoundingBoxDescent"].as<double>()));
@@ -66,15 +66,28 @@ std::vector<Run> BrowserMeasure::runs(std::string_view text) const {
     return runs;
 }
 
-// The ink of the runs, each drawn after the advance of those before it.
 Ink BrowserMeasure::ink(std::string_view text) const {
     const std::size_t end = text.find_last_not_of(' ');
     if (end == std::string_view::npos)
         return {};
+    const std::string inked(text.substr(0, end + 1));
+    if (const auto known = inks_.find(inked); known != inks_.end())
+        return known->second;
+    return inks_.emplace(inked, measured(inked)).first->second;
+}
+
+void BrowserMeasure::useFont(const std::string& font) const {
+    if (contextFont_ != font)
+        context_.set("font", font);
+    contextFont_ = font;
+}
+
+// The ink of the runs, each drawn after the advance of those before it.
+Ink BrowserMeasure::measured(std::string_view text) const {
     double x = 0, left = 0, right = 0;
     bool inked = false;
-    for (const Run& run : runs(text.substr(0, end + 1))) {
-        context_.set("font", run.thai ? thaiFont_ : font_);
+    for (const Run& run : runs(text)) {
+        useFont(run.thai ? thaiFont_ : font_);
         const val metrics = context_.call<val>("measureText", run.text);
         const double runLeft = x - metrics["actualBoundingBoxLeft"].as<double>();
         const double runRight = x + metrics["actualBoundingBoxRight"].as<double>();
@@ -89,23 +102,15 @@ Ink BrowserMeasure::ink(std::string_view text) const {
     return {inkLeft, int(std::ceil(right)) - inkLeft};
 }
 
-// The segmenter's boundaries inside the run, as byte offsets into its UTF-8.
-std::vector<std::size_t> BrowserMeasure::breaks(std::string_view run,
-                                                const char* granularity) const {
-    val options = val::object();
-    options.set("granularity", std::string(granularity));
-    const val segmenter = val::global("Intl")["Segmenter"].new_(std::string("th"), options);
-    const val segments =
-        val::global("Array").call<val>("from", segmenter.call<val>("segment", std::string(run)));
-    std::vector<std::size_t> offsets;
-    std::size_t end = 0;
-    const int count = segments["length"].as<int>();
-    for (int i = 0; i + 1 < count; ++i) {
-        end += segments[i]["segment"].as<std::string>().size();
-        offsets.push_back(end);
-    }
-    return offsets;
+namespace {
+
+// The segmenter's boundaries inside the run (page.js), as byte offsets into its UTF-8.
+std::vector<std::size_t> breaks(std::string_view run, const char* granularity) {
+    return emscripten::convertJSArrayToNumberVector<std::size_t>(
+        val::module_property("textBreaks")(std::string(run), std::string(granularity)));
 }
+
+} // namespace
 
 std::vector<std::size_t> BrowserMeasure::wordBreaks(std::string_view run) const {
     return breaks(run, "word");

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace web {
@@ -32,7 +33,8 @@ public:
     // The text in runs of one font each: a character of no script of its own (a space, a
     // digit, a dot) goes with the one before it, or at the start with the one after it.
     std::vector<Run> runs(std::string_view text) const;
-    // The spaces at the text's end have no ink.
+    // The spaces at the text's end have no ink. Each text is measured once: a caption is
+    // measured as it is split, and again as its lines are placed.
     Ink ink(std::string_view text) const;
 
     double width(std::string_view text) const override { return ink(text).width; }
@@ -44,11 +46,14 @@ public:
     int lineHeight() const { return lineHeight_; }
 
 private:
-    std::vector<std::size_t> breaks(std::string_view run, const char* granularity) const;
+    Ink measured(std::string_view text) const;
+    void useFont(const std::string& font) const;
 
     std::string font_;
     std::string thaiFont_;
-    mutable emscripten::val context_; // its font is set for each run measured
+    mutable emscripten::val context_;
+    mutable std::string contextFont_; // as last set
+    mutable std::unordered_map<std::string, Ink> inks_;
     int lineHeight_ = 0;
 };
 

@@ -1,8 +1,11 @@
 #include "pictures.h"
 
 #include "form/layout.h"
+#include "form/problems.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 using emscripten::val;
 
@@ -10,11 +13,19 @@ namespace web {
 
 namespace {
 
+// The stored pictures the site holds in another format: the same pixels in fewer bytes.
+constexpr std::pair<std::string_view, std::string_view> ServedAs[] = {
+    {"assets/banner.gif", "assets/banner.png"},
+};
+
 std::string relative(std::string_view path) {
     std::string name(path);
     std::replace(name.begin(), name.end(), '\\', '/');
     const std::size_t start = name.find_first_not_of(":/");
-    return name.substr(start == std::string::npos ? name.size() : start);
+    name.erase(0, start == std::string::npos ? name.size() : start);
+    const auto served = std::find_if(std::begin(ServedAs), std::end(ServedAs),
+                                     [&](const auto& entry) { return entry.first == name; });
+    return served == std::end(ServedAs) ? name : std::string(served->second);
 }
 
 } // namespace
@@ -35,6 +46,8 @@ Picture LoadPicture(std::string_view path) {
         return {.problem = "it was not fetched when the page loaded"};
     if (!loaded["problem"].isUndefined())
         return {.problem = loaded["problem"].as<std::string>()};
+    if (!loaded["unreadable"].isUndefined())
+        return {.problem = form::unreadablePicture(loaded["unreadable"].as<std::string>())};
     return {.url = loaded["url"].as<std::string>(),
             .sharpUrl = loaded["sharpUrl"].isUndefined() ? std::string()
                                                          : loaded["sharpUrl"].as<std::string>(),

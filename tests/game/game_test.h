@@ -34,4 +34,9 @@ private slots:
     void textsKeepTheirPunctuation_data();
     void textsKeepTheirPunctuation();
     void verdictTablesHoldTenDistinctTexts();
+    void catalogueHoldsEveryMessage();
+
+    // The numbers.
+    void numeralsReadAsNumbers_data();
+    void numeralsReadAsNumbers();
 };

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 using namespace game;
 
 namespace {
@@ -76,4 +78,13 @@ void GameTest::verdictTablesHoldTenDistinctTexts() {
         }
         QCOMPARE(distinct.size(), 10);
     }
+}
+
+// Guards against a message a runtime would not prepare ahead, or one it would prepare twice.
+void GameTest::catalogueHoldsEveryMessage() {
+    std::vector<std::string_view> expected{WelcomeText, InstructionText, OpenDescriptionCaption,
+                                           CloseDescriptionCaption};
+    expected.insert(expected.end(), PraiseMessages.begin(), PraiseMessages.end());
+    expected.insert(expected.end(), EncourageMessages.begin(), EncourageMessages.end());
+    QCOMPARE(std::vector<std::string_view>(Catalogue.begin(), Catalogue.end()), expected);
 }

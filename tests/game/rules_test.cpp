@@ -2,6 +2,7 @@
 #include "game_test.h"
 
 #include "game/form1.h"
+#include "game/integer.h"
 #include "game/messages.h"
 
 #include <QTest>
@@ -307,4 +308,29 @@ void GameTest::exitEndsTheProgram() {
     const Steps steps = game.logOf([&] { game.form.exit(); });
     QCOMPARE(steps, Steps{"end"});
     QVERIFY(game.board.ended);
+}
+
+void GameTest::numeralsReadAsNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("a tile's number") << "10" << 10.0;
+    QTest::newRow("negative") << "-7" << -7.0;
+    QTest::newRow("zero") << "0" << 0.0;
+    QTest::newRow("a fraction") << "2.5" << 2.5;
+    QTest::newRow("leading spaces") << "  3" << 3.0;
+    QTest::newRow("a plus sign") << "+4" << 4.0;
+    QTest::newRow("an exponent") << "1e3" << 1000.0;
+    QTest::newRow("digits then text") << "12abc" << 12.0;
+    QTest::newRow("no numeral") << "?" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("more digits than a double holds exactly")
+        << "123456789012345678" << 123456789012345678.0;
+}
+
+// Guards against a numeral read differently by the quick way for whole numbers and by the
+// stream for the rest: the answer box's "10" must equal ten, whatever the reading.
+void GameTest::numeralsReadAsNumbers() {
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QCOMPARE(readDouble(text.toStdString()), number);
 }

@@ -55,11 +55,13 @@ ENCOURAGEMENT = [
 
 class Server:
     """Serves a folder on the loopback interface, counting requests; stop() takes it off the
-    network and start() brings it back on the same port, so the page keeps its origin."""
+    network and start() brings it back on the same port, so the page keeps its origin. A path
+    in `failing` is answered with that status instead of its file."""
 
     def __init__(self, folder):
         self.folder = folder
         self.requests = []
+        self.failing = {}
         self.port = 0
         self.start()
 
@@ -69,6 +71,12 @@ class Server:
         class Handler(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
                 server.requests.append(self.path)
+
+            def send_head(self):
+                if self.path in server.failing:
+                    self.send_error(server.failing[self.path])
+                    return None
+                return super().send_head()
 
         http.server.ThreadingHTTPServer.allow_reuse_address = True
         self.httpd = http.server.ThreadingHTTPServer(

@@ -5,6 +5,7 @@ here, not read from the program: a page that drifts from the window fails.
 """
 
 import argparse
+import io
 import json
 import os
 import shutil
@@ -16,7 +17,7 @@ import unittest
 import urllib.request
 
 import websocket
-from PIL import Image
+from PIL import Image, ImageChops, ImageStat
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
@@ -252,6 +253,25 @@ class PageTest(BrowserTest):
                                          ["MS Sans Serif Thai", "400", "loaded"],
                                          ["MS Sans Serif Thai", "700", "loaded"],
                                          ["Times New Roman", "700", "loaded"]])
+
+    def test_what_the_first_question_needs_is_asked_for_with_the_page(self):
+        """Each picture the program fetches before it starts, and each face, is asked for
+        once, by the page's own preload links, before the program's code."""
+        self.open()
+        pictures = self.driver.execute_script("return Module.picturePaths()")
+        self.assertEqual(len(pictures), 32)
+        fetched = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e =>"
+            "    [new URL(e.name).pathname.slice(1), e.initiatorType, e.startTime])")
+        faces = [path for path, _, _ in fetched if path.startswith("fonts/")]
+        self.assertEqual(len(faces), 5, faces)
+        program = min(start for path, _, start in fetched if path == "mypabu.wasm")
+        for path in pictures + faces:
+            with self.subTest(path):
+                asked = [(kind, start) for name, kind, start in fetched if name == path]
+                self.assertEqual(len(asked), 1, asked)
+                self.assertEqual(asked[0][0], "link")
+                self.assertLess(asked[0][1], program)
 
     def test_controls_stand_where_the_layout_puts_them(self):
         seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 9)
@@ -517,9 +537,31 @@ class WrappingTest(BrowserTest):
             self.assertLessEqual(abs(left - desktop_left), 2)
 
 
+# Damaged question pictures, each made from a sound one, and what the page must make of them:
+# the desktop's reason where the desktop cannot read the file, or None where it draws it.
+UNREADABLE = "it is not a picture this program can read (Unable to read image data)"
+DAMAGED_PICTURES = [
+    ("only its directory", lambda data: data[:6 + 16 * data[4]], UNREADABLE),
+    ("cut after 1,000 bytes", lambda data: data[:1000], UNREADABLE),
+    ("not a picture at all", lambda data: b"not a picture",
+     "it is not a picture this program can read (Unsupported image format)"),
+    ("an image count of 65,535", lambda data: data[:4] + b"\xff\xff" + data[6:], None),
+    ("its largest image cut short", lambda data: cut_largest_image(data), None),
+]
+
+
+def cut_largest_image(data):
+    """An icon file whose largest image, the last one stored, loses its second half."""
+    count = int.from_bytes(data[4:6], "little")
+    sizes = [(data[6 + 16 * i] or 256, int.from_bytes(data[14 + 16 * i:18 + 16 * i], "little"))
+             for i in range(count)]
+    return data[:len(data) - max(sizes)[1] // 2]
+
+
 class BrokenPicturesTest(BrowserTest):
     """A copy of the site with one question picture missing, one damaged and one holding
-    several sizes."""
+    several sizes; and in its folders, a copy for each kind of damaged picture, every question
+    picture damaged alike, and one whose server fails to send them."""
 
     @classmethod
     def setUpClass(cls):
@@ -547,8 +589,20 @@ class BrokenPicturesTest(BrowserTest):
             picture, format="ICO", sizes=[(16, 16), (32, 32), (64, 64)])
         with open(os.path.join(cls.folder, "icons", f"{c}.ico"), "wb") as damaged:
             damaged.write(b"not a picture")
+        for name, damage, _ in DAMAGED_PICTURES:
+            site = os.path.join(cls.folder, name.replace(" ", "-"))
+            shutil.copytree(SITE, site)
+            for number in range(1, 31):
+                path = os.path.join(site, "icons", f"{number}.ico")
+                with open(path, "rb") as file:
+                    data = file.read()
+                with open(path, "wb") as file:
+                    file.write(damage(data))
+        shutil.copytree(SITE, os.path.join(cls.folder, "failing"))
         cls.site = cls.folder
         super().setUpClass()
+        for number in range(1, 31):
+            cls.server.failing[f"/failing/icons/{number}.ico"] = 500
 
     @classmethod
     def tearDownClass(cls):
@@ -566,7 +620,8 @@ class BrokenPicturesTest(BrowserTest):
         self.assertEqual(page.caption("LB3"), "1")
         verdict = page.caption("LB6")
         for number, reason in ((self.missing, "the file does not exist"),
-                               (self.damaged, "it is not a picture this program can read")):
+                               (self.damaged, "it is not a picture this program can read"
+                                              " (Unsupported image format)")):
             with self.subTest(number=number):
                 page.click("LB2")
                 box = self.driver.find_element("css selector", ".problem")
@@ -584,6 +639,44 @@ class BrokenPicturesTest(BrowserTest):
                                          f"the box covers {name}")
         self.play_question(page, right=False)
         self.assertEqual(page.caption("LB3"), "0")
+
+    def first_picture(self):
+        """The first picture of the question, as the screen shows it."""
+        shot = self.driver.find_element("id", "Im1(0)").screenshot_as_png
+        return Image.open(io.BytesIO(shot)).convert("RGB")
+
+    def start(self, folder, ratio):
+        """The first question of seed 1 in that copy of the site; the number of its picture."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1024, "height": 768, "deviceScaleFactor": ratio, "mobile": False})
+        self.addCleanup(show_at, self.driver, 1024, 768)
+        page = self.open(f"{folder}{'/' if folder else ''}?seed=1")
+        draws = mt19937_draws(1)
+        next(draws)
+        page.click("LB2")
+        return page, int(next(draws) * 30 + 1)
+
+    def test_each_damaged_picture_is_reported_or_drawn_as_on_the_desktop(self):
+        cases = [(name.replace(" ", "-"), reason) for name, _, reason in DAMAGED_PICTURES]
+        cases.append(("failing", "the server answered 500 Internal Server Error"))
+        for folder, reason in cases:
+            for ratio in (1, 2):
+                with self.subTest(folder, ratio=ratio):
+                    page, number = self.start(folder, ratio)
+                    box = self.driver.find_elements("css selector", ".problem")
+                    if reason is None:
+                        self.assertFalse(box and box[0].is_displayed(), box and box[0].text)
+                        drawn = self.first_picture()
+                        self.start("", ratio)
+                        difference = ImageStat.Stat(
+                            ImageChops.difference(drawn, self.first_picture())).mean
+                        # From the next image down, where the largest is cut short.
+                        self.assertLessEqual(max(difference), 0 if ratio == 1 else 4, difference)
+                    else:
+                        self.assertTrue(box and box[0].is_displayed())
+                        self.assertIn(f"/{folder}/icons/{number}.ico could not be loaded: "
+                                      f"{reason}.", box[0].text)
+                        self.assertTrue(page.waiting())
 
 
 class ThaiDigitsTest(BrowserTest):

@@ -1,0 +1,216 @@
+"""The site's fonts and pictures, made for the page, drawn exactly as the desktop's files.
+
+Run by ctest: site_assets_test.py --site DIR --source-root DIR --icons DIR --assets DIR [CLASS]
+- FontSubsetTest: every text the game can show, in every face at every size the page draws,
+  from the whole TrueType face and from the site's woff2 cut of it, in Chromium headless: the
+  two screenshots must be the same, pixel for pixel.
+- CompactPicturesTest: each picture of the site beside the file it was made from, both shown
+  in Chromium at the sizes the page draws it, at device pixel ratios 1, 2 and 3.
+"""
+
+import argparse
+import base64
+import io
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from PIL import Image, ImageChops
+
+import browser
+
+SITE = SOURCE_ROOT = ICONS = ASSETS = None
+
+# Each face the page declares: its family and weight there, the desktop's file, the site's.
+FACES = [
+    ("Times New Roman", 700, "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"),
+    ("MS Sans Serif", 400, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+    ("MS Sans Serif", 700, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+    ("MS Sans Serif Thai", 400, "/usr/share/fonts/truetype/tlwg/Loma.ttf"),
+    ("MS Sans Serif Thai", 700, "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"),
+]
+# The sizes the page draws text at (12, 24, 36 and 48 points), and what zoom makes of them,
+# in CSS pixels at a device pixel ratio.
+SIZES = [(16, 1), (32, 1), (48, 1), (64, 1), (21, 1), (16, 2), (16, 3), (24, 2)]
+
+FACES_PAGE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><style>
+@font-face { font-family: "Face"; font-weight: %(weight)d; src: url("%(file)s"); }
+body { margin: 0; background: white; color: black; }
+div { font: %(style)s %(size)dpx "Face", monospace; white-space: pre; width: max-content; }
+</style></head><body></body></html>
+"""
+
+
+def texts():
+    output = subprocess.run([sys.executable, os.path.join(SOURCE_ROOT, "tools", "page_fonts.py"),
+                             "--source-root", SOURCE_ROOT, "--texts"],
+                            check=True, capture_output=True, text=True).stdout
+    return output.splitlines()
+
+
+def full_page_screenshot(driver, ratio):
+    """The whole page, beyond the window too, in device pixels."""
+    width, height = driver.execute_script(
+        "return [document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+    shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
+
+
+class FontSubsetTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="mypabu-fonts-")
+        cls.server = browser.Server(cls.folder)
+        cls.driver = browser.chromium()
+        cls.texts = texts()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def drawn(self, file, weight, size, ratio):
+        """Every text in the face of this file, one a line, as a screenshot."""
+        name = os.path.basename(file)
+        page = f"{name}-{size}.html"
+        with open(os.path.join(self.folder, page), "w", encoding="utf-8") as out:
+            out.write(FACES_PAGE % {"weight": weight, "file": name, "size": size,
+                                    "style": "bold" if weight >= 700 else "normal"})
+        self.driver.get(self.server.url + page)
+        status = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "for (const text of arguments[0])"
+            "    document.body.appendChild(document.createElement('div')).textContent = text;"
+            "document.fonts.ready.then(() => done([...document.fonts].map(f => f.status)));",
+            self.texts)
+        self.assertEqual(status, ["loaded"], f"{name} is not the face drawn")
+        return full_page_screenshot(self.driver, ratio)
+
+    def test_every_text_draws_the_same_from_the_cut_face(self):
+        self.assertIn("ยินดีต้อนรับค่ะ กดปุ่ม Start เพื่อเริ่มเล่นเกมส์ คณิตศาสตร์ ได้เลยค่ะ", self.texts)
+        self.assertIn("๐๑๒๓๔๕๖๗๘๙", self.texts)
+        for _, weight, whole in FACES:
+            base = os.path.splitext(os.path.basename(whole))[0]
+            cut = os.path.join(SITE, "fonts", base + ".woff2")
+            shutil.copy(whole, self.folder)
+            shutil.copy(cut, self.folder)
+            for size, ratio in SIZES:
+                with self.subTest(face=base, size=size, ratio=ratio):
+                    expected = self.drawn(whole, weight, size, ratio)
+                    actual = self.drawn(cut, weight, size, ratio)
+                    self.assertEqual(actual.size, expected.size)
+                    self.assertIsNotNone(ImageChops.invert(expected).getbbox(), "nothing drawn")
+                    self.assertIsNone(ImageChops.difference(actual, expected).getbbox(),
+                                      "the cut face draws differently")
+
+    def test_licences_beside_the_fonts(self):
+        for name in ["LiberationSerif", "DejaVuSans", "Loma"]:
+            with self.subTest(name=name):
+                with open(os.path.join(SITE, "fonts", name + ".copyright"), encoding="utf-8") as f:
+                    self.assertIn("icense", f.read())
+
+
+# Each picture of the site and the desktop's file it is made from.
+PICTURES = [*[(f"icons/{n}.ico", f"icons/{n}.ico") for n in range(1, 31)],
+            ("assets/banner.png", "assets/banner.gif"),
+            ("assets/placeholder.ico", "assets/placeholder.ico")]
+
+# Shows each picture given as it is drawn on the page, whole, then each image of an icon
+# file alone at its own size.
+PICTURES_PAGE = """<!DOCTYPE html>
+<html><head><style>
+body { margin: 0; background: rgb(192, 192, 255); }
+img { display: block; image-rendering: auto; }
+</style></head><body><script>
+function images(bytes) {
+    const view = new DataView(bytes.buffer);
+    if (view.getUint16(0, true) !== 0 || view.getUint16(2, true) !== 1)
+        return [];
+    const alone = [];
+    for (let i = 0; i < view.getUint16(4, true); ++i) {
+        const entry = 6 + 16 * i, size = view.getUint32(entry + 8, true);
+        const one = new Uint8Array(22 + size);
+        one.set(bytes.subarray(0, 6));
+        one.set(bytes.subarray(entry, entry + 16), 6);
+        new DataView(one.buffer).setUint16(4, 1, true);
+        new DataView(one.buffer).setUint32(18, 22, true);
+        one.set(bytes.subarray(view.getUint32(entry + 12, true)).subarray(0, size), 22);
+        alone.push({blob: new Blob([one]), side: bytes[entry] || 256});
+    }
+    return alone;
+}
+async function show(files, width, height) {
+    for (const file of files) {
+        const bytes = new Uint8Array(await (await fetch(file)).arrayBuffer());
+        const shown = [{blob: new Blob([bytes]), width, height}, ...images(bytes)];
+        for (const {blob, side, width, height} of shown) {
+            const image = document.body.appendChild(new Image());
+            image.src = URL.createObjectURL(blob);
+            image.style.width = (width || side) + "px";
+            image.style.height = (height || side) + "px";
+            await image.decode();
+        }
+    }
+}
+</script></body></html>
+"""
+
+
+class CompactPicturesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="mypabu-pictures-")
+        for kind, root, index in (("site", SITE, 0), ("desktop", None, 1)):
+            for picture in PICTURES:
+                source = os.path.join(SITE, picture[0]) if root else os.path.join(
+                    ICONS if picture[1].startswith("icons/") else ASSETS,
+                    os.path.basename(picture[1]))
+                target = os.path.join(cls.folder, kind, picture[index])
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                shutil.copy(source, target)
+        with open(os.path.join(cls.folder, "show.html"), "w") as out:
+            out.write(PICTURES_PAGE)
+        cls.server = browser.Server(cls.folder)
+        cls.driver = browser.chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def drawn(self, files, width, height, ratio):
+        self.driver.get(self.server.url + "show.html")
+        self.driver.execute_async_script(
+            "show(...arguments).then(arguments[arguments.length - 1])", files, width, height)
+        return full_page_screenshot(self.driver, ratio)
+
+    def test_every_picture_draws_as_the_desktops_file(self):
+        groups = [(PICTURES[:30], 32, 32), (PICTURES[30:31], 443, 59), (PICTURES[31:], 32, 32)]
+        for pictures, width, height in groups:
+            for ratio in (1, 2, 3):
+                with self.subTest(picture=pictures[0][0], ratio=ratio):
+                    actual = self.drawn([f"site/{site}" for site, _ in pictures], width, height,
+                                        ratio)
+                    expected = self.drawn([f"desktop/{desktop}" for _, desktop in pictures],
+                                          width, height, ratio)
+                    self.assertEqual(actual.size, expected.size)
+                    self.assertIsNone(ImageChops.difference(actual, expected).getbbox())
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    for option in ["--site", "--source-root", "--icons", "--assets"]:
+        parser.add_argument(option, required=True)
+    arguments, rest = parser.parse_known_args()
+    SITE, SOURCE_ROOT = arguments.site, arguments.source_root
+    ICONS, ASSETS = arguments.icons, arguments.assets
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
