@@ -8,10 +8,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # can be reached before Qt starts; qt6-multimedia-dev: the sound cues, in a module loaded only
 # with --sound. Qt finds Thai words, where a line may break, through libthai, which it loads
 # at run time. The page: emscripten (and the module of Node it needs), the font files the
-# page serves (Loma as TrueType), and python3 for ./play --web to serve it.
+# page serves (Loma as TrueType), brotli and gzip for the site's precompressed copies, and
+# python3 for ./play --web to serve it.
 packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev fonts-thai-tlwg
     fonts-liberation libthai0 fonts-dejavu-core fonts-tlwg-loma-ttf emscripten node-acorn
-    python3 ${extra_packages:-})
+    brotli gzip python3 ${extra_packages:-})
 
 missing=()
 for package in "${packages[@]}"; do

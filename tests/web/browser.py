@@ -8,6 +8,8 @@ through the DevTools protocol: mouse events and touch points, at any screen size
 import argparse
 import functools
 import http.server
+import importlib.machinery
+import importlib.util
 import json
 import os
 import shutil
@@ -16,6 +18,7 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.parse
 import urllib.request
 
 import websocket
@@ -53,22 +56,75 @@ ENCOURAGEMENT = [
 ]
 
 
+def serve_web():
+    """scripts/serve-web, the server ./play --web runs, as a module."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                        "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
+
+
 class Server:
     """Serves a folder on the loopback interface, counting requests; stop() takes it off the
-    network and start() brings it back on the same port, so the page keeps its origin."""
+    network and start() brings it back on the same port, so the page keeps its origin.
 
-    def __init__(self, folder):
+    By default it is Python's plain static server; real=True serves as scripts/serve-web does
+    (HTTP/1.1, precompressed copies, validators). faults names files the server fails to give,
+    by path: "missing" (404), "500", "cut" (the connection closed halfway through), "stall"
+    (the first bytes, then nothing until the fault is cleared) or "slow" (a few bytes at a
+    time until the fault is cleared, then the rest)."""
+
+    def __init__(self, folder, real=False):
         self.folder = folder
+        self.base = serve_web().SiteHandler if real else http.server.SimpleHTTPRequestHandler
         self.requests = []
+        self.faults = {}
+        self.cleared = threading.Event()
         self.port = 0
         self.start()
+
+    def clear_faults(self):
+        self.faults = {}
+        self.cleared.set()
+        self.cleared = threading.Event()
 
     def start(self):
         server = self
 
-        class Handler(http.server.SimpleHTTPRequestHandler):
+        class Handler(self.base):
             def log_message(self, *args):
                 server.requests.append(self.path)
+
+            def do_GET(self):
+                fault = server.faults.get(urllib.parse.urlsplit(self.path).path.lstrip("/"))
+                if fault is None:
+                    return super().do_GET()
+                server.requests.append(self.path)
+                if fault in ("missing", "500"):
+                    return self.send_error(404 if fault == "missing" else 500)
+                with open(os.path.join(server.folder, self.path.lstrip("/")), "rb") as file:
+                    data = file.read()
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(data)))
+                self.send_header("Cache-Control", "no-store")
+                self.end_headers()
+                self.close_connection = True
+                cleared = server.cleared
+                if fault == "cut":
+                    self.wfile.write(data[:len(data) // 2])
+                elif fault == "stall":
+                    self.wfile.write(data[:1000])
+                    self.wfile.flush()
+                    cleared.wait(120)
+                else:
+                    sent = 0
+                    while not cleared.wait(0.2) and sent < len(data) - 1000:
+                        self.wfile.write(data[sent:sent + 100])
+                        self.wfile.flush()
+                        sent += 100
+                    self.wfile.write(data[sent:])
 
         http.server.ThreadingHTTPServer.allow_reuse_address = True
         self.httpd = http.server.ThreadingHTTPServer(
@@ -77,6 +133,7 @@ class Server:
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def stop(self):
+        self.cleared.set()
         self.httpd.shutdown()
         self.httpd.server_close()
 

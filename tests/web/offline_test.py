@@ -60,7 +60,9 @@ def site_files(folder):
     files = []
     for root, _, names in os.walk(folder):
         files += [os.path.relpath(os.path.join(root, name), folder) for name in names]
-    return sorted(path for path in files if path != "service-worker.js")
+    # The precompressed copies are the same files in another coding, not files of their own.
+    return sorted(path for path in files
+                  if path != "service-worker.js" and not path.endswith((".br", ".gz")))
 
 
 def rebuild_worker(folder):
