@@ -13,6 +13,7 @@ import importlib.util
 import json
 import os
 import shutil
+import socket
 import sys
 import tempfile
 import threading
@@ -80,6 +81,8 @@ class Server:
         self.folder = folder
         self.base = serve_web().SiteHandler if real else http.server.SimpleHTTPRequestHandler
         self.requests = []
+        self.answers = []  # (path, status) of each answer
+        self.connections = set()
         self.faults = {}
         self.cleared = threading.Event()
         self.port = 0
@@ -94,8 +97,20 @@ class Server:
         server = self
 
         class Handler(self.base):
+            def setup(self):
+                super().setup()
+                server.connections.add(self.connection)
+
+            def finish(self):
+                super().finish()
+                server.connections.discard(self.connection)
+
             def log_message(self, *args):
                 server.requests.append(self.path)
+
+            def log_request(self, code="-", size="-"):
+                server.answers.append((urllib.parse.urlsplit(self.path).path, int(code)))
+                super().log_request(code, size)
 
             def do_GET(self):
                 fault = server.faults.get(urllib.parse.urlsplit(self.path).path.lstrip("/"))
@@ -133,9 +148,15 @@ class Server:
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def stop(self):
+        """Off the network: kept-alive connections are closed too."""
         self.cleared.set()
         self.httpd.shutdown()
         self.httpd.server_close()
+        for connection in list(self.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
     @property
     def url(self):
