@@ -1,8 +1,9 @@
 # Beside each compressible file of the site, its brotli (name.br) and gzip (name.gz) copies,
 # for a server that sends a file's precompressed copy to a browser that accepts it (nginx's
 # gzip_static, scripts/serve-web). A copy is made again when its file is newer; a copy whose
-# file is gone is removed. A copy is dated when it is made, never older than its file: a server
-# may send a file's copy only if it is not older. Included by offline.cmake once the site is complete.
+# file is gone is removed. A copy is dated when it is made, never older than its file, since
+# serve-web sends a copy only if it is not older. Included by offline.cmake once the site is
+# complete.
 find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
 set(compressible html js wasm webmanifest json css svg ico ttf otf wav copyright txt)
