@@ -25,3 +25,6 @@ done
 echo "# web_bench chromium headless"
 "$root/scripts/build-web" >/dev/null
 /usr/bin/python3 "$root/bench/web_bench.py" --site "$root/build-web/site"
+# A child's first visit, second visit and offline visit through one throttled mobile link.
+echo "# first_visit_bench chromium headless"
+/usr/bin/python3 "$root/bench/first_visit_bench.py" --site "$root/build-web/site"
