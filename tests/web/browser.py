@@ -113,20 +113,26 @@ class Server:
                 super().log_request(code, size)
 
             def do_GET(self):
-                fault = server.faults.get(urllib.parse.urlsplit(self.path).path.lstrip("/"))
+                path = urllib.parse.urlsplit(self.path).path.lstrip("/")
+                fault = server.faults.get(path)
                 if fault is None:
                     return super().do_GET()
                 server.requests.append(self.path)
                 if fault in ("missing", "500"):
                     return self.send_error(404 if fault == "missing" else 500)
-                with open(os.path.join(server.folder, self.path.lstrip("/")), "rb") as file:
+                with open(os.path.join(server.folder, path), "rb") as file:
                     data = file.read()
                 self.send_response(200)
                 self.send_header("Content-Length", str(len(data)))
                 self.send_header("Cache-Control", "no-store")
                 self.end_headers()
                 self.close_connection = True
-                cleared = server.cleared
+                try:
+                    self.send_faulty(data, fault, server.cleared)
+                except OSError:
+                    pass  # the page went away
+
+            def send_faulty(self, data, fault, cleared):
                 if fault == "cut":
                     self.wfile.write(data[:len(data) // 2])
                 elif fault == "stall":
