@@ -165,6 +165,19 @@ class ServerTest(unittest.TestCase):
                         self.assertIs(connection.sock, socket_before, "one kept-alive connection")
             connection.close()
 
+    def test_nothing_outside_the_site_is_served(self):
+        with open(os.path.join(self.root, "secret.txt"), "w", encoding="utf-8") as secret:
+            secret.write("not of the site")
+        url = self.start(start_serve_web)
+        connection = http.client.HTTPConnection(url[len("http://"):].rstrip("/"), timeout=10)
+        for path in ["/../secret.txt", "/%2e%2e/secret.txt", "/icons/../../secret.txt",
+                     "/missing.js", "/icons/"]:
+            with self.subTest(path=path):
+                connection.request("GET", path)
+                answer = connection.getresponse()
+                self.assertEqual((answer.status, answer.read()), (404, b"Not found\n"))
+        connection.close()
+
     def test_a_question_plays_through_each_server(self):
         driver = browser.chromium()
         try:
