@@ -32,3 +32,6 @@ done
 # A turn of a phone mid-question: the controls laid out afresh, beside a refit at a new factor.
 echo "# web_turn_bench chromium headless"
 /usr/bin/python3 "$root/bench/web_turn_bench.py" --site "$root/build-web/site"
+# A child's first visit, second visit and offline visit through one throttled mobile link.
+echo "# first_visit_bench chromium headless"
+/usr/bin/python3 "$root/bench/first_visit_bench.py" --site "$root/build-web/site"

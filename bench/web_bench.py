@@ -224,17 +224,28 @@ class Measure:
               f"floor_median_us={percentile(self.floor_us, 0.5):.1f} ratio={self.ratio():.2f}")
 
 
-def size_of(path):
+def files_of(path):
+    """The site's files under path, without the precompressed copies beside them."""
     if os.path.isfile(path):
-        return os.path.getsize(path)
-    return sum(os.path.getsize(os.path.join(folder, name))
-               for folder, _, names in os.walk(path) for name in names)
+        return [path]
+    return [os.path.join(folder, name) for folder, _, names in os.walk(path) for name in names
+            if not name.endswith((".br", ".gz"))]
+
+
+def size_of(path):
+    return sum(os.path.getsize(file) for file in files_of(path))
+
+
+def brotli_size_of(path):
+    """What a browser that accepts brotli is sent: each file's .br copy where it has one."""
+    return sum(os.path.getsize(file + ".br" if os.path.exists(file + ".br") else file)
+               for file in files_of(path))
 
 
 def print_site_size(site):
     js = sum(size_of(os.path.join(site, name)) for name in os.listdir(site)
              if name.endswith(".js"))
-    print(f"bench=site_size bytes={size_of(site)} "
+    print(f"bench=site_size bytes={size_of(site)} brotli_bytes={brotli_size_of(site)} "
           f"wasm_bytes={size_of(os.path.join(site, 'mypabu.wasm'))} js_bytes={js} "
           f"fonts_bytes={size_of(os.path.join(site, 'fonts'))} "
           f"icons_bytes={size_of(os.path.join(site, 'icons'))}")

@@ -13,10 +13,11 @@ packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev fonts-thai-
     fonts-liberation libthai0 fonts-dejavu-core)
 # The page: emscripten (and the module of Node it needs), the font files the page serves
 # (Loma as TrueType), Python's fontTools and Brotli to cut them down to woff2 and Pillow to
-# store the banner as PNG, and python3 for ./play --web to serve it and for the page's tests.
+# store the banner as PNG, brotli and gzip for the site's precompressed copies, and python3
+# for ./play --web to serve it and for the page's tests.
 if [[ -n ${with_browser:-} ]]; then
     packages+=(emscripten node-acorn fonts-tlwg-loma-ttf python3 python3-fonttools python3-brotli
-        python3-pil)
+        python3-pil brotli gzip)
 fi
 packages+=(${extra_packages:-})
 

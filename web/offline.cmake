@@ -1,9 +1,28 @@
-# Writes the site's service worker from its template: the list of every file of the site and
-# a version made from their names and contents, so that any change to the site is a new worker.
+# Finishes the site: the page told how many bytes it is about to fetch, for its progress;
+# the site's service worker written from its template, with the list of every file of the site
+# and a version made from their names and contents, so that any change to the site is a new
+# worker; then every compressible file's precompressed copies.
 #   cmake -DSITE=<site folder> -DTEMPLATE=<service-worker.js> -P offline.cmake
+cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE paths RELATIVE ${SITE} LIST_DIRECTORIES false ${SITE}/*)
+list(FILTER paths EXCLUDE REGEX "\\.(br|gz)$")
 list(REMOVE_ITEM paths service-worker.js)
 list(SORT paths)
+
+# What the page fetches before the game starts: its program, the pictures and the faces.
+set(loaded 0)
+foreach(path IN LISTS paths)
+    if(path MATCHES "^(mypabu\\.(js|wasm)|icons/.*|fonts/.*\\.(ttf|otf|woff2?))$")
+        file(SIZE ${SITE}/${path} size)
+        math(EXPR loaded "${loaded} + ${size}")
+    endif()
+endforeach()
+file(READ ${SITE}/index.html page)
+string(REGEX REPLACE "data-bytes=\"[0-9]*\"" "data-bytes=\"${loaded}\"" written "${page}")
+if(NOT written STREQUAL page)
+    file(WRITE ${SITE}/index.html "${written}")
+endif()
+
 set(files "\"./\"")
 set(digests "")
 foreach(path IN LISTS paths)
@@ -15,3 +34,5 @@ string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES "\n    ${files}\n")
 configure_file(${TEMPLATE} ${SITE}/service-worker.js @ONLY)
+
+include(${CMAKE_CURRENT_LIST_DIR}/compress.cmake)

@@ -9,11 +9,19 @@ const files = [@SITE_FILES@];
 const prefix = "mypabu " + self.registration.scope + " ";
 const cacheName = prefix + version;
 
-// Every file, fresh from the server (never from the browser's HTTP cache), or none: a file
-// missing on the server leaves the worker uninstalled, to be tried again at the next visit.
+// The page's program changes only with a new version of the site, so it is taken only from
+// this version's copy: an old page never meets a new program. Every other file (a picture, a
+// face, a sound) may be replaced on the server alone.
+const program = new Set(["./", "index.html", "mypabu.js", "mypabu.wasm"].map(
+    file => new URL(file, self.registration.scope).href));
+
+// The page registers the worker once it has everything it needs, so that the files it fetched
+// are in the browser's HTTP cache: each is revalidated with its validator (an answer of a few
+// bytes when unchanged) rather than fetched again. Every file or none: a file missing on the
+// server leaves the worker uninstalled, to be tried again at the next visit.
 self.addEventListener("install", event => {
     event.waitUntil(caches.open(cacheName)
-        .then(cache => cache.addAll(files.map(file => new Request(file, {cache: "reload"}))))
+        .then(cache => cache.addAll(files.map(file => new Request(file, {cache: "no-cache"}))))
         .then(() => self.skipWaiting()));
 });
 
@@ -25,12 +33,32 @@ self.addEventListener("activate", event => {
         .then(() => self.clients.claim()));
 });
 
-// A kept file comes from the copy, whatever the address's query says (?seed=, ?zoom=);
-// anything else from the network.
+// The kept copy is asked again of the server with its validator, after it has been given to
+// the page: a file changed on the server replaces it, and the page shows it at its next load.
+// With no network the kept copy stays.
+function revalidate(cache, url, kept) {
+    return fetch(new Request(url, {cache: "no-cache"}))
+        .then(response => {
+            const tag = response.headers.get("ETag");
+            if (response.ok && (!tag || tag !== kept.headers.get("ETag")))
+                return cache.put(url, response);
+        })
+        .catch(() => {});
+}
+
+// A kept file comes from the copy at once, whatever the address's query says (?seed=,
+// ?zoom=); anything else from the network.
 self.addEventListener("fetch", event => {
     if (event.request.method !== "GET")
         return;
-    event.respondWith(caches.open(cacheName)
-        .then(cache => cache.match(event.request, {ignoreSearch: true}))
-        .then(kept => kept || fetch(event.request)));
+    event.respondWith(caches.open(cacheName).then(async cache => {
+        const kept = await cache.match(event.request, {ignoreSearch: true});
+        if (!kept)
+            return fetch(event.request);
+        const url = new URL(kept.url || event.request.url);
+        url.search = "";
+        if (!program.has(url.href))
+            event.waitUntil(revalidate(cache, url.href, kept));
+        return kept;
+    }));
 });

@@ -8,14 +8,18 @@ through the DevTools protocol: mouse events and touch points, at any screen size
 import argparse
 import functools
 import http.server
+import importlib.machinery
+import importlib.util
 import json
 import os
 import shutil
+import socket
 import sys
 import tempfile
 import threading
 import time
 import unittest
+import urllib.parse
 import urllib.request
 
 import websocket
@@ -53,30 +57,95 @@ ENCOURAGEMENT = [
 ]
 
 
+def serve_web():
+    """scripts/serve-web, the server ./play --web runs, as a module."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                        "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
+
+
 class Server:
     """Serves a folder on the loopback interface, counting requests; stop() takes it off the
-    network and start() brings it back on the same port, so the page keeps its origin. A path
-    in `failing` is answered with that status instead of its file."""
+    network and start() brings it back on the same port, so the page keeps its origin.
 
-    def __init__(self, folder):
+    By default it is Python's plain static server; real=True serves as scripts/serve-web does
+    (HTTP/1.1, precompressed copies, validators). faults names files the server fails to give,
+    by path: "missing" (404), "500", "cut" (the connection closed halfway through), "stall"
+    (the first bytes, then nothing until the fault is cleared) or "slow" (a few bytes at a
+    time until the fault is cleared, then the rest)."""
+
+    def __init__(self, folder, real=False):
         self.folder = folder
+        self.base = serve_web().SiteHandler if real else http.server.SimpleHTTPRequestHandler
         self.requests = []
-        self.failing = {}
+        self.answers = []  # (path, status) of each answer
+        self.connections = set()
+        self.faults = {}
+        self.cleared = threading.Event()
         self.port = 0
         self.start()
+
+    def clear_faults(self):
+        self.faults = {}
+        self.cleared.set()
+        self.cleared = threading.Event()
 
     def start(self):
         server = self
 
-        class Handler(http.server.SimpleHTTPRequestHandler):
+        class Handler(self.base):
+            def setup(self):
+                super().setup()
+                server.connections.add(self.connection)
+
+            def finish(self):
+                super().finish()
+                server.connections.discard(self.connection)
+
             def log_message(self, *args):
                 server.requests.append(self.path)
 
-            def send_head(self):
-                if self.path in server.failing:
-                    self.send_error(server.failing[self.path])
-                    return None
-                return super().send_head()
+            def log_request(self, code="-", size="-"):
+                server.answers.append((urllib.parse.urlsplit(self.path).path, int(code)))
+                super().log_request(code, size)
+
+            def do_GET(self):
+                path = urllib.parse.urlsplit(self.path).path.lstrip("/")
+                fault = server.faults.get(path)
+                if fault is None:
+                    return super().do_GET()
+                server.requests.append(self.path)
+                if fault in ("missing", "500"):
+                    return self.send_error(404 if fault == "missing" else 500)
+                with open(os.path.join(server.folder, path), "rb") as file:
+                    data = file.read()
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(data)))
+                self.send_header("Cache-Control", "no-store")
+                self.end_headers()
+                self.close_connection = True
+                try:
+                    self.send_faulty(data, fault, server.cleared)
+                except OSError:
+                    pass  # the page went away
+
+            def send_faulty(self, data, fault, cleared):
+                if fault == "cut":
+                    self.wfile.write(data[:len(data) // 2])
+                elif fault == "stall":
+                    self.wfile.write(data[:1000])
+                    self.wfile.flush()
+                    cleared.wait(120)
+                else:
+                    sent = 0
+                    while not cleared.wait(0.2) and sent < len(data) - 1000:
+                        self.wfile.write(data[sent:sent + 100])
+                        self.wfile.flush()
+                        sent += 100
+                    self.wfile.write(data[sent:])
 
         http.server.ThreadingHTTPServer.allow_reuse_address = True
         self.httpd = http.server.ThreadingHTTPServer(
@@ -85,8 +154,15 @@ class Server:
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def stop(self):
+        """Off the network: kept-alive connections are closed too."""
+        self.cleared.set()
         self.httpd.shutdown()
         self.httpd.server_close()
+        for connection in list(self.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
     @property
     def url(self):

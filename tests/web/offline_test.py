@@ -7,6 +7,7 @@ copy at the next visit. The manifest and the worker meet the browser's installab
 """
 
 import argparse
+import collections
 import json
 import os
 import re
@@ -39,6 +40,21 @@ const done = arguments[arguments.length - 1];
 caches.match(arguments[0]).then(r => r.text()).then(done, error => done(String(error)));
 """
 
+KEPT_SIZE = """
+const done = arguments[arguments.length - 1];
+caches.match(arguments[0]).then(r => r.arrayBuffer()).then(b => done(b.byteLength),
+                                                          error => done(String(error)));
+"""
+
+# Whether two pictures of the page's own store, as it shows them, hold the same bytes.
+SAME_PICTURE = """
+const done = arguments[arguments.length - 1];
+const bytes = path => fetch(Module.pictures.get(path).url).then(r => r.arrayBuffer())
+    .then(b => Array.from(new Uint8Array(b)).join());
+Promise.all([bytes(arguments[0]), bytes(arguments[1])])
+    .then(([one, other]) => done(one === other), error => done(String(error)));
+"""
+
 # Resolves once a worker controls the page and is the active one of its registration.
 CONTROLLED = """
 const done = arguments[arguments.length - 1];
@@ -60,7 +76,9 @@ def site_files(folder):
     files = []
     for root, _, names in os.walk(folder):
         files += [os.path.relpath(os.path.join(root, name), folder) for name in names]
-    return sorted(path for path in files if path != "service-worker.js")
+    # The precompressed copies are the same files in another coding, not files of their own.
+    return sorted(path for path in files
+                  if path != "service-worker.js" and not path.endswith((".br", ".gz")))
 
 
 def rebuild_worker(folder):
@@ -72,7 +90,7 @@ def rebuild_worker(folder):
 class OfflineTest(unittest.TestCase):
     def setUp(self):
         self.folder = browser.copy_of_site(SITE)
-        self.server = browser.Server(self.folder)
+        self.server = browser.Server(self.folder, real=True)
         self.driver = browser.chromium()
         self.page = browser.Page(self.driver)
         self.driver.execute_cdp_cmd("Network.enable", {})
@@ -119,6 +137,9 @@ class OfflineTest(unittest.TestCase):
     def test_after_one_visit_the_page_plays_with_no_network(self):
         scope = self.visit()
         self.assertEqual(scope, self.server.url)
+        # The worker keeps what the page fetched: no file is sent whole twice on one visit.
+        sent = collections.Counter(path for path, status in self.server.answers if status == 200)
+        self.assertEqual([path for path, times in sent.items() if times > 1], [])
         name = f"mypabu {scope} {worker_version(self.folder)}"
         kept = self.kept()
         self.assertEqual(list(kept), [name])
@@ -159,6 +180,36 @@ class OfflineTest(unittest.TestCase):
             "return document.querySelector('meta[name=version]')?.content"), "next")
         self.play_question(right=True)
         self.assertEqual(self.page.caption("LB3"), "1")
+
+    def test_a_picture_replaced_on_the_server_is_seen_at_the_second_load(self):
+        """A picture replaced alone (its precompressed copies removed, as the README says),
+        with no new version of the site: the first load after the change shows the kept copy
+        and revalidates it in the background; the load after shows the new picture."""
+        self.visit()
+        self.assertEqual(self.same_picture("icons/7.ico", "icons/8.ico"), False)
+        picture = os.path.join(self.folder, "icons", "7.ico")
+        shutil.copyfile(os.path.join(self.folder, "icons", "8.ico"), picture)
+        for copy in (picture + ".br", picture + ".gz"):
+            os.remove(copy)
+        asked = len(self.server.requests)
+
+        self.visit()
+        self.assertEqual(self.same_picture("icons/7.ico", "icons/8.ico"), False,
+                         "the first load after the change still shows the kept copy")
+        WebDriverWait(self.driver, 30).until(
+            lambda d: self.driver.execute_async_script(KEPT_SIZE, "icons/7.ico")
+            == os.path.getsize(picture))
+        self.assertIn("/icons/7.ico", self.server.requests[asked:])
+        self.assertNotIn("/mypabu.wasm", self.server.requests[asked:],
+                         "the program comes from the kept version alone")
+
+        self.visit()
+        self.assertEqual(self.same_picture("icons/7.ico", "icons/8.ico"), True)
+        self.play_question(right=True)
+
+    def same_picture(self, one, other):
+        """Whether the page holds the same bytes for two of its pictures."""
+        return self.driver.execute_async_script(SAME_PICTURE, one, other)
 
     def test_the_version_follows_every_file_of_the_site(self):
         before = worker_version(self.folder)

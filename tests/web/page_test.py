@@ -602,7 +602,7 @@ class BrokenPicturesTest(BrowserTest):
         cls.site = cls.folder
         super().setUpClass()
         for number in range(1, 31):
-            cls.server.failing[f"/failing/icons/{number}.ico"] = 500
+            cls.server.faults[f"failing/icons/{number}.ico"] = "500"
 
     @classmethod
     def tearDownClass(cls):

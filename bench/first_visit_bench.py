@@ -1,0 +1,358 @@
+"""A child's first visit to the page on a mobile link, in Chromium headless.
+
+Usage: first_visit_bench.py --site build-web/site [--rounds N] [--links 3g,slow]
+                            [--server serve-web|plain]
+
+The page and its service worker share one throttled link: a relay of this bench's own on the
+loopback interface that delays every connection's opening by a round trip and every byte by
+half a round trip each way, and passes the bytes of all connections, in each direction, through
+one queue at the link's rate. (The browser's own throttling gives each target a budget of its
+own, so that the worker's downloads would not slow the page's.) The page's processor is slowed
+4x (DevTools Emulation.setCPUThrottlingRate). Each round is a cold visit in a fresh browser, then
+a second visit, then a visit with the relay gone (offline); and a plain static page with the
+same faces and no pictures, in a fresh browser of its own. For each visit the figures are:
+- wire_bytes: the bytes through the link (both ways, without TCP/IP headers), for the first
+  visit until its worker is installed and the link is quiet, for the second until it is quiet;
+- requests: the requests the server answered;
+- fcp_ms: first contentful paint;
+- question_ms: from the navigation to the frame after the question is drawn, Start being
+  pressed as soon as the form is shown;
+- limit_ms: two round trips plus the page's bytes (what it fetched before the question, by its
+  resource timing) over the link's rate, and ratio_limit = question_ms / limit_ms;
+- floor_ms: the plain page's faces loaded and drawn, and ratio_floor = question_ms / floor_ms.
+Figures only; a visit that does not end within its bound is printed as "timeout".
+"""
+
+import argparse
+import asyncio
+import os
+import re
+import shutil
+import statistics
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import browser  # noqa: E402
+
+# name: round trip (s), down and up (bits per second).
+LINKS = {"3g": (0.562, 1.6e6, 750e3), "slow": (2.0, 400e3, 400e3)}
+CPU_SLOWDOWN = 4
+VISIT_BOUND = 300  # seconds
+
+# Set in the page before anything of its own runs: when the form and the question are drawn.
+WATCH = """
+window.__visit = {form: null, question: null};
+const frameAfter = record => requestAnimationFrame(() => setTimeout(
+    () => record(performance.now())));
+new MutationObserver(() => {
+    const form = document.getElementById('Form1');
+    if (__visit.form === null && form && form.style.display === '') {
+        __visit.form = 0;
+        frameAfter(time => __visit.form = time);
+    }
+    const pictures = [...document.querySelectorAll('[id^="Im1("]')];
+    if (__visit.question === null && pictures.some(p => p.style.display !== 'none')) {
+        __visit.question = 0;
+        frameAfter(time => __visit.question = time);
+    }
+}).observe(document, {subtree: true, childList: true, attributes: true,
+                      attributeFilter: ['style']});
+"""
+
+PAGE_BYTES = """
+const before = __visit.question;
+return [performance.getEntriesByType('navigation')[0],
+        ...performance.getEntriesByType('resource').filter(e => e.startTime < before)]
+    .reduce((sum, entry) => sum + (entry.transferSize || 0), 0);
+"""
+
+FCP = """
+const paint = performance.getEntriesByName('first-contentful-paint')[0];
+return paint ? paint.startTime : null;
+"""
+
+WORKER_INSTALLED = """
+const done = arguments[arguments.length - 1];
+if (!navigator.serviceWorker) return done(false);
+navigator.serviceWorker.getRegistration().then(r => done(!!r && !!r.active &&
+    r.active.state === 'activated' && !r.installing && !r.waiting), () => done(false));
+"""
+
+FLOOR_SCRIPT = """
+<script>
+Promise.all([...document.fonts].map(face => face.load())).then(() => requestAnimationFrame(
+    () => setTimeout(() => window.__floor = performance.now())));
+</script>
+"""
+
+
+class Link:
+    """One direction of the link: every byte of every connection through one queue."""
+
+    def __init__(self, rate, delay):
+        self.rate, self.delay, self.free = rate, delay, 0.0
+
+    def arrival(self, count, now):
+        self.free = max(now, self.free) + count * 8 / self.rate
+        return self.free + self.delay
+
+
+class Relay:
+    """A TCP relay on the loopback interface to the server's port, through the two links."""
+
+    def __init__(self, target_port, round_trip, down, up):
+        self.target_port, self.round_trip = target_port, round_trip
+        self.down, self.up = Link(down, round_trip / 2), Link(up, round_trip / 2)
+        self.bytes = 0
+        self.writers = set()
+        self.loop = asyncio.new_event_loop()
+        threading.Thread(target=self.loop.run_forever, daemon=True).start()
+        self.server = self.call(asyncio.start_server(self.connection, "127.0.0.1", 0))
+        self.port = self.server.sockets[0].getsockname()[1]
+
+    def call(self, coroutine):
+        return asyncio.run_coroutine_threadsafe(coroutine, self.loop).result(30)
+
+    async def connection(self, client_reader, client_writer):
+        self.writers.add(client_writer)
+        await asyncio.sleep(self.round_trip)  # the connection's handshake
+        try:
+            server_reader, server_writer = await asyncio.open_connection(
+                "127.0.0.1", self.target_port)
+        except OSError:
+            client_writer.close()
+            return
+        self.writers.add(server_writer)
+        await asyncio.gather(self.pipe(client_reader, server_writer, self.up),
+                             self.pipe(server_reader, client_writer, self.down))
+
+    async def pipe(self, reader, writer, link):
+        queue = asyncio.Queue()
+
+        async def deliver():
+            while True:
+                when, data = await queue.get()
+                await asyncio.sleep(max(0.0, when - self.loop.time()))
+                if data is None:
+                    break
+                try:
+                    writer.write(data)
+                    await writer.drain()
+                except OSError:
+                    break
+            writer.close()
+            self.writers.discard(writer)
+
+        sender = asyncio.ensure_future(deliver())
+        try:
+            while data := await reader.read(16384):
+                self.bytes += len(data)
+                queue.put_nowait((link.arrival(len(data), self.loop.time()), data))
+        except OSError:
+            pass
+        queue.put_nowait((link.free + link.delay, None))
+        await sender
+
+    async def close_all(self):
+        self.server.close()
+        for writer in list(self.writers):
+            writer.close()
+        tasks = [task for task in asyncio.all_tasks() if task is not asyncio.current_task()]
+        for task in tasks:
+            task.cancel()
+        await asyncio.gather(*tasks, return_exceptions=True)
+
+    def stop(self):
+        self.call(self.close_all())
+        self.loop.call_soon_threadsafe(self.loop.stop)
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.port}/"
+
+
+def wait(check, bound=VISIT_BOUND, step=0.05):
+    """check() once it is not None, or None after bound seconds."""
+    deadline = time.monotonic() + bound
+    while time.monotonic() < deadline:
+        value = check()
+        if value is not None:
+            return value
+        time.sleep(step)
+    return None
+
+
+def probe(driver, expression):
+    """The page's answer to an expression, or None while the page cannot give it."""
+    try:
+        return driver.execute_script("return " + expression)
+    except Exception:
+        return None
+
+
+def write_floor(folder):
+    """floor.html beside the game's page: its head's faces, their texts, no pictures."""
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as page:
+        text = page.read()
+    faces = "\n".join(re.findall(r"@font-face\s*{[^}]*}", text))
+    lines = "".join(
+        f'<p style="font: {weight} 24px \'{family}\'">{browser.WELCOME} ::: My Pabu ::: Start</p>'
+        for family, weight in re.findall(
+            r'font-family:\s*"([^"]+)";\s*font-weight:\s*(\d+)', faces))
+    with open(os.path.join(folder, "floor.html"), "w", encoding="utf-8") as floor:
+        floor.write(f'<!DOCTYPE html>\n<html>\n<head>\n<meta charset="utf-8">\n'
+                    f"<title>floor</title>\n<style>\n{faces}\n</style>\n</head>\n"
+                    f"<body>\n{lines}\n{FLOOR_SCRIPT}</body>\n</html>\n")
+
+
+class Visits:
+    def __init__(self, folder, link, plain):
+        self.server = browser.Server(folder, real=not plain)
+        self.round_trip, self.down, self.up = LINKS[link]
+        self.relay = Relay(self.server.port, self.round_trip, self.down, self.up)
+
+    def close(self):
+        self.relay.stop()
+        self.server.stop()
+
+    def browser(self):
+        driver = browser.chromium(844, 390)
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": CPU_SLOWDOWN})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        driver.set_script_timeout(30)
+        return driver
+
+    def quiet(self, bound=60):
+        """Waits until nothing has crossed the link for two round trips."""
+        last, since = self.relay.bytes, time.monotonic()
+        deadline = since + bound
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            if self.relay.bytes != last:
+                last, since = self.relay.bytes, time.monotonic()
+            elif time.monotonic() - since > max(1.0, 2 * self.round_trip):
+                return
+
+    def visit(self, driver):
+        """Opens the page, presses Start once the form is shown; the figures of the visit."""
+        bytes_before, asked_before = self.relay.bytes, len(self.server.answers)
+        driver.set_page_load_timeout(VISIT_BOUND)
+        try:
+            driver.get(self.relay.url)
+        except Exception:
+            return {"question_ms": None}
+        page = browser.Page(driver)
+        if wait(lambda: probe(driver, "window.__visit && __visit.form || null")) is None:
+            return {"question_ms": None}
+        x, y = page.centre("LB2")
+        page.mouse("mouseMoved", x, y, None)
+        page.mouse("mousePressed", x, y)
+        page.mouse("mouseReleased", x, y)
+        question = wait(lambda: probe(driver, "__visit.question || null"), 60)
+        figures = {"question_ms": question, "fcp_ms": driver.execute_script(FCP)}
+        if question is not None:
+            page_bytes = driver.execute_script(PAGE_BYTES)
+            limit = 1000 * (2 * self.round_trip + page_bytes * 8 / self.down)
+            figures.update(page_bytes=page_bytes, limit_ms=limit, ratio_limit=question / limit)
+        figures["bytes_before"], figures["asked_before"] = bytes_before, asked_before
+        return figures
+
+    def finish(self, figures):
+        figures["wire_bytes"] = self.relay.bytes - figures.pop("bytes_before")
+        figures["requests"] = len(self.server.answers) - figures.pop("asked_before")
+        return figures
+
+    def floor(self):
+        driver = self.browser()
+        try:
+            driver.set_page_load_timeout(VISIT_BOUND)
+            driver.get(self.relay.url + "floor.html")
+            return wait(lambda: probe(driver, "window.__floor || null"))
+        finally:
+            driver.quit()
+
+    def round(self):
+        driver = self.browser()
+        try:
+            first = self.visit(driver)
+            if first["question_ms"] is not None:
+                installed = wait(lambda: driver.execute_async_script(WORKER_INSTALLED) or None)
+                first["worker_installed"] = bool(installed)
+                self.quiet()
+            first = self.finish(first)
+            second = self.visit(driver)
+            if second["question_ms"] is not None:
+                self.quiet()
+            second = self.finish(second)
+            self.relay.stop()
+            offline = self.visit(driver)
+            self.relay = Relay(self.server.port, self.round_trip, self.down, self.up)
+        finally:
+            driver.quit()
+        return first, second, offline
+
+
+def shown(value, unit=""):
+    if value is None:
+        return "timeout"
+    return f"{value:.0f}{unit}" if isinstance(value, float) else str(value)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--links", default="3g,slow")
+    parser.add_argument("--server", choices=["serve-web", "plain"], default="serve-web",
+                        help="serve-web (./play --web) or Python's plain http.server")
+    arguments = parser.parse_args()
+    folder = browser.copy_of_site(arguments.site)
+    write_floor(folder)
+    try:
+        for link in arguments.links.split(","):
+            visits = Visits(folder, link, arguments.server == "plain")
+            rows = []
+            try:
+                for number in range(1, arguments.rounds + 1):
+                    first, second, offline = visits.round()
+                    floor = visits.floor()
+                    rows.append((first, second, offline, floor))
+                    ratio_floor = (first["question_ms"] / floor
+                                   if first["question_ms"] and floor else None)
+                    print(f"bench=first_visit link={link} server={arguments.server} "
+                          f"round={number} wire_bytes={first['wire_bytes']} "
+                          f"requests={first['requests']} "
+                          f"worker_installed={first.get('worker_installed', False)} "
+                          f"fcp_ms={shown(first.get('fcp_ms'))} "
+                          f"question_ms={shown(first['question_ms'])} "
+                          f"page_bytes={shown(first.get('page_bytes'))} "
+                          f"limit_ms={shown(first.get('limit_ms'))} "
+                          f"ratio_limit={first.get('ratio_limit', 0):.2f} "
+                          f"floor_ms={shown(floor)} ratio_floor={ratio_floor or 0:.2f} "
+                          f"second_question_ms={shown(second['question_ms'])} "
+                          f"second_wire_bytes={second['wire_bytes']} "
+                          f"second_requests={second['requests']} "
+                          f"offline_question_ms={shown(offline['question_ms'])}", flush=True)
+            finally:
+                visits.close()
+            median = {}
+            for name, pick in [("wire_bytes", lambda r: r[0]["wire_bytes"]),
+                               ("fcp_ms", lambda r: r[0].get("fcp_ms")),
+                               ("question_ms", lambda r: r[0]["question_ms"]),
+                               ("ratio_limit", lambda r: r[0].get("ratio_limit")),
+                               ("floor_ms", lambda r: r[3]),
+                               ("second_question_ms", lambda r: r[1]["question_ms"]),
+                               ("offline_question_ms", lambda r: r[2]["question_ms"])]:
+                values = [value for value in map(pick, rows) if value is not None]
+                median[name] = statistics.median(values) if values else None
+            print(f"bench=first_visit_median link={link} server={arguments.server} " +
+                  " ".join(f"{name}={shown(value) if name != 'ratio_limit' else f'{value:.2f}'}"
+                           for name, value in median.items() if value is not None), flush=True)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
