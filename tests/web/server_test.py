@@ -37,9 +37,9 @@ FILES = [
     ("service-worker.js", "text/javascript", True),
     ("manifest.webmanifest", "application/manifest+json", True),
     ("icons/7.ico", "image/x-icon", True),
-    ("assets/banner.gif", "image/gif", False),
+    ("assets/banner.png", "image/png", False),
     ("assets/mypabu-192.png", "image/png", False),
-    ("fonts/Loma.ttf", "font/ttf", True),
+    ("fonts/Loma.woff2", "font/woff2", False),
     ("fonts/Loma.copyright", "text/plain", True),
     ("sounds/right.wav", "audio/wav", True),
 ]
