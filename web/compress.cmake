@@ -30,6 +30,8 @@ foreach(original IN LISTS originals)
             message(FATAL_ERROR "brotli cannot compress ${original}")
         endif()
     endif()
+    # brotli gives its copy to its owner alone; a web server reads it as a user of its own.
+    file(CHMOD ${original}.br PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     if(${original} IS_NEWER_THAN ${original}.gz)
         execute_process(COMMAND ${GZIP} -9 -n -c ${original} OUTPUT_FILE ${original}.gz
                         RESULT_VARIABLE result)

@@ -14,6 +14,7 @@ import http.client
 import os
 import shutil
 import socket
+import stat
 import subprocess
 import sys
 import tempfile
@@ -164,6 +165,15 @@ class ServerTest(unittest.TestCase):
                         self.assertEqual((again.status, again.read()), (304, b""))
                         self.assertIs(connection.sock, socket_before, "one kept-alive connection")
             connection.close()
+
+    # A web server reads the site as a user of its own (nginx's www-data): a copy only its
+    # owner may read would be answered with 403.
+    def test_every_file_of_the_site_is_readable_by_a_server(self):
+        for folder, _, files in os.walk(SITE):
+            for name in files:
+                path = os.path.join(folder, name)
+                with self.subTest(file=os.path.relpath(path, SITE)):
+                    self.assertTrue(os.stat(path).st_mode & stat.S_IROTH, "not readable by all")
 
     def test_nothing_outside_the_site_is_served(self):
         with open(os.path.join(self.root, "secret.txt"), "w", encoding="utf-8") as secret:
