@@ -140,13 +140,8 @@ class ScreenTest(browser.SiteTest):
         self.assertEqual(page.state()["copies"], 0)
 
     def test_pictures_come_from_the_image_that_fits_the_screen(self):
-        folder = browser.copy_of_site(self.site)
+        folder = self.site_of_three_sized_pictures()
         try:
-            for number in range(1, 31):
-                path = os.path.join(folder, "icons", f"{number}.ico")
-                picture = icon_of_three_sizes(path)
-                with open(path, "wb") as icon:
-                    icon.write(picture)
             server = browser.Server(folder)
             try:
                 # On a phone the pictures are drawn at one and a half times their size.
@@ -170,6 +165,16 @@ class ScreenTest(browser.SiteTest):
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
+    def site_of_three_sized_pictures(self):
+        """A copy of the site whose pictures hold their 32, 64 and 128 px images."""
+        folder = browser.copy_of_site(self.site)
+        for number in range(1, 31):
+            path = os.path.join(folder, "icons", f"{number}.ico")
+            picture = icon_of_three_sizes(path)
+            with open(path, "wb") as icon:
+                icon.write(picture)
+        return folder
+
     def natural_width_of_first_picture(self):
         return self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
@@ -189,13 +194,8 @@ class ScreenTest(browser.SiteTest):
         self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
         # Zoomed on a screen of one device pixel a pixel, the pictures come from the larger
         # image of their file, as on a denser screen.
-        folder = browser.copy_of_site(self.site)
+        folder = self.site_of_three_sized_pictures()
         try:
-            for number in range(1, 31):
-                path = os.path.join(folder, "icons", f"{number}.ico")
-                picture = icon_of_three_sizes(path)
-                with open(path, "wb") as icon:
-                    icon.write(picture)
             server = browser.Server(folder)
             try:
                 browser.emulate_screen(self.driver, 1024, 700, False)
