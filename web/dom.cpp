@@ -6,8 +6,12 @@ using emscripten::val;
 
 namespace web {
 
+val document() {
+    return val::global("document");
+}
+
 val createElement(const val& parent, const char* tag, const char* className) {
-    val element = val::global("document").call<val>("createElement", std::string(tag));
+    val element = document().call<val>("createElement", std::string(tag));
     element.set("className", std::string(className));
     parent.call<void>("appendChild", element);
     return element;

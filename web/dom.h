@@ -8,6 +8,8 @@
 
 namespace web {
 
+// The page's document.
+emscripten::val document();
 // A new element of the page, with a class, appended to the parent.
 emscripten::val createElement(const emscripten::val& parent, const char* tag,
                               const char* className);

@@ -1,0 +1,154 @@
+// What screen readers and the keyboard find on the page: each control's role, name and state
+// as ARIA, told again only where it changed; the one control that holds the focus; and the
+// keys, each press through the events a click or a drag onto the answer box raises.
+#include "form.h"
+
+#include "dom.h"
+
+#include "form/speech.h"
+
+#include <map>
+#include <utility>
+
+using emscripten::val;
+
+namespace web {
+
+namespace {
+
+std::pair<double, double> centreOf(const val& element) {
+    const val box = element.call<val>("getBoundingClientRect");
+    return {(box["left"].as<double>() + box["right"].as<double>()) / 2,
+            (box["top"].as<double>() + box["bottom"].as<double>()) / 2};
+}
+
+} // namespace
+
+bool Form::shown(game::ControlRef control) const {
+    return this->control(control).visible;
+}
+
+bool Form::enabled(game::ControlRef control) const {
+    return this->control(control).enabled;
+}
+
+std::string Form::text(game::ControlRef control) const {
+    const Control& read = this->control(control);
+    return read.label ? read.label->caption() : std::string();
+}
+
+void Form::describe() {
+    for (auto& [id, control] : controls_)
+        describe(control);
+    if (focusable_ && focused() != focusable_) {
+        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
+        focusable_ = nullptr;
+    }
+}
+
+// Only what changed is written: the page's accessibility tree is rebuilt for each change.
+void Form::describe(Control& control) {
+    const form::ControlDescription& row = *control.row;
+    const auto set = [&control](const char* name, const std::string& value) {
+        control.element.call<void>("setAttribute", std::string(name), value);
+    };
+    if (row.role != form::Role::Text && row.role != form::Role::Message) {
+        if (std::string name = form::spokenName(row, control.ref, *this);
+            name != control.spokenName) {
+            set("aria-label", name);
+            control.spokenName = std::move(name);
+        }
+    }
+    if (const std::optional<bool> pressed = form::pressed(row, *this)) {
+        if (std::string now = *pressed ? "true" : "false"; now != control.pressed) {
+            set("aria-pressed", now);
+            control.pressed = std::move(now);
+        }
+    }
+    if (form::pressable(row.role) && control.spokenDisabled == control.enabled) {
+        control.spokenDisabled = !control.enabled;
+        if (control.spokenDisabled)
+            set("aria-disabled", "true");
+        else
+            control.element.call<void>("removeAttribute", std::string("aria-disabled"));
+    }
+}
+
+// Only the control with the focus can take it: a control that could would be the target of
+// a finger that touches near it (the browser's touch adjustment), and the mouse and touch
+// play as they did without a keyboard.
+void Form::focus(Control& control) {
+    if (focusable_ && focusable_ != &control)
+        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
+    focusable_ = &control;
+    control.element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
+    val options = val::object();
+    options.set("preventScroll", true);
+    control.element.call<void>("focus", options);
+}
+
+Form::Control* Form::focused() {
+    return controlOf(document()["activeElement"]);
+}
+
+// Tab, the arrow keys, Enter and Space, without Ctrl, Alt or Meta, on the form; none during a
+// press of the pointer.
+bool Form::keyEvent(const val& event) {
+    static const std::map<std::string, form::Key> Keys = {
+        {"Tab", form::Key::Tab},          {"ArrowLeft", form::Key::Left},
+        {"ArrowRight", form::Key::Right}, {"ArrowUp", form::Key::Up},
+        {"ArrowDown", form::Key::Down},   {"Enter", form::Key::Enter},
+        {" ", form::Key::Space}};
+    const auto found = Keys.find(event["key"].as<std::string>());
+    if (ended_ || found == Keys.end() || event["ctrlKey"].as<bool>() ||
+        event["altKey"].as<bool>() || event["metaKey"].as<bool>())
+        return false;
+    // The page's own elements, the problem box's button, keep their keys.
+    const val active = document()["activeElement"];
+    if (!focused() && !active.isNull() && !active.equals(document()["body"]))
+        return false;
+    if (pressed_)
+        return true;
+    const form::Key key = found->second == form::Key::Tab && event["shiftKey"].as<bool>()
+                              ? form::Key::BackTab
+                              : found->second;
+    const Control* on = focused();
+    take(keyboard_.key(key, on ? std::optional(on->ref) : std::nullopt, *this));
+    return true;
+}
+
+void Form::pressEvent(const val& event) {
+    if (Control* target = controlOf(event["target"]); target && !ended_ && !pressed_)
+        pressAsTheMouseDoes(*target);
+}
+
+void Form::take(form::KeyAction action) {
+    switch (action.kind) {
+    case form::KeyAction::Kind::None:
+        break;
+    case form::KeyAction::Kind::Focus:
+        focus(control(action.control));
+        break;
+    case form::KeyAction::Kind::Press:
+        pressAsTheMouseDoes(control(action.control));
+        break;
+    }
+}
+
+// A left press at the control's centre and its release over the control its description
+// names, or over itself: the same path, and so the same events in the same order, as the
+// pointer's, a drop included.
+void Form::pressAsTheMouseDoes(Control& control) {
+    if (!available(control.ref) || !form::pressable(control.row->role))
+        return;
+    const auto [x, y] = centreOf(control.element);
+    pressed_ = &control;
+    button_ = form::Button::Left;
+    pressPoint_ = {x, y};
+    lastPress_ = {};
+    raise(control, control.mouse.press(button_, false));
+    const std::string_view over = control.row->releaseOver;
+    release(over.empty() ? &control : &this->control({over}));
+}
+
+} // namespace web
