@@ -48,14 +48,6 @@ void Image::paintEvent(QPaintEvent*) {
         drawFocusRing(painter, rect(), zoom_);
 }
 
-void Image::focusInEvent(QFocusEvent*) {
-    update();
-}
-
-void Image::focusOutEvent(QFocusEvent*) {
-    update();
-}
-
 void Image::mousePressEvent(QMouseEvent* event) {
     event->accept();
     raise(mouse_.press(*event, false));

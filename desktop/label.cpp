@@ -144,14 +144,6 @@ void Label::paintEvent(QPaintEvent*) {
         drawFocusRing(painter, rect(), zoom_);
 }
 
-void Label::focusInEvent(QFocusEvent*) {
-    update();
-}
-
-void Label::focusOutEvent(QFocusEvent*) {
-    update();
-}
-
 void Label::mousePressEvent(QMouseEvent* event) {
     event->accept();
     raise(mouse_.press(*event, false));
