@@ -8,9 +8,9 @@ Usage:
 The texts are read from the code itself: every string literal of the catalogue
 (game/messages.h) and of the layout (form/layout.cpp), where the captions are; then what the
 rules write: the numbers, with their sign, and the Thai digits. Each face keeps, beside these,
-the whole Thai block and printable ASCII: the Thai face's shaping and the hinter's reference
-letters (the Latin and Thai letters it measures each script's heights on) draw from them, so
-that every text comes out exactly as from the whole face.
+the letters FreeType's auto-hinter measures each script's heights and stems on (its "blue
+zone" and standard letters, Latin and Thai): without them the hinter would place the game's
+own letters differently, and the texts would not come out exactly as from the whole face.
 """
 
 import argparse
@@ -23,8 +23,17 @@ SOURCES = ("game/messages.h", "form/layout.cpp")
 # What the rules write beside the catalogue: numbers, negative ones too (hyphen-minus, and the
 # minus sign), the "?" of the answer box, and the same numbers in Thai digits.
 WRITTEN = ("0123456789", "-\u2212", "?", "".join(chr(0x0E50 + i) for i in range(10)))
-# Kept in every face whether a text uses them or not.
-KEPT_RANGES = ((0x0020, 0x007E), (0x00A0, 0x00A0), (0x0E00, 0x0E7F))
+# Kept in every face whether a text uses them or not: the space and the no-break space, and
+# the auto-hinter's reference letters (FreeType's src/autofit/afblue.dat).
+KEPT = (" \u00A0" "THEZOCQS" "HEZLOCUS" "fijkdbh" "xzroesc" "pqgjy" "oO0"
+        "\u0E1A\u0E40\u0E41\u0E2D\u0E01\u0E32"  # Thai tops: บ เ แ อ ก า
+        "\u0E1A\u0E1B\u0E29\u0E2F\u0E22\u0E2E"  # bottoms: บ ป ษ ฯ ย ฮ
+        "\u0E1B\u0E1D\u0E1F\u0E42\u0E43\u0E44"  # ascenders: ป ฝ ฟ โ ใ ไ
+        "\u0E0E\u0E0F\u0E24\u0E26\u0E0D\u0E10"  # descenders: ฎ ฏ ฤ ฦ ญ ฐ
+        "\u0E50\u0E51\u0E53\u0E45"  # digits' tops, and the standard letter: ๐ ๑ ๓ ๅ
+        # The phinthu and the nikhahit (sara am, "ำ", is drawn with it): without them the
+        # Thai faces draw the texts otherwise, as the test of the cut faces finds.
+        "\u0E3A\u0E4D")
 
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 
@@ -44,10 +53,7 @@ def texts(source_root):
 
 
 def characters(source_root):
-    points = {ord(c) for text in texts(source_root) for c in text}
-    for first, last in KEPT_RANGES:
-        points.update(range(first, last + 1))
-    return sorted(points)
+    return sorted({ord(c) for text in texts(source_root) + [KEPT] for c in text})
 
 
 def subset(font, points, out):
