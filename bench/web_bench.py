@@ -248,7 +248,7 @@ def print_site_size(site):
     print(f"bench=site_size bytes={size_of(site)} brotli_bytes={brotli_size_of(site)} "
           f"wasm_bytes={size_of(os.path.join(site, 'mypabu.wasm'))} js_bytes={js} "
           f"fonts_bytes={size_of(os.path.join(site, 'fonts'))} "
-          f"icons_bytes={size_of(os.path.join(site, 'icons'))}")
+          f"pictures_bytes={size_of(os.path.join(site, 'pictures.pack'))}")
 
 
 SNAPSHOT = """

@@ -1,14 +1,18 @@
 #!/usr/bin/python3
-"""The page's pictures: the same pixels as the desktop's files, stored compactly.
+"""The page's pictures, in one file: the same pixels as the desktop's files, stored compactly.
 
 Usage:
-  page_pictures.py icon IN.ico... OUT_FOLDER   each icon file again, its images as PNG
-  page_pictures.py png IN OUT.png               a picture file (the banner's GIF) as PNG
+  page_pictures.py pack OUT.pack PATH=FILE...   FILE as the page's picture PATH, into one pack
 
-An icon file keeps its directory, its sizes and its order: each 32-bit image (the question
-pictures' 32, 64 and 128 pixel ones) is stored as PNG, which browsers and Qt read in an icon
-file as they read the uncompressed image; any other image is kept as it is. The PNG holds the
-image's own colours and alpha, unchanged, as the page's decoder takes them from the file.
+A pack is a line "mypabu pictures", a line "SIZE PATH" for each picture, an empty line, then
+the pictures' bytes one after the other in that order: the page fetches every picture it may
+show in one request. The pictures are stored as the page draws them:
+- an icon file keeps its 32 x 32 image and its largest, the two the page draws from, with the
+  other entries of its directory left out; each 32-bit image is stored as PNG, which browsers
+  and Qt read in an icon file as they read the uncompressed image, with its own colours and
+  alpha unchanged;
+- a GIF (the banner) becomes a PNG of the same pixels;
+- any other file is packed as it is.
 """
 
 import concurrent.futures
@@ -86,42 +90,68 @@ def compact_icon(data):
     reserved, kind, count = struct.unpack("<HHH", data[:6])
     if reserved != 0 or kind != 1:
         raise ValueError("not an icon file")
-    entries, images = [], []
-    for i in range(count):
-        entry = list(struct.unpack("<BBBBHHII", data[6 + 16 * i:22 + 16 * i]))
-        image = data[entry[7]:entry[7] + entry[6]]
-        images.append(image_as_png(image) or image)
-        entries.append(entry)
+    entries = [list(struct.unpack("<BBBBHHII", data[6 + 16 * i:22 + 16 * i]))
+               for i in range(count)]
+    largest = max(entry[0] or 256 for entry in entries)
+    entries = [entry for entry in entries if (entry[0] or 256) in (32, largest)]
+    images = [data[entry[7]:entry[7] + entry[6]] for entry in entries]
+    images = [image_as_png(image) or image for image in images]
     out_entries, out_images = b"", b""
-    offset = 6 + 16 * count
+    offset = 6 + 16 * len(entries)
     for entry, image in zip(entries, images):
         entry[6], entry[7] = len(image), offset + len(out_images)
         out_entries += struct.pack("<BBBBHHII", *entry)
         out_images += image
-    return data[:6] + out_entries + out_images
+    return data[:4] + struct.pack("<H", len(entries)) + out_entries + out_images
 
 
-def compact_icon_file(file):
+def compact(file):
+    """A picture file as the page draws it."""
     with open(file, "rb") as source:
-        return compact_icon(source.read())
+        data = source.read()
+    if file.endswith(".ico"):
+        return compact_icon(data)
+    if file.endswith(".gif"):
+        import io
+        from PIL import Image
+        out = io.BytesIO()
+        with Image.open(io.BytesIO(data)) as picture:
+            picture.save(out, format="PNG", optimize=True)
+        return out.getvalue()
+    return data
+
+
+SIGNATURE = b"mypabu pictures\n"
+
+
+def pack(pictures):
+    """The pack of (path, bytes) pairs, in their order."""
+    return (SIGNATURE + b"".join(b"%d %s\n" % (len(data), path.encode()) for path, data in pictures)
+            + b"\n" + b"".join(data for _, data in pictures))
+
+
+def unpack(data):
+    """The (path, bytes) pairs of a pack."""
+    if not data.startswith(SIGNATURE):
+        raise ValueError("not a pack of pictures")
+    header, _, rest = data[len(SIGNATURE):].partition(b"\n\n")
+    pictures, offset = [], 0
+    for line in header.split(b"\n") if header else []:
+        size, path = line.split(b" ", 1)
+        pictures.append((path.decode(), rest[offset:offset + int(size)]))
+        offset += int(size)
+    return pictures
 
 
 def main():
-    kind, *paths = sys.argv[1:]
-    if kind == "icon":
-        *files, folder = paths
-        os.makedirs(folder, exist_ok=True)
-        with concurrent.futures.ProcessPoolExecutor(min(4, os.cpu_count() or 1)) as pool:
-            for file, future in [(file, pool.submit(compact_icon_file, file)) for file in files]:
-                with open(os.path.join(folder, os.path.basename(file)), "wb") as out:
-                    out.write(future.result())
-    elif kind == "png":
-        from PIL import Image
-        source, out = paths
-        with Image.open(source) as picture:
-            picture.save(out, format="PNG", optimize=True)
-    else:
+    kind, out, *pairs = sys.argv[1:] or ["help", None]
+    if kind != "pack" or not pairs or not all("=" in pair for pair in pairs):
         sys.exit(__doc__)
+    paths, files = zip(*(pair.split("=", 1) for pair in pairs))
+    with concurrent.futures.ProcessPoolExecutor(min(4, os.cpu_count() or 1)) as pool:
+        pictures = list(zip(paths, pool.map(compact, files)))
+    with open(out, "wb") as written:
+        written.write(pack(pictures))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@
 # complete.
 find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
-set(compressible html js wasm webmanifest json css svg ico ttf otf wav copyright txt)
+set(compressible html js wasm webmanifest json css svg ico pack ttf otf copyright txt)
 
 file(GLOB_RECURSE copies LIST_DIRECTORIES false ${SITE}/*.br ${SITE}/*.gz)
 foreach(copy IN LISTS copies)

@@ -1,5 +1,7 @@
 // The game in the page: the form built from the layout, the rules, and their bindings. The
-// page's glue calls startRuntime once the pictures and the fonts are in.
+// page's glue builds the form once the fonts and the form's own pictures are in, and starts
+// it, showing it, once every picture is in: the form is built while the question pictures
+// are still arriving.
 #include "fit.h"
 #include "form.h"
 #include "pictures.h"
@@ -9,6 +11,8 @@
 #include "form/cues.h"
 #include "form/digits.h"
 #include "form/layout.h"
+
+#include "sounds.h"
 
 #include <emscripten/bind.h>
 
@@ -82,8 +86,9 @@ struct Game {
     game::Form1 rules;
 };
 
-// Lives as long as the page.
+// Lives as long as the page; the page's events reach it once it is started.
 std::unique_ptr<Game> game;
+bool started = false;
 
 void fit() {
     if (!game)
@@ -92,45 +97,71 @@ void fit() {
         game->form.fit(*arranged);
 }
 
-void startRuntime() {
+void buildForm() {
     game = std::make_unique<Game>();
     fit();
+}
+
+void startForm() {
     game->form.start();
+    started = true;
 }
 
 bool measureAhead() {
-    return game && game->form.measureAhead();
+    return started && game->form.measureAhead();
 }
 
 void pointerEvent(const val& event) {
-    if (game)
+    if (started)
         game->form.pointerEvent(event);
 }
 
 bool keyEvent(const val& event) {
-    return game && game->form.keyEvent(event);
+    return started && game->form.keyEvent(event);
 }
 
 void pressEvent(const val& event) {
-    if (game)
+    if (started)
         game->form.pressEvent(event);
 }
 
+val array(const std::vector<std::string>& texts) {
+    val array = val::array();
+    for (const std::string& text : texts)
+        array.call<void>("push", text);
+    return array;
+}
+
+// The samples of a sound cue (as form::Cue numbers them), made as the desktop's file of it was
+// made: the page needs no file for them, and plays them offline too.
+val cueSamples(int cue) {
+    static std::vector<std::int16_t> made[std::size(sounds::Sounds)];
+    std::vector<std::int16_t>& samples = made[cue];
+    if (samples.empty())
+        samples = sounds::Sounds[cue].synthesize();
+    return val(emscripten::typed_memory_view(samples.size(), samples.data()));
+}
+
+val formPicturePaths() {
+    return array(web::formPicturePaths());
+}
+
 val picturePaths() {
-    val paths = val::array();
-    for (const std::string& path : web::picturePaths())
-        paths.call<void>("push", path);
-    return paths;
+    return array(web::picturePaths());
 }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(mypabu) {
-    emscripten::function("startRuntime", &startRuntime);
+    emscripten::function("buildForm", &buildForm);
+    emscripten::function("startForm", &startForm);
     emscripten::function("pointerEvent", &pointerEvent);
     emscripten::function("keyEvent", &keyEvent);
     emscripten::function("pressEvent", &pressEvent);
     emscripten::function("fit", &fit);
     emscripten::function("measureAhead", &measureAhead);
+    emscripten::function("cueSamples", &cueSamples);
+    emscripten::constant("cueSampleRate", sounds::SampleRate);
+    emscripten::function("formPicturePaths", &formPicturePaths);
     emscripten::function("picturePaths", &picturePaths);
 }

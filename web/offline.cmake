@@ -1,7 +1,7 @@
 # Finishes the site: the page told how many bytes it is about to fetch, for its progress;
-# the site's service worker written from its template, with the list of every file of the site
-# and a version made from their names and contents, so that any change to the site is a new
-# worker; then every compressible file's precompressed copies.
+# the site's service worker written from its template, with the list of the files it keeps at
+# once and a version made from the names and contents of every file of the site, so that any
+# change to the site is a new worker; then every compressible file's precompressed copies.
 #   cmake -DSITE=<site folder> -DTEMPLATE=<service-worker.js> -P offline.cmake
 cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE paths RELATIVE ${SITE} LIST_DIRECTORIES false ${SITE}/*)
@@ -12,7 +12,7 @@ list(SORT paths)
 # What the page fetches before the game starts: its program, the pictures and the faces.
 set(loaded 0)
 foreach(path IN LISTS paths)
-    if(path MATCHES "^(mypabu\\.(js|wasm)|icons/.*|fonts/.*\\.(ttf|otf|woff2?))$")
+    if(path MATCHES "^(mypabu\\.(js|wasm)|pictures\\.pack|fonts/.*\\.(ttf|otf|woff2?))$")
         file(SIZE ${SITE}/${path} size)
         math(EXPR loaded "${loaded} + ${size}")
     endif()
@@ -23,12 +23,16 @@ if(NOT written STREQUAL page)
     file(WRITE ${SITE}/index.html "${written}")
 endif()
 
+# The worker keeps at once what the page fetches to play; the licences and the large app icon,
+# once they are first asked for. The page itself is kept as "./".
 set(files "\"./\"")
 set(digests "")
 foreach(path IN LISTS paths)
     file(SHA256 ${SITE}/${path} digest)
     string(APPEND digests "${path} ${digest}\n")
-    string(APPEND files ",\n    \"${path}\"")
+    if(NOT path MATCHES "^(index\\.html|.*\\.copyright|assets/mypabu-512\\.png)$")
+        string(APPEND files ",\n    \"${path}\"")
+    endif()
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)

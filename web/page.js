@@ -1,6 +1,6 @@
-// The page's glue, run before the program: what only JavaScript can do. It fetches every
-// picture the program may show and the fonts before the form is built, so that the handlers,
-// which never wait, find them in memory; and it passes the page's pointer events to the form.
+// The page's glue, run before the program: what only JavaScript can do. It reads every picture
+// the program may show and the fonts before the form is built, so that the handlers, which
+// never wait, find them in memory; and it passes the page's pointer events to the form.
 
 // A picture file, decoded: { url, width, height }, or { problem } saying why it cannot be
 // shown, or { unreadable } with what the desktop's reader says of a file it cannot read. The
@@ -63,35 +63,21 @@ async function decoded(blob) {
     }
 }
 
-// A picture file as the desktop reads it. From an icon file, its 32 x 32 image is shown (or
+// A picture as the desktop reads its file. From an icon file, its 32 x 32 image is shown (or
 // its first), cut out of the file alone, which the browser then decodes; a picture drawn
 // larger than its own size is drawn from the file's largest image, as the browser draws a
 // whole icon file. Images past the first the file does not hold whole are not read.
-async function loadPicture(path) {
-    let response;
-    try {
-        // With the page's own cache mode, the fetch takes what the page's preload link asked for.
-        response = await fetch(path);
-    } catch (error) {
-        return {problem: "it could not be fetched from the server"};
-    }
-    if (response.status === 404)
-        return {problem: "the file does not exist"};
-    if (!response.ok)
-        return {problem: ("the server answered " + response.status + " " + response.statusText).trim()};
-    // The fetched file is kept as it came, and shown from there wherever the whole of it is
-    // shown: making a copy of the bytes is the costly part of loading a picture.
-    const file = await response.blob();
-    const bytes = new Uint8Array(await file.arrayBuffer());
+async function loadPicture(bytes) {
     if (bytes.length === 0)
         return {problem: "the file is empty"};
+    const file = new Blob([bytes]);
     const images = iconImages(bytes);
     if (!images)
         return await decoded(file) || readerProblem(bytes);
     if (images.length === 0)
         return readerProblem(bytes);
     const main = images.find(image => image.width === 32 && image.height === 32) || images[0];
-    const whole = images.length === new DataView(bytes.buffer).getUint16(4, true);
+    const whole = images.length === (bytes[4] | bytes[5] << 8);
     const picture = await decoded(whole && images.length === 1 ? file : iconOf(bytes, main));
     if (!picture)
         return readerProblem(bytes);
@@ -108,9 +94,103 @@ async function loadPicture(path) {
     return picture;
 }
 
-function loadPictures(paths) {
-    return Promise.all(paths.map(async path => Module.pictures.set(path, await loadPicture(path))));
+// Where each picture lies in the pictures' file, [path, start, end] in the file's order: the
+// file is a line "mypabu pictures", a line "SIZE PATH" for each picture, an empty line, then
+// the pictures' bytes one after the other (tools/page_pictures.py). Undefined while its first
+// bytes do not hold the whole list yet; null for a file that is not one.
+const packSignature = new TextEncoder().encode("mypabu pictures\n");
+
+function packPlaces(bytes, complete) {
+    if (packSignature.some((byte, i) => i < bytes.length && bytes[i] !== byte))
+        return null;
+    const end = bytes.findIndex((byte, i) => byte === 10 && bytes[i + 1] === 10);
+    if (end < 0)
+        return complete ? null : undefined;
+    const places = [];
+    let offset = end + 2;
+    for (const line of new TextDecoder().decode(bytes.subarray(packSignature.length, end + 1)).split("\n")) {
+        if (!line)
+            continue;
+        const size = parseInt(line, 10);
+        places.push([line.slice(line.indexOf(" ") + 1), offset, offset + size]);
+        offset += size;
+    }
+    return places;
 }
+
+// Every picture of the pictures' file (Module.picturesFile, which the page's loader fetches
+// with the page), each decoded as soon as its bytes are in: picture(path) is the promise of it,
+// or of { problem } saying why it cannot be had. A picture the file holds in part, the file
+// having been cut short, is read as a file cut short.
+const picture = (() => {
+    const pictures = new Map(); // path: the promise of its picture
+    const waiting = new Map(); // path: what settles a picture asked for before it is in
+    let listed = null, problem = null;
+    const give = (path, promise) => {
+        const settle = waiting.get(path);
+        waiting.delete(path);
+        settle ? settle(promise) : pictures.set(path, promise);
+    };
+    const fail = why => {
+        problem = why;
+        for (const path of [...waiting.keys()])
+            give(path, {problem});
+    };
+    (async () => {
+        let response;
+        try {
+            response = await Module.picturesFile;
+        } catch (error) {
+            return fail("it could not be fetched from the server");
+        }
+        if (response.status === 404)
+            return fail("the file does not exist");
+        if (!response.ok)
+            return fail(("the server answered " + response.status + " " + response.statusText).trim());
+        const reader = response.body.getReader();
+        let bytes = new Uint8Array(0), places, ended = false;
+        while (!ended) {
+            let chunk;
+            try {
+                chunk = await reader.read();
+            } catch (error) {
+                return fail("it could not be fetched from the server");
+            }
+            ended = chunk.done;
+            if (chunk.value) {
+                const joined = new Uint8Array(bytes.length + chunk.value.length);
+                joined.set(bytes);
+                joined.set(chunk.value, bytes.length);
+                bytes = joined;
+            }
+            if (places === undefined) {
+                places = packPlaces(bytes, ended);
+                if (places === null)
+                    return fail("pictures.pack, the file that holds it, is damaged");
+                if (places) {
+                    listed = new Set(places.map(([path]) => path));
+                    for (const path of [...waiting.keys()].filter(path => !listed.has(path)))
+                        give(path, {problem: "the file does not exist"});
+                }
+            }
+            while (places && places.length && (places[0][2] <= bytes.length || ended)) {
+                const [path, start, end] = places.shift();
+                give(path, loadPicture(bytes.subarray(start, end)));
+            }
+        }
+    })();
+    return path => {
+        if (!pictures.has(path))
+            pictures.set(path, problem || (listed && !listed.has(path)) ?
+                Promise.resolve({problem: problem || "the file does not exist"}) :
+                new Promise(settle => waiting.set(path, settle)));
+        return pictures.get(path);
+    };
+})();
+
+// The pictures of these paths, in memory for the program (Module.pictures).
+const loadPictures = paths => Promise.all(
+    paths.map(async path => Module.pictures.set(path, await picture(path))));
 
 // Every face the page declares, loaded before a caption is measured. The faces are asked for
 // at once, while the program itself is still being fetched and compiled.
@@ -178,21 +258,23 @@ Module.closeWindow = () => {
 for (const type of ["contextmenu", "selectstart", "dragstart"])
     document.addEventListener(type, event => event.preventDefault());
 
-// The sound cues, with "?sound=1" in the address, through Web Audio, decoded as the page
-// loads; without it the page makes no audio context. A browser starts the context suspended
-// until the page is first touched or clicked, so the first touch or click resumes it. A cue
-// still playing is cut off by the next one.
-Module.playCue = () => {};
+// The sound cues, with "?sound=1" in the address, through Web Audio, from the samples the
+// program makes (Module.cueSamples): made while the page is idle once the form is shown, or at
+// the first cue at the latest. Without it the page makes no audio context and has no
+// Module.playCue. A browser starts the context suspended until the page is first touched or
+// clicked, so the first touch or click resumes it. A cue still playing is cut off by the next.
 if (new URLSearchParams(location.search).get("sound") === "1") {
     const context = new AudioContext();
     const cues = [];
-    ["count", "right", "wrong"].forEach((name, index) => {
-        fetch(`sounds/${name}.wav`)
-            .then(response => response.arrayBuffer())
-            .then(bytes => context.decodeAudioData(bytes))
-            .then(buffer => cues[index] = buffer)
-            .catch(error => console.warn(`the sound ${name}.wav cannot be played: ${error}`));
-    });
+    const cue = index => {
+        if (!cues[index]) {
+            const samples = Module.cueSamples(index);
+            cues[index] = context.createBuffer(1, samples.length, Module.cueSampleRate);
+            cues[index].copyToChannel(Float32Array.from(samples, sample => sample / 32768), 0);
+        }
+        return cues[index];
+    };
+    Module.prepareCues = () => [0, 1, 2].forEach(cue);
     const resume = () => context.state === "suspended" && context.resume();
     for (const type of ["pointerdown", "touchstart", "keydown"])
         addEventListener(type, resume, {capture: true});
@@ -200,19 +282,29 @@ if (new URLSearchParams(location.search).get("sound") === "1") {
     Module.playCue = index => {
         if (playing)
             playing.stop();
-        playing = null;
-        if (!cues[index])
-            return;
         playing = context.createBufferSource();
-        playing.buffer = cues[index];
+        playing.buffer = cue(index);
         playing.connect(context.destination);
         playing.start();
     };
 }
 
 Module.onRuntimeInitialized = () => {
-    Promise.all([loadPictures(Module.picturePaths()), fontsLoaded]).then(() => {
-        Module.startRuntime();
+    // The form is built once the fonts and its own pictures are in, while the question pictures
+    // may still be arriving, and started once every picture is in.
+    Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded]).then(() => {
+        Module.buildForm();
+        // The page is the maximized window: the form is fitted again whenever the page's
+        // size changes, on a turn of the screen too, and when the browser zooms the page
+        // (which may change the visual viewport alone).
+        addEventListener("resize", () => Module.fit());
+        if (window.visualViewport)
+            visualViewport.addEventListener("resize", () => Module.fit());
+        return loadPictures(Module.picturePaths());
+    }).then(() => {
+        if (Module.loadFailed())
+            return;
+        Module.startForm();
         // The texts the handlers may show are measured while nothing else is to be done, from
         // the first frame that shows the form on.
         const measureAhead = deadline => {
@@ -222,11 +314,7 @@ Module.onRuntimeInitialized = () => {
             requestIdleCallback(measureAhead);
         };
         requestAnimationFrame(() => setTimeout(() => requestIdleCallback(measureAhead)));
-        // The page is the maximized window: the form is fitted again whenever the page's
-        // size changes, on a turn of the screen too, and when the browser zooms the page
-        // (which may change the visual viewport alone).
-        addEventListener("resize", () => Module.fit());
-        if (window.visualViewport)
-            visualViewport.addEventListener("resize", () => Module.fit());
+        if (Module.prepareCues)
+            requestIdleCallback(Module.prepareCues);
     });
 };

@@ -30,11 +30,16 @@ std::string relative(std::string_view path) {
 
 } // namespace
 
-std::vector<std::string> picturePaths() {
+std::vector<std::string> formPicturePaths() {
     std::vector<std::string> paths;
     for (const form::ControlDescription& control : form::Layout.controls)
         if (!control.picture.empty())
             paths.push_back(relative(control.picture));
+    return paths;
+}
+
+std::vector<std::string> picturePaths() {
+    std::vector<std::string> paths = formPicturePaths();
     for (int number = 1; number <= 30; ++number)
         paths.push_back("icons/" + std::to_string(number) + ".ico");
     return paths;

@@ -21,8 +21,9 @@ struct Picture {
 };
 
 // The files fetched when the page loads, relative to the page: the stored pictures of the
-// controls and the thirty question pictures, icons/1.ico to icons/30.ico. The window icon is
-// the page's icon, which the browser fetches itself.
+// controls, which the form is built with, and the thirty question pictures, icons/1.ico to
+// icons/30.ico. The window icon is the page's icon, which the browser fetches itself.
+std::vector<std::string> formPicturePaths();
 std::vector<std::string> picturePaths();
 
 // A file fetched when the page loaded. A backslash is a folder separator, and a path from

@@ -1,28 +1,49 @@
-// Keeps every file of the site after the first visit, so that the game starts and plays with
-// no network. The build writes the list of the site's files and a version made from their
-// contents into this script: a site that changed is a new worker, which keeps a new copy of
-// every file and then drops the old copy.
+// Keeps the site after the first visit, so that the game starts and plays with no network.
+// The build writes into this script the files the page fetches to play, and a version made
+// from the contents of every file of the site: a site that changed is a new worker, which keeps
+// a new copy and then drops the old copy.
 const version = "@SITE_VERSION@";
 const files = [@SITE_FILES@];
 
 // Copies of the game kept for other folders of the same server are left alone.
-const prefix = "mypabu " + self.registration.scope + " ";
+const scope = self.registration.scope;
+const prefix = "mypabu " + scope + " ";
 const cacheName = prefix + version;
+const listed = new Set(files.map(file => new URL(file, scope).href));
+
+// The address a file is kept under: whatever its query says (?seed=, ?zoom=), and the page's
+// own file under the folder's address.
+function keptAs(address) {
+    const url = new URL(address);
+    url.search = "";
+    return url.href === scope + "index.html" ? scope : url.href;
+}
 
 // The page's program changes only with a new version of the site, so it is taken only from
-// this version's copy: an old page never meets a new program. Every other file (a picture, a
-// face, a sound) may be replaced on the server alone.
-const program = new Set(["./", "index.html", "mypabu.js", "mypabu.wasm"].map(
-    file => new URL(file, self.registration.scope).href));
+// this version's copy: an old page never meets a new program. Every other file (the pictures,
+// a face) may be replaced on the server alone.
+const program = new Set(["./", "mypabu.js", "mypabu.wasm"].map(file => new URL(file, scope).href));
 
-// The page registers the worker once it has everything it needs, so that the files it fetched
-// are in the browser's HTTP cache: each is revalidated with its validator (an answer of a few
-// bytes when unchanged) rather than fetched again. Every file or none: a file missing on the
-// server leaves the worker uninstalled, to be tried again at the next visit.
+// The page registers the worker once it has everything it needs. At the first install the
+// browser's HTTP cache holds the very files the page is playing with, which are kept from there
+// with no request; a new version's worker asks for each again with its validator (an answer of
+// a few bytes when unchanged). Every listed file or none: a file missing on the server leaves
+// the worker uninstalled, to be tried again at the next visit. What an older version kept
+// beside them (a licence, say) is kept again, where the server still has it.
 self.addEventListener("install", event => {
-    event.waitUntil(caches.open(cacheName)
-        .then(cache => cache.addAll(files.map(file => new Request(file, {cache: "no-cache"}))))
-        .then(() => self.skipWaiting()));
+    const mode = self.registration.active ? "no-cache" : "force-cache";
+    event.waitUntil((async () => {
+        const cache = await caches.open(cacheName);
+        await cache.addAll(files.map(file => new Request(file, {cache: mode})));
+        for (const name of await caches.keys()) {
+            if (!name.startsWith(prefix) || name === cacheName)
+                continue;
+            for (const request of await (await caches.open(name)).keys())
+                if (!listed.has(request.url))
+                    await cache.add(new Request(request.url, {cache: "no-cache"})).catch(() => {});
+        }
+        await self.skipWaiting();
+    })());
 });
 
 self.addEventListener("activate", event => {
@@ -46,19 +67,27 @@ function revalidate(cache, url, kept) {
         .catch(() => {});
 }
 
-// A kept file comes from the copy at once, whatever the address's query says (?seed=,
-// ?zoom=); anything else from the network.
+// A file of the site not listed (a licence, the large app icon) is kept the first time the
+// server gives it whole.
+async function keep(cache, url, asked) {
+    const response = await fetch(asked);
+    if (response.status === 200)
+        await cache.put(url, response.clone());
+    return response;
+}
+
+// A kept file comes from the copy at once; a file of the site from the network, then kept;
+// anything else from the network.
 self.addEventListener("fetch", event => {
     if (event.request.method !== "GET")
         return;
     event.respondWith(caches.open(cacheName).then(async cache => {
-        const kept = await cache.match(event.request, {ignoreSearch: true});
+        const url = keptAs(event.request.url);
+        const kept = await cache.match(url);
         if (!kept)
-            return fetch(event.request);
-        const url = new URL(kept.url || event.request.url);
-        url.search = "";
-        if (!program.has(url.href))
-            event.waitUntil(revalidate(cache, url.href, kept));
+            return url.startsWith(scope) ? keep(cache, url, event.request) : fetch(event.request);
+        if (!program.has(url))
+            event.waitUntil(revalidate(cache, url, kept));
         return kept;
     }));
 });

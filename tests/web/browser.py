@@ -57,14 +57,39 @@ ENCOURAGEMENT = [
 ]
 
 
-def serve_web():
-    """scripts/serve-web, the server ./play --web runs, as a module."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
-                        "serve-web")
-    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+def source_module(name, *path):
+    """A script of the source tree, as a module."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", *path)
+    loader = importlib.machinery.SourceFileLoader(name, path)
     module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
     loader.exec_module(module)
     return module
+
+
+def serve_web():
+    """scripts/serve-web, the server ./play --web runs, as a module."""
+    return source_module("serve_web", "scripts", "serve-web")
+
+
+def site_pictures(folder):
+    """The pictures of a site's pictures.pack, as (path, bytes) pairs in the file's order."""
+    with open(os.path.join(folder, "pictures.pack"), "rb") as file:
+        return source_module("page_pictures", "tools", "page_pictures.py").unpack(file.read())
+
+
+def change_pictures(folder, change):
+    """Writes a site's pictures.pack again, each picture as change(path, data) gives it (None
+    leaves it out), and removes the file's precompressed copies, as the README says to do
+    when replacing a file of a site."""
+    pictures = [(path, change(path, data)) for path, data in site_pictures(folder)]
+    pack = source_module("page_pictures", "tools", "page_pictures.py").pack(
+        [(path, data) for path, data in pictures if data is not None])
+    path = os.path.join(folder, "pictures.pack")
+    with open(path, "wb") as file:
+        file.write(pack)
+    for copy in (path + ".br", path + ".gz"):
+        if os.path.exists(copy):
+            os.remove(copy)
 
 
 class Server:

@@ -63,7 +63,7 @@ class LoadingTest(browser.SiteTest):
     def test_a_file_that_cannot_be_had_is_said_and_tried_again(self):
         rows = [(file, fault) for file in ["mypabu.wasm", "mypabu.js"]
                 for fault in ["missing", "500", "cut", "stall"]]
-        rows.append(("icons/7.ico", "stall"))
+        rows.append(("pictures.pack", "stall"))
         for file, fault in rows:
             with self.subTest(file=file, fault=fault):
                 self.open_with({file: fault})

@@ -143,8 +143,13 @@ class OfflineTest(unittest.TestCase):
         name = f"mypabu {scope} {worker_version(self.folder)}"
         kept = self.kept()
         self.assertEqual(list(kept), [name])
-        self.assertEqual(sorted(kept[name]),
-                         sorted([scope] + [scope + path for path in site_files(self.folder)]))
+        # It keeps the page and every file the page fetched, all files of the site.
+        fetched = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)"
+            ".filter(name => name.startsWith(location.origin))")
+        self.assertLessEqual({scope, *fetched}, set(kept[name]))
+        self.assertLessEqual(set(kept[name]),
+                             {scope, *(scope + path for path in site_files(self.folder))})
 
         self.offline(True)
         asked = len(self.server.requests)
@@ -182,24 +187,25 @@ class OfflineTest(unittest.TestCase):
         self.assertEqual(self.page.caption("LB3"), "1")
 
     def test_a_picture_replaced_on_the_server_is_seen_at_the_second_load(self):
-        """A picture replaced alone (its precompressed copies removed, as the README says),
-        with no new version of the site: the first load after the change shows the kept copy
-        and revalidates it in the background; the load after shows the new picture."""
+        """A picture replaced alone (the pictures' file made again and its precompressed
+        copies removed, as the README says), with no new version of the site: the first load
+        after the change shows the kept copy and revalidates it in the background; the load
+        after shows the new picture."""
         self.visit()
         self.assertEqual(self.same_picture("icons/7.ico", "icons/8.ico"), False)
-        picture = os.path.join(self.folder, "icons", "7.ico")
-        shutil.copyfile(os.path.join(self.folder, "icons", "8.ico"), picture)
-        for copy in (picture + ".br", picture + ".gz"):
-            os.remove(copy)
+        eighth = dict(browser.site_pictures(self.folder))["icons/8.ico"]
+        browser.change_pictures(self.folder, lambda path, data:
+                                eighth if path == "icons/7.ico" else data)
+        pack = os.path.join(self.folder, "pictures.pack")
         asked = len(self.server.requests)
 
         self.visit()
         self.assertEqual(self.same_picture("icons/7.ico", "icons/8.ico"), False,
                          "the first load after the change still shows the kept copy")
         WebDriverWait(self.driver, 30).until(
-            lambda d: self.driver.execute_async_script(KEPT_SIZE, "icons/7.ico")
-            == os.path.getsize(picture))
-        self.assertIn("/icons/7.ico", self.server.requests[asked:])
+            lambda d: self.driver.execute_async_script(KEPT_SIZE, "pictures.pack")
+            == os.path.getsize(pack))
+        self.assertIn("/pictures.pack", self.server.requests[asked:])
         self.assertNotIn("/mypabu.wasm", self.server.requests[asked:],
                          "the program comes from the kept version alone")
 
@@ -215,11 +221,11 @@ class OfflineTest(unittest.TestCase):
         before = worker_version(self.folder)
         rebuild_worker(self.folder)
         self.assertEqual(worker_version(self.folder), before, "the same files, the same version")
-        with open(os.path.join(self.folder, "icons", "7.ico"), "r+b") as icon:
-            icon.seek(100)
-            byte = icon.read(1)
-            icon.seek(100)
-            icon.write(bytes([byte[0] ^ 1]))
+        with open(os.path.join(self.folder, "pictures.pack"), "r+b") as pictures:
+            pictures.seek(1000)
+            byte = pictures.read(1)
+            pictures.seek(1000)
+            pictures.write(bytes([byte[0] ^ 1]))
         rebuild_worker(self.folder)
         self.assertNotEqual(worker_version(self.folder), before)
 
@@ -256,8 +262,7 @@ class OfflineTest(unittest.TestCase):
         # name, what it says in English, its address, and how the page shows it is switched on
         expected = [
             ("เล่นแบบมีเสียง", "Play with sounds", "./?sound=1",
-             "return performance.getEntriesByType('resource')"
-             ".filter(e => e.name.endsWith('.wav')).length === 3"),
+             "return typeof Module.playCue === 'function'"),
             ("ตัวเลขไทย", "Thai digits", "./?digits=thai",
              "return document.getElementById('LB(0)').textContent === '๑๐'"),
         ]

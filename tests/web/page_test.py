@@ -9,12 +9,14 @@ import io
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
 import urllib.request
+import wave
 
 import websocket
 from PIL import Image, ImageChops, ImageStat
@@ -29,6 +31,7 @@ from browser import CLOSE_DESCRIPTION, ENCOURAGEMENT, INSTRUCTION, OPEN_DESCRIPT
 
 SITE = None
 DESKTOP_GRAB = None
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 # Every control in page pixels (left, top, width, height), its container, and for labels the
 # caption, the font size in CSS pixels and whether it is bold; hidden and disabled at start.
@@ -255,23 +258,25 @@ class PageTest(BrowserTest):
                                          ["Times New Roman", "700", "loaded"]])
 
     def test_what_the_first_question_needs_is_asked_for_with_the_page(self):
-        """Each picture the program fetches before it starts, and each face, is asked for
-        once, by the page's own preload links, before the program's code."""
+        """The program, each face and the file of every picture the program shows are each
+        asked for once, by the page's own preload links, before the program's code is in."""
         self.open()
-        pictures = self.driver.execute_script("return Module.picturePaths()")
-        self.assertEqual(len(pictures), 32)
         fetched = self.driver.execute_script(
             "return performance.getEntriesByType('resource').map(e =>"
-            "    [new URL(e.name).pathname.slice(1), e.initiatorType, e.startTime])")
-        faces = [path for path, _, _ in fetched if path.startswith("fonts/")]
+            "    [new URL(e.name).pathname.slice(1), e.initiatorType, e.startTime, e.responseEnd])")
+        faces = [path for path, _, _, _ in fetched if path.startswith("fonts/")]
         self.assertEqual(len(faces), 5, faces)
-        program = min(start for path, _, start in fetched if path == "mypabu.wasm")
-        for path in pictures + faces:
+        program = min(end for path, _, _, end in fetched if path == "mypabu.js")
+        for path in ["mypabu.wasm", "mypabu.js", "pictures.pack", *faces]:
             with self.subTest(path):
-                asked = [(kind, start) for name, kind, start in fetched if name == path]
+                asked = [(kind, start) for name, kind, start, _ in fetched if name == path]
                 self.assertEqual(len(asked), 1, asked)
                 self.assertEqual(asked[0][0], "link")
                 self.assertLess(asked[0][1], program)
+        pictures = self.driver.execute_script("return Module.picturePaths()")
+        self.assertEqual(len(pictures), 32)
+        self.assertEqual(sorted(path for path, _ in browser.site_pictures(self.site or SITE)),
+                         sorted(pictures), "the file holds every picture the program shows")
 
     def test_controls_stand_where_the_layout_puts_them(self):
         seed = first_seed(lambda draws: int(draws[0] * 9 + 1) == 9)
@@ -582,27 +587,28 @@ class BrokenPicturesTest(BrowserTest):
         cls.seed, cls.missing, cls.damaged = seed, b, c
         cls.folder = tempfile.mkdtemp(prefix="mypabu-site-")
         shutil.copytree(SITE, cls.folder, dirs_exist_ok=True)
-        os.remove(os.path.join(cls.folder, "icons", f"{b}.ico"))
-        # The first question's picture in a file of three sizes, the 32 x 32 one in the middle.
-        picture = os.path.join(cls.folder, "icons", f"{a}.ico")
-        Image.open(picture).convert("RGBA").resize((64, 64)).save(
-            picture, format="ICO", sizes=[(16, 16), (32, 32), (64, 64)])
-        with open(os.path.join(cls.folder, "icons", f"{c}.ico"), "wb") as damaged:
-            damaged.write(b"not a picture")
+
+        def three_sizes(data):
+            """The picture in a file of three sizes, the 32 x 32 one in the middle."""
+            out = io.BytesIO()
+            Image.open(io.BytesIO(data)).convert("RGBA").resize((64, 64)).save(
+                out, format="ICO", sizes=[(16, 16), (32, 32), (64, 64)])
+            return out.getvalue()
+
+        # Picture b missing, c damaged, and the first question's in a file of three sizes.
+        changes = {f"icons/{b}.ico": lambda data: None,
+                   f"icons/{c}.ico": lambda data: b"not a picture",
+                   f"icons/{a}.ico": three_sizes}
+        browser.change_pictures(cls.folder, lambda path, data: changes.get(path, bytes)(data))
         for name, damage, _ in DAMAGED_PICTURES:
             site = os.path.join(cls.folder, name.replace(" ", "-"))
             shutil.copytree(SITE, site)
-            for number in range(1, 31):
-                path = os.path.join(site, "icons", f"{number}.ico")
-                with open(path, "rb") as file:
-                    data = file.read()
-                with open(path, "wb") as file:
-                    file.write(damage(data))
+            browser.change_pictures(site, lambda path, data: damage(data)
+                                    if path.startswith("icons/") else data)
         shutil.copytree(SITE, os.path.join(cls.folder, "failing"))
         cls.site = cls.folder
         super().setUpClass()
-        for number in range(1, 31):
-            cls.server.faults[f"failing/icons/{number}.ico"] = "500"
+        cls.server.faults["failing/pictures.pack"] = "500"
 
     @classmethod
     def tearDownClass(cls):
@@ -670,8 +676,9 @@ class BrokenPicturesTest(BrowserTest):
                         self.start("", ratio)
                         difference = ImageStat.Stat(
                             ImageChops.difference(drawn, self.first_picture())).mean
-                        # From the next image down, where the largest is cut short.
-                        self.assertLessEqual(max(difference), 0 if ratio == 1 else 4, difference)
+                        # Where the largest is cut short, from the next image down: in the
+                        # page's file, beside the largest, the 32 x 32 one, drawn larger.
+                        self.assertLessEqual(max(difference), 0 if ratio == 1 else 12, difference)
                     else:
                         self.assertTrue(box and box[0].is_displayed())
                         self.assertIn(f"/{folder}/icons/{number}.ico could not be loaded: "
@@ -915,10 +922,6 @@ class SoundTest(BrowserTest):
 
     def test_cues_play_with_sound(self):
         page = self.open("?sound=1")
-        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
-            "return performance.getEntriesByType('resource')"
-            ".filter(e => e.name.endsWith('.wav')).length") == 3)
-        time.sleep(0.5)  # for the cues to be decoded
         contexts = self.graph.reported("contextCreated")
         self.assertEqual(len(contexts), 1)
         self.assertEqual(self.count_and_answer_twice(page), [1, 2, 3])
@@ -926,6 +929,19 @@ class SoundTest(BrowserTest):
         states = [p["context"]["contextState"] for p in self.graph.reported("contextChanged")]
         self.assertIn("running", states)
         self.assertEqual(page.errors(), [])
+
+    def test_the_cues_are_the_samples_of_the_desktops_files(self):
+        page = self.open("?sound=1")
+        for cue, name in enumerate(["count", "right", "wrong"]):
+            with self.subTest(name):
+                with wave.open(os.path.join(ASSETS, "sounds", f"{name}.wav")) as stored:
+                    self.assertEqual((stored.getnchannels(), stored.getsampwidth()), (1, 2))
+                    rate = stored.getframerate()
+                    samples = list(struct.unpack(f"<{stored.getnframes()}h",
+                                                 stored.readframes(stored.getnframes())))
+                self.assertEqual(self.driver.execute_script(
+                    "return [Module.cueSampleRate, Array.from(Module.cueSamples(arguments[0]))]",
+                    cue), [rate, samples])
 
     def test_no_audio_context_without_sound(self):
         page = self.open()

@@ -10,7 +10,6 @@ refreshes, selects or opens a menu under a finger, though the browser may zoom i
 """
 
 import io
-import os
 import shutil
 import struct
 import time
@@ -168,11 +167,8 @@ class ScreenTest(browser.SiteTest):
     def site_of_three_sized_pictures(self):
         """A copy of the site whose pictures hold their 32, 64 and 128 px images."""
         folder = browser.copy_of_site(self.site)
-        for number in range(1, 31):
-            path = os.path.join(folder, "icons", f"{number}.ico")
-            picture = icon_of_three_sizes(path)
-            with open(path, "wb") as icon:
-                icon.write(picture)
+        browser.change_pictures(folder, lambda path, data: icon_of_three_sizes(io.BytesIO(data))
+                                if path.startswith("icons/") else data)
         return folder
 
     def natural_width_of_first_picture(self):

@@ -37,12 +37,11 @@ FILES = [
     ("mypabu.wasm", "application/wasm", True),
     ("service-worker.js", "text/javascript", True),
     ("manifest.webmanifest", "application/manifest+json", True),
-    ("icons/7.ico", "image/x-icon", True),
-    ("assets/banner.png", "image/png", False),
+    ("pictures.pack", "application/octet-stream", True),
+    ("assets/window.ico", "image/x-icon", True),
     ("assets/mypabu-192.png", "image/png", False),
     ("fonts/Loma.woff2", "font/woff2", False),
     ("fonts/Loma.copyright", "text/plain", True),
-    ("sounds/right.wav", "audio/wav", True),
 ]
 
 DECODE = {None: lambda data: data, "gzip": gzip.decompress, "br": brotli.decompress}
@@ -180,8 +179,8 @@ class ServerTest(unittest.TestCase):
             secret.write("not of the site")
         url = self.start(start_serve_web)
         connection = http.client.HTTPConnection(url[len("http://"):].rstrip("/"), timeout=10)
-        for path in ["/../secret.txt", "/%2e%2e/secret.txt", "/icons/../../secret.txt",
-                     "/missing.js", "/icons/"]:
+        for path in ["/../secret.txt", "/%2e%2e/secret.txt", "/fonts/../../secret.txt",
+                     "/missing.js", "/fonts/"]:
             with self.subTest(path=path):
                 connection.request("GET", path)
                 answer = connection.getresponse()

@@ -4,8 +4,8 @@ Run by ctest: site_assets_test.py --site DIR --source-root DIR --icons DIR --ass
 - FontSubsetTest: every text the game can show, in every face at every size the page draws,
   from the whole TrueType face and from the site's woff2 cut of it, in Chromium headless: the
   two screenshots must be the same, pixel for pixel.
-- CompactPicturesTest: each picture of the site beside the file it was made from, both shown
-  in Chromium at the sizes the page draws it, at device pixel ratios 1, 2 and 3.
+- CompactPicturesTest: each picture of the site's pictures.pack beside the file it was made
+  from, both shown in Chromium at the sizes the page draws it, at device pixel ratios 1, 2, 3.
 """
 
 import argparse
@@ -123,8 +123,8 @@ PICTURES = [*[(f"icons/{n}.ico", f"icons/{n}.ico") for n in range(1, 31)],
             ("assets/banner.png", "assets/banner.gif"),
             ("assets/placeholder.ico", "assets/placeholder.ico")]
 
-# Shows each picture given as it is drawn on the page, whole, then each image of an icon
-# file alone at its own size.
+# Shows each picture given as it is drawn on the page, whole, then the images of an icon file
+# the page draws from, each alone at its own size: its 32 x 32 one and its largest.
 PICTURES_PAGE = """<!DOCTYPE html>
 <html><head><style>
 body { margin: 0; background: rgb(192, 192, 255); }
@@ -145,7 +145,8 @@ function images(bytes) {
         one.set(bytes.subarray(view.getUint32(entry + 12, true)).subarray(0, size), 22);
         alone.push({blob: new Blob([one]), side: bytes[entry] || 256});
     }
-    return alone;
+    const largest = Math.max(...alone.map(image => image.side));
+    return alone.filter(image => image.side === 32 || image.side === largest);
 }
 async function show(files, width, height) {
     for (const file of files) {
@@ -168,14 +169,17 @@ class CompactPicturesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="mypabu-pictures-")
-        for kind, root, index in (("site", SITE, 0), ("desktop", None, 1)):
-            for picture in PICTURES:
-                source = os.path.join(SITE, picture[0]) if root else os.path.join(
-                    ICONS if picture[1].startswith("icons/") else ASSETS,
-                    os.path.basename(picture[1]))
-                target = os.path.join(cls.folder, kind, picture[index])
+        packed = dict(browser.site_pictures(SITE))
+        for site, desktop in PICTURES:
+            for kind, path in (("site", site), ("desktop", desktop)):
+                target = os.path.join(cls.folder, kind, path)
                 os.makedirs(os.path.dirname(target), exist_ok=True)
-                shutil.copy(source, target)
+                if kind == "site":
+                    with open(target, "wb") as file:
+                        file.write(packed[site])
+                else:
+                    shutil.copy(os.path.join(ICONS if desktop.startswith("icons/") else ASSETS,
+                                             os.path.basename(desktop)), target)
         with open(os.path.join(cls.folder, "show.html"), "w") as out:
             out.write(PICTURES_PAGE)
         cls.server = browser.Server(cls.folder)

@@ -10,7 +10,6 @@ ink reaches neither below its label's inside nor beyond its sides.
 """
 
 import math
-import os
 import shutil
 
 import browser
@@ -206,8 +205,8 @@ class SmallScreenTest(browser.SiteTest):
     def test_the_problem_box_covers_no_control(self):
         folder = browser.copy_of_site(self.site)
         self.addCleanup(shutil.rmtree, folder, True)
-        for number in range(1, 31):
-            os.remove(os.path.join(folder, "icons", f"{number}.ico"))
+        browser.change_pictures(folder, lambda path, data: None if path.startswith("icons/")
+                                else data)
         server = browser.Server(folder)
         self.addCleanup(server.stop)
         screens = [*SCREENS, (320, 240), (240, 320), (480, 320), (1180, 820), (1024, 768)]
@@ -252,8 +251,8 @@ class SmallScreenTest(browser.SiteTest):
     def test_the_problem_box_makes_way_for_a_longer_message(self):
         folder = browser.copy_of_site(self.site)
         self.addCleanup(shutil.rmtree, folder, True)
-        for number in range(1, 31, 2):
-            os.remove(os.path.join(folder, "icons", f"{number}.ico"))
+        odd = {f"icons/{number}.ico" for number in range(1, 31, 2)}
+        browser.change_pictures(folder, lambda path, data: None if path in odd else data)
         server = browser.Server(folder)
         self.addCleanup(server.stop)
         for width, height in ((320, 568), (568, 320), (360, 640)):
