@@ -2,6 +2,8 @@
 
 #include "fonts.h"
 
+#include <emscripten/val.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,18 +31,33 @@ Script scriptAt(std::string_view text, std::size_t& at) {
     return Script::Other;
 }
 
+// One canvas measures for every label, set to the font of each measure in turn: making a
+// canvas and its context costs far more than setting a font.
+const val& canvasIn(const std::string& font) {
+    static val context = val::global("document")
+                             .call<val>("createElement", std::string("canvas"))
+                             .call<val>("getContext", std::string("2d"));
+    static std::string current; // as last set
+    if (current != font)
+        context.set("font", font);
+    current = font;
+    return context;
+}
+
+// The height of a line in a font, measured once for all the labels that use it.
+int lineHeightIn(const std::string& font) {
+    static std::unordered_map<std::string, int> heights;
+    if (const auto known = heights.find(font); known != heights.end())
+        return known->second;
+    const val metrics = canvasIn(font).call<val>("measureText", std::string());
+    return heights[font] = int(std::lround(metrics["fontBoundingBoxAscent"].as<double>())) +
+                           int(std::lround(metrics["fontBoundingBoxDescent"].as<double>()));
+}
+
 } // namespace
 
 BrowserMeasure::BrowserMeasure(const form::Font& font)
-    : font_(cssFont(font)), thaiFont_(cssThaiFont(font)),
-      context_(val::global("document")
-                   .call<val>("createElement", std::string("canvas"))
-                   .call<val>("getContext", std::string("2d"))) {
-    useFont(font_);
-    const val metrics = context_.call<val>("measureText", std::string());
-    lineHeight_ = int(std::lround(metrics["fontBoundingBoxAscent"].as<double>())) +
-                  int(std::lround(metrics["fontBoundingBoxDescent"].as<double>()));
-}
+    : font_(cssFont(font)), thaiFont_(cssThaiFont(font)), lineHeight_(lineHeightIn(font_)) {}
 
 std::vector<Run> BrowserMeasure::runs(std::string_view text) const {
     if (thaiFont_.empty())
@@ -76,19 +93,13 @@ Ink BrowserMeasure::ink(std::string_view text) const {
     return inks_.emplace(inked, measured(inked)).first->second;
 }
 
-void BrowserMeasure::useFont(const std::string& font) const {
-    if (contextFont_ != font)
-        context_.set("font", font);
-    contextFont_ = font;
-}
-
 // The ink of the runs, each drawn after the advance of those before it.
 Ink BrowserMeasure::measured(std::string_view text) const {
     double x = 0, left = 0, right = 0;
     bool inked = false;
     for (const Run& run : runs(text)) {
-        useFont(run.thai ? thaiFont_ : font_);
-        const val metrics = context_.call<val>("measureText", run.text);
+        const val metrics =
+            canvasIn(run.thai ? thaiFont_ : font_).call<val>("measureText", run.text);
         const double runLeft = x - metrics["actualBoundingBoxLeft"].as<double>();
         const double runRight = x + metrics["actualBoundingBoxRight"].as<double>();
         if (runRight > runLeft) {

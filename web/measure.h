@@ -5,8 +5,6 @@
 #include "form/description.h"
 #include "form/lines.h"
 
-#include <emscripten/val.h>
-
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,12 +45,9 @@ public:
 
 private:
     Ink measured(std::string_view text) const;
-    void useFont(const std::string& font) const;
 
     std::string font_;
     std::string thaiFont_;
-    mutable emscripten::val context_;
-    mutable std::string contextFont_; // as last set
     mutable std::unordered_map<std::string, Ink> inks_;
     int lineHeight_ = 0;
 };
