@@ -77,16 +77,32 @@ const urls = new Map();
 const form = document.getElementById('Form1');
 const byId = id => document.getElementById(id);
 const question = new URLSearchParams(location.search);
+// The site's file of every picture: a line "mypabu pictures", a line "SIZE PATH" each, an
+// empty line, then their bytes.
+const pack = fetch('pictures.pack').then(response => response.arrayBuffer()).then(buffer => {
+    const bytes = new Uint8Array(buffer);
+    const end = bytes.findIndex((byte, i) => byte === 10 && bytes[i + 1] === 10);
+    const files = new Map();
+    let offset = end + 2;
+    for (const line of new TextDecoder().decode(bytes.subarray(0, end)).split('\\n').slice(1)) {
+        const size = parseInt(line, 10);
+        files.set(line.slice(line.indexOf(' ') + 1), bytes.subarray(offset, offset += size));
+    }
+    return files;
+});
 async function load(path) {
-    const response = await fetch(path);
-    const url = URL.createObjectURL(await response.blob());
+    const url = URL.createObjectURL(new Blob([(await pack).get(path)]));
     const image = new Image();
     image.src = url;
     await image.decode();
     urls.set(path, url);
 }
 Promise.all([...paths.map(load), ...[...document.fonts].map(face => face.load())])
-    .then(() => form.style.display = '');
+    .then(() => {
+        for (const image of form.querySelectorAll('img[data-picture]'))
+            image.src = urls.get(image.dataset.picture);
+        form.style.display = '';
+    });
 
 function setText(label, text) {
     const line = document.createElement('div');
@@ -258,10 +274,12 @@ for (const [path, picture] of Module.pictures) {
     if (picture.sharpUrl)
         address.set(picture.sharpUrl, path);
 }
-const unblob = html => html.replace(/blob:[^"]+/g, url => address.get(url) || url);
-return {form: unblob(document.getElementById('Form1').outerHTML),
+// A picture's address names its path instead, for the floor to set from its own load.
+const unaddressed = html => html.replace(/src="([^"]+)"/g,
+    (whole, url) => address.has(url) ? `data-picture="${address.get(url)}"` : whole);
+return {form: unaddressed(document.getElementById('Form1').outerHTML),
         body: document.body.getAttribute('style') || '',
-        title: document.title, icon: unblob(document.getElementById('icon').href),
+        title: document.title, icon: document.getElementById('icon').href,
         paths: Module.picturePaths()};
 """
 
@@ -334,8 +352,11 @@ class Bench:
                if floor
                else f"{self.server.url}?seed={seed}")
         self.driver.get(url)
-        loaded = self.evaluate("new Promise(done => { const wait = () => __bench.loaded === "
-                               "null ? setTimeout(wait, 5) : done(__bench.loaded); wait(); })")
+        loaded = self.evaluate("new Promise(done => { const until = performance.now() + 120000;"
+                               " const wait = () => __bench.loaded === null && performance.now()"
+                               " < until ? setTimeout(wait, 5) : done(__bench.loaded); wait(); })")
+        if loaded is None:
+            sys.exit(f"web_bench: {url} did not show its form within two minutes")
         self.page.next_frame()
         time.sleep(0.05)
         start, tile, box = (self.page.centre(name) for name in ("LB2", "LB(0)", "LB4"))

@@ -35,30 +35,42 @@ function iconOf(bytes, image) {
     new DataView(one.buffer).setUint16(4, 1, true);
     new DataView(one.buffer).setUint32(6 + 12, 22, true);
     one.set(bytes.subarray(image.offset, image.offset + image.size), 22);
-    return new Blob([one]);
+    return one;
 }
 
 // The kinds of picture file the page reads, by their first bytes. A file of none of them is
 // refused as the desktop's reader refuses it; one of them that cannot be decoded, likewise.
-const pictureSignatures = [[0, 0, 1, 0], [0x89, 0x50, 0x4E, 0x47], [0x47, 0x49, 0x46, 0x38],
-                           [0x42, 0x4D], [0xFF, 0xD8, 0xFF]];
+const pictureKinds = [[[0, 0, 1, 0], "image/x-icon"], [[0x89, 0x50, 0x4E, 0x47], "image/png"],
+                      [[0x47, 0x49, 0x46, 0x38], "image/gif"], [[0x42, 0x4D], "image/bmp"],
+                      [[0xFF, 0xD8, 0xFF], "image/jpeg"]];
 const unsupportedFormat = "Unsupported image format", unreadableData = "Unable to read image data";
 
+const kindOf = bytes => pictureKinds.find(([signature]) => signature.every((byte, i) => bytes[i] === byte));
+
 function readerProblem(bytes) {
-    const known = pictureSignatures.some(signature => signature.every((byte, i) => bytes[i] === byte));
-    return {unreadable: known ? unreadableData : unsupportedFormat};
+    return {unreadable: kindOf(bytes) ? unreadableData : unsupportedFormat};
+}
+
+// A file's bytes as a data address. A picture is shown from one rather than from an object
+// URL: making a blob and its URL costs the page a round to the browser's own process, for each
+// of some sixty pictures, at every load.
+function dataAddress(bytes) {
+    let text = "";
+    for (let at = 0; at < bytes.length; at += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    const kind = kindOf(bytes);
+    return "data:" + (kind ? kind[1] : "application/octet-stream") + ";base64," + btoa(text);
 }
 
 // The picture of a file's bytes, as the browser decodes it; null where it cannot.
-async function decoded(blob) {
-    const url = URL.createObjectURL(blob);
+async function decoded(bytes) {
+    const url = dataAddress(bytes);
     const image = new Image();
     image.src = url;
     try {
         await image.decode();
         return {url, width: image.naturalWidth, height: image.naturalHeight};
     } catch (error) {
-        URL.revokeObjectURL(url);
         return null;
     }
 }
@@ -70,22 +82,21 @@ async function decoded(blob) {
 async function loadPicture(bytes) {
     if (bytes.length === 0)
         return {problem: "the file is empty"};
-    const file = new Blob([bytes]);
     const images = iconImages(bytes);
     if (!images)
-        return await decoded(file) || readerProblem(bytes);
+        return await decoded(bytes) || readerProblem(bytes);
     if (images.length === 0)
         return readerProblem(bytes);
     const main = images.find(image => image.width === 32 && image.height === 32) || images[0];
     const whole = images.length === (bytes[4] | bytes[5] << 8);
-    const picture = await decoded(whole && images.length === 1 ? file : iconOf(bytes, main));
+    const picture = await decoded(whole && images.length === 1 ? bytes : iconOf(bytes, main));
     if (!picture)
         return readerProblem(bytes);
     // A sound file is shown whole, as it came; of a damaged one, its largest image that the
     // browser can decode.
     const largest = images.reduce((a, b) => b.width > a.width ? b : a);
     if (largest.width > picture.width && whole)
-        picture.sharpUrl = URL.createObjectURL(file);
+        picture.sharpUrl = dataAddress(bytes);
     else if (largest.width > picture.width) {
         const sharp = await decoded(iconOf(bytes, largest));
         if (sharp)
@@ -289,6 +300,8 @@ if (new URLSearchParams(location.search).get("sound") === "1") {
     };
 }
 
+const aheadSliceMs = 8;
+
 Module.onRuntimeInitialized = () => {
     // The form is built once the fonts and its own pictures are in, while the question pictures
     // may still be arriving, and started once every picture is in.
@@ -306,9 +319,11 @@ Module.onRuntimeInitialized = () => {
             return;
         Module.startForm();
         // The texts the handlers may show are measured while nothing else is to be done, from
-        // the first frame that shows the form on.
+        // the first frame that shows the form on, a few milliseconds at a time: a touch that
+        // comes meanwhile waits for the slice to end, however long the idle time.
         const measureAhead = deadline => {
-            while (deadline.timeRemaining() > 0)
+            const end = performance.now() + aheadSliceMs;
+            while (deadline.timeRemaining() > 0 && performance.now() < end)
                 if (!Module.measureAhead())
                     return;
             requestIdleCallback(measureAhead);

@@ -11,8 +11,8 @@
 namespace web {
 
 struct Picture {
-    std::string url; // an object URL of the decoded file
-    // An object URL of the whole file, whose largest image is larger than the one shown;
+    std::string url; // a data address of the image shown
+    // A data address of the whole file, whose largest image is larger than the one shown;
     // empty when the file holds no larger image.
     std::string sharpUrl;
     int width = 0;
