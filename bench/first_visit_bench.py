@@ -192,6 +192,29 @@ def probe(driver, expression):
         return None
 
 
+# Where to press Start, answered on the frame after the form is shown (null after a while).
+START_SHOWN = """
+const done = arguments[arguments.length - 1], until = performance.now() + 10000;
+const check = () => {
+    if (window.__visit && __visit.form) {
+        const box = document.getElementById('LB2').getBoundingClientRect();
+        return done([box.left + box.width / 2, box.top + box.height / 2]);
+    }
+    performance.now() < until ? setTimeout(check, 5) : done(null);
+};
+check();
+"""
+
+
+def shown_start(driver):
+    """Start's centre once the form is shown, in one call: polled from here, and with the
+    state of every control read, the press would come some hundred milliseconds late."""
+    try:
+        return driver.execute_async_script(START_SHOWN)
+    except Exception:
+        return None
+
+
 def write_floor(folder):
     """floor.html beside the game's page: its head's faces, their texts, no pictures."""
     with open(os.path.join(folder, "index.html"), encoding="utf-8") as page:
@@ -244,9 +267,10 @@ class Visits:
         except Exception:
             return {"question_ms": None}
         page = browser.Page(driver)
-        if wait(lambda: probe(driver, "window.__visit && __visit.form || null")) is None:
+        start = wait(lambda: shown_start(driver))
+        if start is None:
             return {"question_ms": None}
-        x, y = page.centre("LB2")
+        x, y = start
         page.mouse("mouseMoved", x, y, None)
         page.mouse("mousePressed", x, y)
         page.mouse("mouseReleased", x, y)

@@ -92,9 +92,9 @@ val carriedCopy(const val& tile) {
 
 } // namespace
 
-Form::Form(const form::FormDescription& description)
+Form::Form(const form::FormDescription& description, const form::Arrangement& arrangement)
     : description_(description), keyboard_(description), title_(description.caption),
-      root_(createElement(document()["body"], "div", "form")) {
+      root_(createElement(document()["body"], "div", "form")), arrangement_(&arrangement) {
     root_.set("id", std::string(description.name));
     document().set("title", title_);
     if (!description.icon.empty())
@@ -121,8 +121,7 @@ Form::Form(const form::FormDescription& description)
 }
 
 void Form::build(const form::ControlDescription& row, int index, const val& container) {
-    const form::Member at =
-        index < 0 ? form::Member{row.left, row.top, row.caption} : row.members[index];
+    const form::Geometry at = form::geometry(row, index, *arrangement_);
     const game::ControlRef ref{row.name, index};
     Control built{.ref = ref, .row = &row, .kind = row.kind, .element = val::null()};
     built.element = row.kind == form::Kind::Frame ? buildFrame(row, container)
@@ -131,11 +130,9 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
     built.element.set("id", id);
     built.element.call<void>("setAttribute", std::string("data-control"), id);
     setRole(built.element, row);
-    place(built.element, form::pixels(at.left), form::pixels(at.top), form::pixels(row.width),
-          form::pixels(row.height));
     if (row.kind == form::Kind::Label) {
-        built.label = std::make_unique<Label>(row, built.element);
-        built.label->setCaption(at.caption);
+        built.label = std::make_unique<Label>(row, built.element, form::pixels(at.width), at.font);
+        built.label->setCaption(index < 0 ? row.caption : row.members[index].caption);
         built.label->setEnabled(row.enabled);
     }
     if (row.kind == form::Kind::Image) {
@@ -144,6 +141,7 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
             if (const Picture picture = LoadPicture(row.picture); picture.problem.empty())
                 built.image->setPicture(picture);
     }
+    placeControl(built, at);
     built.style = built.element["style"];
     built.thai = row.font.charset == 222;
     built.visible = row.visible;
@@ -222,14 +220,9 @@ void Form::placeControls() {
     const Point before = dragged_ ? size(dragged_->element) : Point{};
     for (auto& [id, control] : controls_) {
         const form::Geometry at = form::geometry(*control.row, control.ref.index, *arrangement_);
-        const int width = form::pixels(at.width), height = form::pixels(at.height);
-        place(control.element, form::pixels(at.left), form::pixels(at.top), width, height);
-        if (control.kind == form::Kind::Frame)
-            sizeFrame(control.element, width, height);
+        placeControl(control, at);
         if (control.label)
-            control.label->relayout(width, at.font);
-        if (control.image)
-            control.image->setScale(at.pictureScale);
+            control.label->relayout(form::pixels(at.width), at.font);
     }
     if (dragged_ && !copy_.isNull() && before.x > 0 && before.y > 0) {
         const Point after = size(dragged_->element);
@@ -239,6 +232,16 @@ void Form::placeControls() {
         root_.call<void>("appendChild", copy_);
         followPointer();
     }
+}
+
+// A control's box at its place in the arrangement, a frame's lines and a picture's scale with it.
+void Form::placeControl(Control& control, const form::Geometry& at) {
+    const int width = form::pixels(at.width), height = form::pixels(at.height);
+    place(control.element, form::pixels(at.left), form::pixels(at.top), width, height);
+    if (control.kind == form::Kind::Frame)
+        sizeFrame(control.element, width, height);
+    if (control.image)
+        control.image->setScale(at.pictureScale);
 }
 
 // The copy of the carried tile, with the pointer where it held the tile.

@@ -39,8 +39,9 @@ namespace web {
 
 class Form : public game::Controls, public form::Board {
 public:
-    // Builds the form into the page's body.
-    explicit Form(const form::FormDescription& description);
+    // Builds the form into the page's body, laid out in the arrangement it is first drawn in:
+    // each caption is measured once, in the font it is shown in.
+    Form(const form::FormDescription& description, const form::Arrangement& arrangement);
 
     // Every event of every control goes to the handler, which decides what runs.
     using Handler = std::function<void(game::ControlRef, form::Event)>;
@@ -120,6 +121,7 @@ private:
     void reportProblem(const std::string& problem);
     void placeProblem();
     void placeControls();
+    void placeControl(Control& control, const form::Geometry& at);
     void followPointer();
     // The control the browser finds on top at a point of the page; null for none.
     Control* controlAt(Point at);
@@ -128,7 +130,7 @@ private:
     form::Keyboard keyboard_;
     std::string title_;
     emscripten::val root_;
-    const form::Arrangement* arrangement_ = &form::Own;
+    const form::Arrangement* arrangement_;
     double scale_ = 1; // CSS pixels of the page per pixel of the form
     Handler handler_;
     std::map<std::string, Control> controls_; // by element id: "LB4", "LB(3)"

@@ -23,15 +23,15 @@ int borderWidth(form::Border border) {
 
 } // namespace
 
-Label::Label(const form::ControlDescription& description, val element)
-    : element_(std::move(element)), classList_(element_["classList"]), measure_(description.font),
-      border_(borderWidth(description.border)),
-      areaWidth_(form::pixels(description.width) - 2 * border_) {
+Label::Label(const form::ControlDescription& description, val element, int width,
+             const form::Font& font)
+    : element_(std::move(element)), classList_(element_["classList"]), measure_(font),
+      border_(borderWidth(description.border)), areaWidth_(width - 2 * border_) {
     element_.set("className", std::string("label"));
     if (!description.transparent)
         setStyle(element_, "background", cssColour(description.background));
     setStyle(element_, "color", cssColour(description.foreground));
-    setFont(description.font);
+    setFont(font);
     switch (description.border) {
     case form::Border::None:
         break;

@@ -16,7 +16,9 @@ namespace web {
 
 class Label {
 public:
-    Label(const form::ControlDescription& description, emscripten::val element);
+    // In the width and the font its arrangement gives it.
+    Label(const form::ControlDescription& description, emscripten::val element, int width,
+          const form::Font& font);
 
     void setCaption(std::string_view caption);
     // Takes the width and the font an arrangement gives the label; the caption is split again.

@@ -62,11 +62,17 @@ public:
     void play(form::Cue cue) override { val::module_property("playCue")(int(cue)); }
 };
 
+// The arrangement the form is first drawn in, as the page's size gives it.
+const form::Arrangement& firstArrangement(const form::FormDescription& description) {
+    const std::optional<form::Arranged> arranged = web::pageArrangement(description);
+    return arranged ? *arranged->arrangement : form::Own;
+}
+
 struct Game {
     Game()
         : random(seedFromAddress()), digits(digitsFromAddress()), description(form::layout(digits)),
-          form(description), numbers(form, description, digits), cues(numbers),
-          rules(cues, random) {
+          form(description, firstArrangement(description)), numbers(form, description, digits),
+          cues(numbers), rules(cues, random) {
         if (soundFromAddress())
             cues.playOn(&sounds);
         form.onEvent([this](game::ControlRef control, form::Event event) {
