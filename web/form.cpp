@@ -118,6 +118,24 @@ Form::Form(const form::FormDescription& description, const form::Arrangement& ar
     }
     describe();
     val::module_property("listen")(root_);
+    listAhead();
+}
+
+// What the handlers may show, to be measured ahead: in every label of a Western font the
+// numbers the first answers make of the score and the counter, which are short and wanted
+// first, then every text of the catalogue in every label of a Thai font.
+void Form::listAhead() {
+    for (const bool thai : {false, true})
+        for (const auto& [id, control] : controls_) {
+            if (!control.label || control.thai != thai)
+                continue;
+            if (thai)
+                for (const std::string_view text : game::Catalogue)
+                    ahead_.push_back({control.label.get(), std::string(text)});
+            else
+                for (int number = -10; number <= 10; ++number)
+                    ahead_.push_back({control.label.get(), game::decimal(game::Integer(number))});
+        }
 }
 
 void Form::build(const form::ControlDescription& row, int index, const val& container) {
@@ -166,21 +184,7 @@ void Form::raise(game::ControlRef control, form::Event event) {
             take({form::KeyAction::Kind::Focus, *next});
 }
 
-// What the handlers may show, to be measured ahead: every text of the catalogue in every label
-// of a Thai font, then in every other label the numbers the first answers make of the score
-// and the counter.
 void Form::start() {
-    for (const bool thai : {true, false})
-        for (const auto& [id, control] : controls_) {
-            if (!control.label || control.thai != thai)
-                continue;
-            if (thai)
-                for (const std::string_view text : game::Catalogue)
-                    ahead_.push_back({control.label.get(), std::string(text)});
-            else
-                for (int number = -10; number <= 10; ++number)
-                    ahead_.push_back({control.label.get(), game::decimal(game::Integer(number))});
-        }
     raise({description_.name}, form::Event::Load);
     setStyle(root_, "display", "");
 }

@@ -122,6 +122,7 @@ private:
     void placeProblem();
     void placeControls();
     void placeControl(Control& control, const form::Geometry& at);
+    void listAhead();
     void followPointer();
     // The control the browser finds on top at a point of the page; null for none.
     Control* controlAt(Point at);

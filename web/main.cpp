@@ -114,7 +114,7 @@ void startForm() {
 }
 
 bool measureAhead() {
-    return started && game->form.measureAhead();
+    return game && game->form.measureAhead();
 }
 
 void pointerEvent(const val& event) {

@@ -307,6 +307,18 @@ Module.onRuntimeInitialized = () => {
     // may still be arriving, and started once every picture is in.
     Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded]).then(() => {
         Module.buildForm();
+        // The texts the handlers may show are measured while nothing else is to be done,
+        // from now on, as the question pictures may still be arriving, a few milliseconds at
+        // a time: a touch that comes meanwhile waits for the slice to end, however long the
+        // idle time.
+        const measureAhead = deadline => {
+            const end = performance.now() + aheadSliceMs;
+            while (deadline.timeRemaining() > 0 && performance.now() < end)
+                if (!Module.measureAhead())
+                    return;
+            requestIdleCallback(measureAhead);
+        };
+        requestIdleCallback(measureAhead);
         // The page is the maximized window: the form is fitted again whenever the page's
         // size changes, on a turn of the screen too, and when the browser zooms the page
         // (which may change the visual viewport alone).
@@ -318,17 +330,6 @@ Module.onRuntimeInitialized = () => {
         if (Module.loadFailed())
             return;
         Module.startForm();
-        // The texts the handlers may show are measured while nothing else is to be done, from
-        // the first frame that shows the form on, a few milliseconds at a time: a touch that
-        // comes meanwhile waits for the slice to end, however long the idle time.
-        const measureAhead = deadline => {
-            const end = performance.now() + aheadSliceMs;
-            while (deadline.timeRemaining() > 0 && performance.now() < end)
-                if (!Module.measureAhead())
-                    return;
-            requestIdleCallback(measureAhead);
-        };
-        requestAnimationFrame(() => setTimeout(() => requestIdleCallback(measureAhead)));
         if (Module.prepareCues)
             requestIdleCallback(Module.prepareCues);
     });
