@@ -71,16 +71,22 @@ void appendEscaped(std::string& html, std::string_view text) {
 
 } // namespace
 
-// Each line's ink is centred, so that a line that fits keeps its ink inside the label whatever
-// its side bearings. The lines go to the page in one piece of markup: a handler's cost is in
-// its calls to the page.
 void Label::setCaption(std::string_view caption) {
     caption_ = caption;
+    const auto ahead = ahead_.find(caption_);
+    const Lines lines = ahead != ahead_.end() ? ahead->second : linesOf(caption_);
+    lines_ = lines.count;
+    element_.call<void>("replaceChildren", lines.element);
+}
+
+// Each line's ink is centred, so that a line that fits keeps its ink inside the label whatever
+// its side bearings. The lines are made in one piece of markup: a handler's cost is in its
+// calls to the page.
+Label::Lines Label::linesOf(std::string_view caption) const {
     std::string html;
-    int top = 0;
-    lines_ = 0;
-    for (const std::string& text : form::splitLines(caption_, areaWidth_, measure_)) {
-        ++lines_;
+    int top = 0, count = 0;
+    for (const std::string& text : form::splitLines(caption, areaWidth_, measure_)) {
+        ++count;
         const Ink ink = measure_.ink(text);
         html += "<div class=\"line\" style=\"left: " + px((areaWidth_ - ink.width) / 2 - ink.left) +
                 "; top: " + px(top) + ";\">";
@@ -97,16 +103,19 @@ void Label::setCaption(std::string_view caption) {
         html += "</div>";
         top += measure_.lineHeight();
     }
-    element_.set("innerHTML", html);
+    val element = document().call<val>("createElement", std::string("div"));
+    element.set("innerHTML", html);
+    return {element, count};
 }
 
 void Label::measureAhead(std::string_view caption) const {
-    for (const std::string& text : form::splitLines(caption, areaWidth_, measure_))
-        measure_.ink(text);
+    if (!ahead_.contains(std::string(caption)))
+        ahead_.emplace(std::string(caption), linesOf(caption));
 }
 
 void Label::setFont(const form::Font& font) {
     measure_ = BrowserMeasure(font);
+    ahead_.clear();
     setStyle(element_, "font", cssFont(font));
     thaiFont_ = cssThaiFont(font);
     setStyle(element_, "lineHeight", px(measure_.lineHeight()));

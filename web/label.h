@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace web {
 
@@ -27,13 +28,20 @@ public:
     int textHeight() const { return lines_ * measure_.lineHeight(); }
     // The width of the label's border.
     int border() const { return border_; }
-    // Measures a caption the label may be given later, so that giving it costs no measuring.
+    // Lays out a caption the label may be given later, so that giving it costs no measuring
+    // and no markup to read.
     void measureAhead(std::string_view caption) const;
     const std::string& caption() const { return caption_; }
     // Disabled, the text is drawn embossed, as on the classic desktop.
     void setEnabled(bool enabled);
 
 private:
+    // A caption's lines as the page's elements: one element holding a div for each line.
+    struct Lines {
+        emscripten::val element;
+        int count = 0;
+    };
+    Lines linesOf(std::string_view caption) const;
     void setFont(const form::Font& font);
 
     emscripten::val element_;
@@ -44,6 +52,8 @@ private:
     int lines_ = 0;
     std::string thaiFont_;
     std::string caption_;
+    // The captions laid out ahead, for the font and the width they were laid out in.
+    mutable std::unordered_map<std::string, Lines> ahead_;
 };
 
 } // namespace web
