@@ -1,5 +1,6 @@
 #include "measure.h"
 
+#include "dom.h"
 #include "fonts.h"
 
 #include <emscripten/val.h>
@@ -34,7 +35,7 @@ Script scriptAt(std::string_view text, std::size_t& at) {
 // One canvas measures for every label, set to the font of each measure in turn: making a
 // canvas and its context costs far more than setting a font.
 const val& canvasIn(const std::string& font) {
-    static val context = val::global("document")
+    static val context = document()
                              .call<val>("createElement", std::string("canvas"))
                              .call<val>("getContext", std::string("2d"));
     static std::string current; // as last set
