@@ -65,7 +65,8 @@ class AccessibleControl : public ShownChildren {
 public:
     AccessibleControl(QWidget* widget, const form::ControlDescription& description,
                       const Form& form)
-        : ShownChildren(widget, qtRole(description.role)), description_(description), form_(form) {}
+        : ShownChildren(widget, qtRole(form::access(description.name).role)),
+          description_(description), form_(form) {}
 
     // A value tells its caption as its value and as its description, which is what AT-SPI
     // reads out of a label.
@@ -76,7 +77,7 @@ public:
             return qtext(form::spokenName(description_, ref, form_));
         case QAccessible::Value:
         case QAccessible::Description:
-            if (description_.role == form::Role::Value)
+            if (form::access(description_.name).role == form::Role::Value)
                 return qtext(form::spokenValue(description_, ref, form_));
             break;
         default:
@@ -95,7 +96,8 @@ public:
     }
 
     QStringList actionNames() const override {
-        return form::pressable(description_.role) ? QStringList{pressAction()} : QStringList{};
+        return form::pressable(form::access(description_.name).role) ? QStringList{pressAction()}
+                                                                     : QStringList{};
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -139,14 +141,14 @@ void captionChanged(const Form& form, QWidget* control) {
     const form::ControlDescription* description = form.description(control);
     if (!description)
         return;
-    if (description->role == form::Role::Value)
+    if (form::access(description->name).role == form::Role::Value)
         tell(control, QAccessible::DescriptionChanged);
     tell(control, QAccessible::NameChanged);
 }
 
 void shownChanged(const Form& form, game::ControlRef control) {
     for (const form::ControlDescription& row : form.layout().controls) {
-        if (row.pressedWhileShown == control.name) {
+        if (form::access(row.name).pressedWhileShown == control.name) {
             QAccessible::State checked;
             checked.checked = true;
             QAccessibleStateChangeEvent event(form.control({row.name}), checked);

@@ -6,6 +6,7 @@
 #include "press.h"
 #include "text.h"
 
+#include "form/access.h"
 #include "form/arrangements.h"
 #include "form/problems.h"
 
@@ -79,7 +80,7 @@ void Form::build(const form::ControlDescription& row, int index, QWidget* contai
     }
     // Known before the first change to the control, which may already ask for its interface.
     built_[widget] = {&row, ref};
-    if (row.tabIndex > 0)
+    if (form::access(row.name).tabIndex > 0)
         widget->setFocusPolicy(Qt::TabFocus);
     if (auto* label = qobject_cast<Label*>(widget))
         label->setCaption(qtext(index < 0 ? row.caption : row.members[index].caption));

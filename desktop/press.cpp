@@ -31,11 +31,11 @@ void pressAndRelease(QWidget* widget, QPoint releaseAt) {
 
 void press(const Form& form, QWidget* control) {
     const form::ControlDescription* description = form.description(control);
-    if (!description || !form::pressable(description->role) || !control->isVisible() ||
-        !control->isEnabled())
+    if (!description || !form::pressable(form::access(description->name).role) ||
+        !control->isVisible() || !control->isEnabled())
         return;
-    const QWidget* target =
-        description->releaseOver.empty() ? control : form.control({description->releaseOver});
+    const std::string_view over = form::access(description->name).releaseOver;
+    const QWidget* target = over.empty() ? control : form.control({over});
     pressAndRelease(control, target->mapToGlobal(target->rect().center()));
 }
 

@@ -1,5 +1,6 @@
 // The stored description a window is built from: places and sizes in twips, colours as
-// 32-bit colour values (&H00BBGGRR& fixed, &H800000nn& system colour nn).
+// 32-bit colour values (&H00BBGGRR& fixed, &H800000nn& system colour nn). It holds only the
+// stored attributes; what the program adds for screen readers and the keyboard is in access.h.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,6 @@ namespace form {
 
 enum class Kind { Frame, Label, Image };
 enum class Border { None, Flat, Sunken };
-// What a control is to a screen reader. A button and a toggle have a press action; a value is
-// named by its spoken name and tells its caption as its value; a message is read out
-// whenever its caption changes, without taking the focus.
-enum class Role { Text, Button, Toggle, Value, Message, Graphic, Group };
 
 struct Font {
     std::string_view face;
@@ -47,17 +44,6 @@ struct ControlDescription {
     Border border = Border::None;
     std::string_view picture = {};        // a stored picture, by resource path
     std::span<const Member> members = {}; // a control array, member i at members[i]
-    Role role = Role::Text;
-    // The name a screen reader gives the control; a label without one is named by its caption.
-    std::string_view spokenName = {};
-    // A button's press action presses it and releases over this control, as a drag there
-    // does; without one it releases over the button itself, as a click does.
-    std::string_view releaseOver = {};
-    // The control's place in the order of Tab, from 1; 0 for a control that takes no focus.
-    // The members of an array take it one by one, in reading order.
-    int tabIndex = 0;
-    // A toggle is pressed while this control is shown.
-    std::string_view pressedWhileShown = {};
 };
 
 struct FormDescription {

@@ -1,5 +1,7 @@
 #include "keyboard.h"
 
+#include "access.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -19,10 +21,11 @@ std::vector<int> readingOrder(const ControlDescription& array) {
 Keyboard::Keyboard(const FormDescription& form) {
     std::vector<const ControlDescription*> rows;
     for (const ControlDescription& row : form.controls)
-        if (row.tabIndex > 0)
+        if (access(row.name).tabIndex > 0)
             rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return access(a->name).tabIndex < access(b->name).tabIndex;
+    });
     for (const ControlDescription* row : rows) {
         if (row->members.empty())
             stops_.push_back({{row->name}, {row->left, row->top}});

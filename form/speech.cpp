@@ -21,20 +21,21 @@ std::string spokenName(const ControlDescription& row, game::ControlRef control,
         return board.shown(control) ? pictureName(place, count)
                                     : pictureName(control.index + 1, int(row.members.size()));
     }
-    if (!row.spokenName.empty())
-        return std::string(row.spokenName);
+    if (const std::string_view name = access(row.name).spokenName; !name.empty())
+        return std::string(name);
     return row.kind == Kind::Label ? board.text(control) : std::string();
 }
 
 std::string spokenValue(const ControlDescription& row, game::ControlRef control,
                         const Board& board) {
-    return row.role == Role::Value ? board.text(control) : std::string();
+    return access(row.name).role == Role::Value ? board.text(control) : std::string();
 }
 
 std::optional<bool> pressed(const ControlDescription& row, const Board& board) {
-    if (row.role != Role::Toggle)
+    const Access& additions = access(row.name);
+    if (additions.role != Role::Toggle)
         return std::nullopt;
-    return board.shown({row.pressedWhileShown});
+    return board.shown({additions.pressedWhileShown});
 }
 
 bool pressable(Role role) {

@@ -3,6 +3,7 @@
 // Thai as the game's are.
 #pragma once
 
+#include "access.h"
 #include "board.h"
 #include "description.h"
 
@@ -11,13 +12,6 @@
 #include <string_view>
 
 namespace form {
-
-inline constexpr std::string_view PicturesPanelName = "รูปภาพ";
-inline constexpr std::string_view DescriptionPanelName = "คำอธิบาย";
-inline constexpr std::string_view BannerName = "My Pabu";
-inline constexpr std::string_view ScoreName = "คะแนน";
-inline constexpr std::string_view CounterName = "นับได้";
-inline constexpr std::string_view AnswerBoxName = "ช่องคำตอบ";
 
 // "รูปที่ 3 จาก 7": the third of seven (picture 3 of 7).
 std::string pictureName(int place, int count);

@@ -52,7 +52,8 @@ void Form::describe(Control& control) {
     const auto set = [&control](const char* name, const std::string& value) {
         control.element.call<void>("setAttribute", std::string(name), value);
     };
-    if (row.role != form::Role::Text && row.role != form::Role::Message) {
+    if (const form::Role role = form::access(row.name).role;
+        role != form::Role::Text && role != form::Role::Message) {
         if (std::string name = form::spokenName(row, control.ref, *this);
             name != control.spokenName) {
             set("aria-label", name);
@@ -65,7 +66,7 @@ void Form::describe(Control& control) {
             control.pressed = std::move(now);
         }
     }
-    if (form::pressable(row.role) && control.spokenDisabled == control.enabled) {
+    if (form::pressable(form::access(row.name).role) && control.spokenDisabled == control.enabled) {
         control.spokenDisabled = !control.enabled;
         if (control.spokenDisabled)
             set("aria-disabled", "true");
@@ -139,7 +140,7 @@ void Form::take(form::KeyAction action) {
 // names, or over itself: the same path, and so the same events in the same order, as the
 // pointer's, a drop included.
 void Form::pressAsTheMouseDoes(Control& control) {
-    if (!available(control.ref) || !form::pressable(control.row->role))
+    if (!available(control.ref) || !form::pressable(form::access(control.row->name).role))
         return;
     const auto [x, y] = centreOf(control.element);
     pressed_ = &control;
@@ -147,7 +148,7 @@ void Form::pressAsTheMouseDoes(Control& control) {
     pressPoint_ = {x, y};
     lastPress_ = {};
     raise(control, control.mouse.press(button_, false));
-    const std::string_view over = control.row->releaseOver;
+    const std::string_view over = form::access(control.row->name).releaseOver;
     release(over.empty() ? &control : &this->control({over}));
 }
 

@@ -4,6 +4,7 @@
 #include "frame.h"
 #include "pictures.h"
 
+#include "form/access.h"
 #include "form/placement.h"
 #include "form/problems.h"
 #include "game/integer.h"
@@ -48,7 +49,7 @@ void setRole(const val& element, const form::ControlDescription& row) {
     const auto set = [&element](const char* name, const char* value) {
         element.call<void>("setAttribute", std::string(name), std::string(value));
     };
-    switch (row.role) {
+    switch (form::access(row.name).role) {
     case form::Role::Text:
         break;
     case form::Role::Button:
