@@ -1,6 +1,6 @@
 // Writes the game's sound cues into assets/sounds of the given project root:
 //   count.wav  a picture counted     right.wav  a right answer     wrong.wav  a wrong answer
-#include "sounds.h"
+#include "sound/cues.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -12,7 +12,7 @@
 #include "form/digits.h"
 #include "form/layout.h"
 
-#include "sounds.h"
+#include "sound/cues.h"
 
 #include <emscripten/bind.h>
 

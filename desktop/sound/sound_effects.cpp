@@ -1,6 +1,7 @@
 // The cues played with Qt Multimedia. Built as a module of its own, loaded only when the game
 // is started with sound, so that a silent game loads no audio library.
 #include "form/cues.h"
+#include "sound/cues.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -12,13 +13,16 @@
 
 namespace {
 
+// The shared table names a file for every cue, in the order of form::Cue.
+static_assert(std::size(sounds::Sounds) == std::size_t(form::Cue::Wrong) + 1);
+
 class SoundEffects final : public form::SoundSink {
 public:
     // Loading starts here, off the window's thread, so that a cue is ready when it is needed.
     SoundEffects() {
-        const char* files[] = {"count.wav", "right.wav", "wrong.wav"};
         for (std::size_t i = 0; i < effects.size(); ++i)
-            effects[i].setSource(QUrl(QString("qrc:/sounds/") + files[i]));
+            effects[i].setSource(
+                QUrl(QString("qrc:/sounds/") + QLatin1String(sounds::Sounds[i].file)));
     }
 
     // The cue still playing stops where it is; the new one starts from its beginning.
@@ -29,7 +33,7 @@ public:
     }
 
 private:
-    std::array<QSoundEffect, 3> effects; // by form::Cue
+    std::array<QSoundEffect, std::size(sounds::Sounds)> effects; // by form::Cue
 };
 
 } // namespace

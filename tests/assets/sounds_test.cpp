@@ -1,6 +1,6 @@
 // The stored sound cues: what a child's ear relies on (short, soft, no click, nothing clipped
-// by the player) and that the generator in tools/ still writes them byte for byte.
-#include "sounds.h"
+// by the player) and that the game's synthesis (sound/) still makes them byte for byte.
+#include "sound/cues.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,5 +1,6 @@
 // The game's three sound cues, synthesized from code: every run gives the same samples and the
-// same file bytes. Plain C++, shared by the generator and the test that checks the stored files.
+// same file bytes. Plain C++: the page makes its cues with it, the desktop's module names its
+// files by it, and the generator writes those files with it.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ std::vector<std::int16_t> pop();
 std::vector<std::int16_t> chime();
 std::vector<std::int16_t> twoNotes();
 
+// In the order of form::Cue: Count, Right, Wrong.
 inline constexpr Sound Sounds[] = {
     {"count.wav", pop}, {"right.wav", chime}, {"wrong.wav", twoNotes}};
 

@@ -1,4 +1,4 @@
-#include "sounds.h"
+#include "cues.h"
 
 #include <algorithm>
 #include <cmath>
