@@ -1,9 +1,8 @@
 #include "form.h"
 
-#include "accessibility.h"
+#include "access.h"
 #include "colours.h"
 #include "frame.h"
-#include "press.h"
 #include "text.h"
 
 #include "form/access.h"
@@ -13,8 +12,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 
 #include <utility>
@@ -22,8 +19,8 @@
 namespace desktop {
 
 Form::Form(const form::FormDescription& description, QString folder, form::Zoom zoom)
-    : keyboard_(description), folder_(std::move(folder)), description_(description), asked_(zoom),
-      factor_(zoom.fit ? 1 : zoom.factor) {
+    : folder_(std::move(folder)), description_(description), asked_(zoom),
+      factor_(zoom.fit ? 1 : zoom.factor), carried_(this) {
     installAccessibility();
     setObjectName(qtext(description.name));
     setWindowTitle(qtext(description.caption));
@@ -47,37 +44,24 @@ Form::Form(const form::FormDescription& description, QString folder, form::Zoom 
         for (int i : form::readingOrder(row))
             build(row, i, container, picture);
     }
-    carried_ = new QLabel(this);
-    carried_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    carried_->hide();
 }
 
 void Form::build(const form::ControlDescription& row, int index, QWidget* container,
                  const Picture& picture) {
     const game::ControlRef ref{row.name, index};
-    using form::Event;
     QWidget* widget = nullptr;
     switch (row.kind) {
     case form::Kind::Frame:
         widget = new Frame(row, container);
         break;
-    case form::Kind::Label: {
-        auto* label = new Label(row, container);
-        label->installEventFilter(this);
-        connect(label, &Label::mouse, this, [this, ref](Event event) { raise(ref, event); });
-        connect(label, &Label::mouseUpHandled, this, &Form::deliverDrop);
-        connect(label, &Label::dragDrop, this, [this, ref] { raise(ref, Event::DragDrop); });
-        widget = label;
+    case form::Kind::Label:
+        widget = new Label(row, container);
+        break;
+    case form::Kind::Image:
+        widget = new Image(row, container);
         break;
     }
-    case form::Kind::Image: {
-        auto* image = new Image(row, container);
-        image->installEventFilter(this);
-        connect(image, &Image::mouse, this, [this, ref](Event event) { raise(ref, event); });
-        widget = image;
-        break;
-    }
-    }
+    widget->installEventFilter(this);
     // Known before the first change to the control, which may already ask for its interface.
     built_[widget] = {&row, ref};
     if (form::access(row.name).tabIndex > 0)
@@ -116,21 +100,16 @@ void Form::place(const Placed& control) {
     }
 }
 
-// A tile being carried goes on being carried: its copy is taken again, at its new size, at the
-// next move, the pointer keeping its place on it in proportion.
+// A tile being carried goes on being carried.
 void Form::zoomTo(form::Arranged arranged) {
     if (arranged.arrangement == arrangement_ && arranged.factor == factor_)
         return;
-    const QSize before = dragged_ ? dragged_->size() : QSize();
+    const QSize before = carried_.tile() ? carried_.tile()->size() : QSize();
     arrangement_ = arranged.arrangement;
     factor_ = arranged.factor;
     for (const Placed& control : placed_)
         place(control);
-    if (dragged_ && !before.isEmpty()) {
-        carriedFromPointer_ = {carriedFromPointer_.x() * dragged_->width() / before.width(),
-                               carriedFromPointer_.y() * dragged_->height() / before.height()};
-        carried_->hide();
-    }
+    carried_.resized(before);
     placeProblem();
 }
 
@@ -159,23 +138,32 @@ void Form::moveEvent(QMoveEvent* event) {
     placeProblem();
 }
 
-// A control that had the focus and can no longer take it, as Start once pressed or a tile
-// once the question is answered, hands it to the first control that can.
-void Form::raise(game::ControlRef control, form::Event event) {
-    const std::optional<game::ControlRef> before = focused();
-    if (handler_)
-        handler_(control, event);
-    if (before && !available(*before))
-        if (const std::optional<game::ControlRef> next = keyboard_.refocus(*this))
-            this->control(*next)->setFocus(Qt::OtherFocusReason);
+// A press goes on no longer than the window is there to see it: a release while it is hidden
+// or minimized never comes.
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && driver_)
+        driver_->cancelAll();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (driver_)
+        driver_->cancelAll();
 }
 
 // The window itself holds the focus until the first Tab: no control shows a focus ring before
 // the keyboard is used.
 void Form::start() {
-    raise({description_.name}, form::Event::Load);
+    if (driver_)
+        driver_->load();
     setFocus(Qt::OtherFocusReason);
     showMaximized();
+}
+
+void Form::pressAsTheMouseDoes(const QWidget* control) const {
+    if (const game::ControlRef ref = reference(control); driver_ && !ref.name.empty())
+        driver_->pressAsTheMouseDoes(ref);
 }
 
 QWidget* Form::control(game::ControlRef control) const {
@@ -297,37 +285,28 @@ void Form::placeProblem() {
                                bottomRight.y() - topLeft.y() + 1});
 }
 
-// A press on a label is seen here before the label's own handlers, which may begin a drag.
-// While a tile is carried, its copy follows the pointer: moves reach the tile, which holds the
-// mouse until the last button comes up. The copy is made at the first move, outside every
-// handler; until then it would lie exactly over the tile.
+// Every input of a control is the driver's: the mouse's events, and the keys of the control
+// with the focus, without a modifier.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress && watched->isWidgetType() &&
-        keyPress(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event)))
-        return true;
-    if (type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && watched == dragged_)) {
-        const QPoint at =
-            mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).toPoint();
-        if (type == QEvent::MouseButtonPress) {
-            pressedAt_ = at;
-        } else {
-            if (carried_->isHidden()) {
-                carried_->setPixmap(dragged_->grab());
-                carried_->resize(dragged_->size());
-                carried_->raise();
-                carried_->show();
-            }
-            carried_->move(at + carriedFromPointer_);
-        }
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!driver_ || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const std::optional<form::Key> ours = keyOf(key);
+        if (ours && widget == focusWidget() && !(key.modifiers() & ~Qt::KeypadModifier))
+            return driver_->key(*ours);
     }
+    if (pointerEvent(*driver_, reference(widget), event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
 // Tab and Shift+Tab go round the controls in the keyboard's order, whichever has the focus;
 // Qt also asks here when the control with the focus is hidden or disabled.
 bool Form::focusNextPrevChild(bool next) {
-    take(keyboard_.key(next ? form::Key::Tab : form::Key::BackTab, focused(), *this));
+    if (driver_)
+        driver_->key(next ? form::Key::Tab : form::Key::BackTab);
     return true;
 }
 
@@ -336,68 +315,37 @@ std::optional<game::ControlRef> Form::focused() const {
     return ref.name.empty() ? std::nullopt : std::optional(ref);
 }
 
-// The arrow keys, Enter and Space on the control with the focus; with a modifier they are
-// not the keyboard's.
-bool Form::keyPress(QWidget* control, const QKeyEvent& event) {
-    static const std::map<int, form::Key> Keys = {
-        {Qt::Key_Left, form::Key::Left},    {Qt::Key_Right, form::Key::Right},
-        {Qt::Key_Up, form::Key::Up},        {Qt::Key_Down, form::Key::Down},
-        {Qt::Key_Return, form::Key::Enter}, {Qt::Key_Enter, form::Key::Enter},
-        {Qt::Key_Space, form::Key::Space}};
-    const auto found = Keys.find(event.key());
-    if (found == Keys.end() || (event.modifiers() & ~Qt::KeypadModifier) ||
-        control != focusWidget())
-        return false;
-    take(keyboard_.key(found->second, reference(control), *this));
-    return true;
+void Form::focus(game::ControlRef control) {
+    this->control(control)->setFocus(Qt::TabFocusReason);
 }
 
-void Form::take(form::KeyAction action) {
-    switch (action.kind) {
-    case form::KeyAction::Kind::None:
-        break;
-    case form::KeyAction::Kind::Focus:
-        control(action.control)->setFocus(Qt::TabFocusReason);
-        break;
-    case form::KeyAction::Kind::Press:
-        press(*this, control(action.control));
-        break;
-    }
+QPoint Form::inForm(form::Point global) const {
+    return mapFromGlobal(QPointF(global.x, global.y)).toPoint();
 }
 
-// A press on the tile being carried, with another button, carries it on from where it is.
-void Form::beginDrag(game::ControlRef control) {
-    Label* tile = label(control);
-    if (dragged_ != tile) {
-        carriedFromPointer_ = tile->mapTo(this, QPoint(0, 0)) - pressedAt_;
-        carried_->hide();
-    }
-    if (dragged_)
-        dragged_->unsetCursor();
-    dragged_ = tile;
-    dragged_->setCursor(Qt::DragMoveCursor);
+// The tile's copy lets the mouse through, so childAt finds what lies under it.
+std::optional<game::ControlRef> Form::controlAt(form::Point at) {
+    const QPoint point = inForm(at);
+    const game::ControlRef ref = rect().contains(point) ? reference(childAt(point)) : game::ControlRef{};
+    return ref.name.empty() ? std::nullopt : std::optional(ref);
 }
 
-// The drop goes to the control under the pointer where the button came up.
-void Form::endDrag(game::ControlRef control) {
-    Label* source = label(control);
-    if (source != dragged_)
-        return;
-    dragged_ = nullptr;
-    source->unsetCursor();
-    const QPoint at = mapFromGlobal(source->releasePosition()).toPoint();
-    // The tile's copy lets the mouse through, so childAt finds what lies under it.
-    auto* target = rect().contains(at) ? qobject_cast<Label*>(childAt(at)) : nullptr;
-    carried_->hide();
-    if (target)
-        drop_ = {target, source};
+form::Point Form::centre(game::ControlRef control) const {
+    const QWidget* widget = this->control(control);
+    const QPointF centre = widget->mapToGlobal(QRectF(widget->rect()).center());
+    return {centre.x(), centre.y()};
 }
 
-// The drop is an event of its own: it runs once the handlers of the release have returned,
-// and before any later input, which could otherwise press another tile first or drop twice.
-void Form::deliverDrop() {
-    if (const Drop drop = std::exchange(drop_, {}); drop.target)
-        emit drop.target->dragDrop(drop.source);
+void Form::carry(game::ControlRef tile, form::Point pressedAt) {
+    carried_.carry(control(tile), inForm(pressedAt));
+}
+
+void Form::follow(form::Point pointer) {
+    carried_.follow(inForm(pointer));
+}
+
+void Form::putDown() {
+    carried_.putDown();
 }
 
 // Disabled and hidden, the window passes no further input to the game.

@@ -1,33 +1,30 @@
-// A window built from its stored description, and the control operations on it.
+// The forms runtime on Qt Widgets: a window built from its stored description, the control
+// primitives on it, its hit test and focus, and the form fitted to the room the window has.
+// Input goes to the driver (pointer.h, access.h), which raises the controls' events.
 #pragma once
 
-#include "form/arrangement.h"
-#include "form/bindings.h"
-#include "form/board.h"
-#include "form/description.h"
-#include "form/keyboard.h"
-#include "form/zoom.h"
 #include "image.h"
 #include "label.h"
 #include "pictures.h"
+#include "pointer.h"
 #include "problem_box.h"
 
-#include "game/controls.h"
+#include "form/arrangement.h"
+#include "form/description.h"
+#include "form/driver.h"
+#include "form/port.h"
+#include "form/zoom.h"
 
 #include <QWidget>
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-class QKeyEvent;
-class QLabel;
-
 namespace desktop {
 
-class Form : public QWidget, public game::Controls, public form::Board {
+class Form : public QWidget, public form::Runtime {
     Q_OBJECT
 
 public:
@@ -37,12 +34,14 @@ public:
     explicit Form(const form::FormDescription& description, QString folder = AppPath(),
                   form::Zoom zoom = {});
 
-    // Every event of every control goes to the handler, which decides what runs.
-    using Handler = std::function<void(game::ControlRef, form::Event)>;
-    void onEvent(Handler handler) { handler_ = std::move(handler); }
+    // The driver the form's input goes to, from now on.
+    void driveWith(form::Driver& driver) { driver_ = &driver; }
+    form::Driver* driver() const { return driver_; }
 
     // Raises Load, then shows the window maximized.
     void start();
+    // A screen reader's press of a control.
+    void pressAsTheMouseDoes(const QWidget* control) const;
 
     // A control by name, and for an array member by index; null for a name not in the window.
     QWidget* control(game::ControlRef control) const;
@@ -69,13 +68,21 @@ public:
     void setVisible(game::ControlRef control, bool visible) override;
     void setEnabled(game::ControlRef control, bool enabled) override;
     bool setPicture(game::ControlRef image, std::string_view path) override;
-    void beginDrag(game::ControlRef control) override;
-    void endDrag(game::ControlRef control) override;
     void endProgram() override;
+    // Points are on the screen, in global coordinates.
+    std::optional<game::ControlRef> controlAt(form::Point at) override;
+    form::Point centre(game::ControlRef control) const override;
+    void carry(game::ControlRef tile, form::Point pressedAt) override;
+    void follow(form::Point pointer) override;
+    void putDown() override;
+    std::optional<game::ControlRef> focused() const override;
+    void focus(game::ControlRef control) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -87,7 +94,6 @@ private:
         int index;
     };
 
-    void raise(game::ControlRef control, form::Event event);
     void build(const form::ControlDescription& description, int index, QWidget* container,
                const Picture& picture);
     void place(const Placed& control);
@@ -95,35 +101,22 @@ private:
     void fitOnScreen();
     void reportProblem(const QString& text);
     void placeProblem();
-    void deliverDrop();
-    std::optional<game::ControlRef> focused() const;
-    bool keyPress(QWidget* control, const QKeyEvent& event);
-    void take(form::KeyAction action);
+    QPoint inForm(form::Point global) const;
 
-    form::Keyboard keyboard_;
     QString folder_;
     const form::FormDescription& description_;
     form::Zoom asked_;
     const form::Arrangement* arrangement_ = &form::Own;
     double factor_;
     std::vector<Placed> placed_;
-    Handler handler_;
+    form::Driver* driver_ = nullptr;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     struct Built {
         const form::ControlDescription* description;
         game::ControlRef reference;
     };
     std::map<const QWidget*, Built> built_;
-    Label* dragged_ = nullptr;
-    // The copy of the dragged tile that follows the pointer, which lets the mouse through.
-    QLabel* carried_ = nullptr;
-    QPoint pressedAt_;          // where a label was last pressed, in the form
-    QPoint carriedFromPointer_; // the copy's top-left corner from the pointer
-    struct Drop {
-        Label* target = nullptr;
-        Label* source = nullptr;
-    };
-    Drop drop_;
+    CarriedTile carried_;
     ProblemBox* problem_ = nullptr;
 };
 

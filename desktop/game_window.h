@@ -1,33 +1,30 @@
-// The game's window: the controls built from the layout, the rules, and their bindings.
+// The game's window: the form built from the layout on Qt Widgets, and the game on it.
 #pragma once
 
 #include "form.h"
+#include "pointer.h"
 
-#include "form/bindings.h"
-#include "form/cues.h"
-#include "form/digits.h"
+#include "form/game.h"
 #include "form/layout.h"
 
 namespace desktop {
 
-struct GameWindow {
+// The form is made before the game that drives it.
+struct WindowForm {
+    WindowForm(const form::FormDescription& description, QString folder, form::Zoom zoom)
+        : form(description, std::move(folder), zoom) {}
+    Form form;
+};
+
+struct GameWindow : WindowForm, form::Game {
     // The question pictures come from the folder icons in the given folder; the numbers are
     // shown in the given digits. The window is silent until cues.playOn gives it a sound sink.
     explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
                         form::Zoom zoom = {}, form::Digits digits = form::Digits::Arabic)
-        : form(form::layout(digits), std::move(folder), zoom),
-          numbers(form, form::layout(digits), digits), cues(numbers), rules(cues, random) {
-        form.onEvent([this](game::ControlRef control, form::Event event) {
-            form::raise(rules, control, event);
-        });
+        : WindowForm(form::layout(digits), std::move(folder), zoom),
+          form::Game(form, form::layout(digits), digits, random, platformDoubleClick()) {
+        form.driveWith(driver);
     }
-    GameWindow(const GameWindow&) = delete;
-    GameWindow& operator=(const GameWindow&) = delete;
-
-    Form form;
-    form::NumberDisplay numbers;
-    form::Cues cues;
-    game::Form1 rules;
 };
 
 } // namespace desktop

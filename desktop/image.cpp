@@ -2,7 +2,6 @@
 
 #include "borders.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace desktop {
@@ -46,26 +45,6 @@ void Image::paintEvent(QPaintEvent*) {
         drawBorder(painter, rect(), border_, Qt::black);
     if (hasFocus())
         drawFocusRing(painter, rect(), zoom_);
-}
-
-void Image::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    raise(mouse_.press(*event, false));
-}
-
-void Image::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    raise(mouse_.press(*event, true));
-}
-
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    raise(mouse_.release(*event, rect()));
-}
-
-void Image::raise(const std::vector<form::Event>& events) {
-    for (form::Event event : events)
-        emit mouse(event);
 }
 
 } // namespace desktop

@@ -3,7 +3,6 @@
 // picture is drawn from the image of its file that best fits the device pixels it covers.
 #pragma once
 
-#include "mouse.h"
 #include "pictures.h"
 
 #include "form/description.h"
@@ -27,19 +26,11 @@ public:
     // makes them; the top-left corner stays.
     void setZoom(double zoom, double pictureScale = 1);
 
-signals:
-    // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
-    void mouse(form::Event event);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void fitPicture();
-    void raise(const std::vector<form::Event>& events);
 
     Picture picture_;
     QPixmap shown_; // the picture as last drawn, at its size in device pixels
@@ -47,7 +38,6 @@ private:
     int border_ = 0;
     double zoom_ = 1;
     double pictureScale_ = 1;
-    Mouse mouse_;
 };
 
 } // namespace desktop

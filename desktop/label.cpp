@@ -5,7 +5,6 @@
 #include "fonts.h"
 #include "text_measure.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -142,31 +141,6 @@ void Label::paintEvent(QPaintEvent*) {
         drawFrame(&painter);
     if (hasFocus())
         drawFocusRing(painter, rect(), zoom_);
-}
-
-void Label::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    raise(mouse_.press(*event, false));
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    raise(mouse_.press(*event, true));
-}
-
-// The release goes to the label the button went down on, wherever the pointer is.
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    releasePosition_ = event->globalPosition();
-    raise(mouse_.release(*event, rect()));
-}
-
-void Label::raise(const std::vector<form::Event>& events) {
-    for (form::Event event : events) {
-        emit mouse(event);
-        if (event == form::Event::MouseUp)
-            emit mouseUpHandled();
-    }
 }
 
 } // namespace desktop

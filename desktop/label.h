@@ -2,13 +2,10 @@
 // as form/lines.h has it and cut off at its edges; it never changes its size to fit.
 #pragma once
 
-#include "mouse.h"
-
 #include "form/description.h"
 
 #include <QFrame>
 #include <QGlyphRun>
-#include <QPointF>
 
 #include <deque>
 #include <tuple>
@@ -33,21 +30,9 @@ public:
     QString caption() const { return caption_; }
     // The caption's lines as they are drawn, in the label's coordinates.
     QList<Line> lines() const;
-    // Where the button last came up, in global coordinates.
-    QPointF releasePosition() const { return releasePosition_; }
-
-signals:
-    // MouseDown, MouseUp, Click and DblClick, in the runtime's order.
-    void mouse(form::Event event);
-    // Once every handler of a MouseUp has returned.
-    void mouseUpHandled();
-    void dragDrop(QWidget* source);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // A line as drawn: its glyphs placed from its baseline.
@@ -63,7 +48,6 @@ private:
     };
 
     QList<Line> layOut() const;
-    void raise(const std::vector<form::Event>& events);
     const QList<ShapedLine>& shapedLines() const;
 
     QString caption_;
@@ -78,8 +62,6 @@ private:
     form::Border border_;
     int flatBorder_ = 0; // its width in pixels, 0 without one
     double zoom_ = 1;
-    QPointF releasePosition_;
-    Mouse mouse_;
 };
 
 } // namespace desktop

@@ -1,8 +1,8 @@
-// Sound cues for a child who cannot read yet: a picture counted, a right answer, a wrong one.
-// The cue is told by the change the rules make, so the rules know nothing of sound.
+// Sound cues for a child who cannot read yet: a picture counted, a right answer, a wrong one,
+// as the rules tell them (game/listener.h), so the rules know nothing of sound.
 #pragma once
 
-#include "forwarded.h"
+#include "game/listener.h"
 
 namespace form {
 
@@ -16,19 +16,21 @@ public:
     virtual void play(Cue cue) = 0;
 };
 
-// The controls the rules drive, forwarded unchanged, with each cue started in the same event
-// right after the change it belongs to: Count after a number in the counter LB1, Right or
-// Wrong after the score LB3. Without a sink nothing plays.
-class Cues final : public ForwardedControls {
+// Each cue started in the event the rules tell of it. Without a sink nothing plays.
+class Cues final : public game::Listener {
 public:
-    using ForwardedControls::ForwardedControls;
-
     // The sink may come once the window is up, or go (null), between two events.
     void playOn(SoundSink* sink) { sounds = sink; }
 
-    void setCaption(game::ControlRef control, std::string_view text) override;
+    void counted() override { play(Cue::Count); }
+    void answered(bool right) override { play(right ? Cue::Right : Cue::Wrong); }
 
 private:
+    void play(Cue cue) {
+        if (sounds)
+            sounds->play(cue);
+    }
+
     SoundSink* sounds = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // stored attributes; what the program adds for screen readers and the keyboard is in access.h.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -58,6 +59,14 @@ struct FormDescription {
     // it beside the controls.
     std::string_view coverable = {};
 };
+
+// The row of the named control; null for a name not in the form.
+inline const ControlDescription* find(const FormDescription& form, std::string_view name) {
+    const auto found =
+        std::find_if(form.controls.begin(), form.controls.end(),
+                     [name](const ControlDescription& row) { return row.name == name; });
+    return found == form.controls.end() ? nullptr : &*found;
+}
 
 // The nearest whole number, halves away from zero.
 constexpr int rounded(double value) {

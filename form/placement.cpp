@@ -17,17 +17,6 @@ bool Rect::contains(const Rect& other) const {
            other.bottom() <= bottom();
 }
 
-namespace {
-
-const ControlDescription* find(const FormDescription& form, std::string_view name) {
-    const auto found =
-        std::find_if(form.controls.begin(), form.controls.end(),
-                     [name](const ControlDescription& row) { return row.name == name; });
-    return found == form.controls.end() ? nullptr : &*found;
-}
-
-} // namespace
-
 Rect controlsArea(const FormDescription& form, const Arrangement& arrangement) {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool any = false;

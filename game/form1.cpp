@@ -35,6 +35,8 @@ void Form1::abandonStart(Integer shown) {
 void Form1::countPicture(Integer i) {
     add(TapCount, 1);
     controls.setCaption(LB1, decimal(TapCount));
+    if (listener)
+        listener->counted();
     controls.setVisible(Im1(i), false);
 }
 
@@ -55,9 +57,13 @@ void Form1::answer() {
         controls.setCaption(LB6, PraiseText);
         add(Score, 1);
         controls.setCaption(LB3, decimal(Score));
+        if (listener)
+            listener->answered(true);
     } else {
         add(Score, -1);
         controls.setCaption(LB3, decimal(Score));
+        if (listener)
+            listener->answered(false);
         controls.setCaption(LB6, EncourageText);
     }
     News();

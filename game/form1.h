@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "integer.h"
+#include "listener.h"
 #include "random_source.h"
 
 #include <string>
@@ -15,6 +16,9 @@ namespace game {
 class Form1 {
 public:
     Form1(Controls& controls, RandomSource& random) : controls(controls), random(random) {}
+
+    // The listener may come, or go (null), between two events.
+    void listen(Listener* to) { listener = to; }
 
     void windowLoad();
     void start();
@@ -44,6 +48,7 @@ private:
 
     Controls& controls;
     RandomSource& random;
+    Listener* listener = nullptr;
 };
 
 } // namespace game

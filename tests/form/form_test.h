@@ -15,6 +15,8 @@ private slots:
 
     void mouseRaisesEventsInTheRuntimesOrder_data();
     void mouseRaisesEventsInTheRuntimesOrder();
+    void secondPressIsCloseInTimeAndPlace_data();
+    void secondPressIsCloseInTimeAndPlace();
 
     void numbersAreWrittenInTheDigitsAskedFor_data();
     void numbersAreWrittenInTheDigitsAskedFor();

@@ -52,7 +52,7 @@ QString describe(ControlRef control, form::Event event) {
 // only recorded, since ending the program would end every event loop of the test.
 struct RaisedEvents {
     explicit RaisedEvents(OpenWindow& window) {
-        window.game.form.onEvent([this, &window](ControlRef control, form::Event event) {
+        window.game.driver.onEvent([this, &window](ControlRef control, form::Event event) {
             events.append(describe(control, event));
             if (control.name != "Label2")
                 form::raise(window.game.rules, control, event);

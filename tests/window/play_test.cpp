@@ -124,8 +124,9 @@ void WindowTest::dropRunsOnceAfterTheReleaseHandlers() {
     QCOMPARE(window.game.rules.GrabbedValue, 2);
     QCOMPARE(tile->cursor().shape(), Qt::DragMoveCursor);
     QString scoreDuringRelease;
-    connect(tile, &desktop::Label::mouse, this, [&](form::Event event) {
-        if (event == form::Event::MouseUp)
+    window.game.driver.onEvent([&](ControlRef control, form::Event event) {
+        form::raise(window.game.rules, control, event);
+        if (control == LB(2) && event == form::Event::MouseUp)
             scoreDuringRelease = window.caption(LB3);
     });
     QTest::mouseRelease(tile, Qt::LeftButton, {},
@@ -199,9 +200,8 @@ void WindowTest::descriptionToggleWorksInBothStates() {
     }
 }
 
-// Guards against a double click that opens the description and closes it again at once: Qt's
-// double-click event is the runtime's second press, which raises DblClick alone; a third
-// quick press is a press of its own.
+// Guards against a double click that opens the description and closes it again at once: its
+// second press raises no Click; a third quick press is a press of its own.
 void WindowTest::doubleClickOnTheToggleOpensTheDescriptionOnce() {
     OpenWindow window;
     QTest::mouseDClick(window.handle(), Qt::LeftButton, {}, window.centre(Label1));
@@ -229,32 +229,32 @@ void WindowTest::doubleClickOnAPictureCountsOne() {
     QCOMPARE(window.shownPictures(), 4);
 }
 
-void WindowTest::doubleClickOnATileGrabsOnce_data() {
+void WindowTest::tilePressedAgainAtOnceDrags_data() {
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<QString>("score");
-    QTest::newRow("left: the second press raises DblClick, and no drag") << Qt::LeftButton << "?";
-    QTest::newRow("right: the second press is a press, and drags") << Qt::RightButton << "1";
+    QTest::newRow("left: the second press of a double click") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
 }
 
-// Guards against a tile grabbed again by the second press of a double click, and dropped
-// again by its release. The events come as Qt delivers a double click to a widget: press,
-// release, double click, release; the last release is over the answer box.
-void WindowTest::doubleClickOnATileGrabsOnce() {
+// Guards against a tile that a child taps, then presses again at once to drag it, and that
+// does not move: a double click's second press drags, as every press does, and its release
+// over the answer box answers once.
+void WindowTest::tilePressedAgainAtOnceDrags() {
     QFETCH(Qt::MouseButton, button);
-    QFETCH(QString, score);
     OpenWindow window;
     window.start(3);
     window.random.draws = {0.5f, 0.5f};
-    QWidget* tile = window.widget(LB(3));
-    QTest::mousePress(tile, button);
-    QTest::mouseRelease(tile, button);
+    const QPoint tile = window.centre(LB(3));
+    QTest::mouseClick(window.handle(), button, {}, tile);
     QCOMPARE(window.game.rules.GrabbedValue, 3);
     QCOMPARE(window.caption(LB3), "?");
-    QTest::mouseDClick(tile, button);
-    QTest::mouseRelease(tile, button, {}, tile->mapFrom(&window.game.form, window.centre(LB4)));
-    QCOMPARE(window.caption(LB3), score);
-    QCOMPARE(tile->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(window.shownPictures(), score == "?" ? 3 : 0);
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; // the second press comes at once
+    QTest::mousePress(window.handle(), button, {}, tile);
+    QCOMPARE(window.widget(LB(3))->cursor().shape(), Qt::DragMoveCursor);
+    QTest::mouseMove(window.handle(), window.centre(LB4));
+    QTest::mouseRelease(window.handle(), button, {}, window.centre(LB4));
+    QCOMPARE(window.caption(LB3), "1");
+    QCOMPARE(window.widget(LB(3))->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(window.waiting());
 }
 
 void WindowTest::onlyTheLeftButtonClicks_data() {

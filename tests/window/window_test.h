@@ -38,11 +38,13 @@ private slots:
     void doubleClickOnTheToggleOpensTheDescriptionOnce();
     void doubleClickOnStartStartsOneQuestion();
     void doubleClickOnAPictureCountsOne();
-    void doubleClickOnATileGrabsOnce_data();
-    void doubleClickOnATileGrabsOnce();
+    void tilePressedAgainAtOnceDrags_data();
+    void tilePressedAgainAtOnceDrags();
     void onlyTheLeftButtonClicks_data();
     void onlyTheLeftButtonClicks();
     void keysDoNothing();
+    void pointerSequences_data();
+    void pointerSequences();
     void carriedTileFollowsThePointer();
     void carriedTileIsNeverTheDropTarget();
     void questionWithThaiDigits_data();

@@ -1,10 +1,15 @@
-// Screen readers and switch access (AT-SPI on Linux) see each control of a form with the role,
-// name, value, state and press action that form/speech.h gives it, the controls in the order
-// a reader reads them.
+// What screen readers, switch access (AT-SPI on Linux) and the keyboard find on the desktop:
+// each control of a form with the role, name, value, state and press action that
+// form/speech.h gives it, the controls in the order a reader reads them; and Qt's keys as the
+// driver's.
 #pragma once
 
+#include "form/keyboard.h"
 #include "game/controls.h"
 
+#include <optional>
+
+class QKeyEvent;
 class QWidget;
 
 namespace desktop {
@@ -19,5 +24,8 @@ void installAccessibility();
 // the pressed state of a toggle that follows it.
 void captionChanged(const Form& form, QWidget* control);
 void shownChanged(const Form& form, game::ControlRef control);
+
+// The game's key a key press is, whatever its modifiers; none for any other key.
+std::optional<form::Key> keyOf(const QKeyEvent& event);
 
 } // namespace desktop

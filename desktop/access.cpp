@@ -1,12 +1,14 @@
-#include "accessibility.h"
+#include "access.h"
 
 #include "form.h"
-#include "press.h"
 #include "text.h"
 
 #include "form/speech.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+
+#include <map>
 
 namespace desktop {
 
@@ -105,7 +107,7 @@ public:
     // A hidden or disabled control gets no input, and so its action does nothing either.
     void doAction(const QString& action) override {
         if (action == pressAction())
-            press(form_, widget());
+            form_.pressAsTheMouseDoes(widget());
     }
 
 private:
@@ -160,6 +162,16 @@ void shownChanged(const Form& form, game::ControlRef control) {
         return;
     for (int i = 0; i < int(form.description(form.control(control))->members.size()); ++i)
         tell(form.control({control.name, i}), QAccessible::NameChanged);
+}
+
+std::optional<form::Key> keyOf(const QKeyEvent& event) {
+    static const std::map<int, form::Key> Keys = {
+        {Qt::Key_Left, form::Key::Left},    {Qt::Key_Right, form::Key::Right},
+        {Qt::Key_Up, form::Key::Up},        {Qt::Key_Down, form::Key::Down},
+        {Qt::Key_Return, form::Key::Enter}, {Qt::Key_Enter, form::Key::Enter},
+        {Qt::Key_Space, form::Key::Space}};
+    const auto found = Keys.find(event.key());
+    return found == Keys.end() ? std::nullopt : std::optional(found->second);
 }
 
 } // namespace desktop

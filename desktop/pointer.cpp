@@ -1,0 +1,102 @@
+#include "pointer.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+namespace desktop {
+
+namespace {
+
+form::Button buttonOf(const QMouseEvent& event) {
+    switch (event.button()) {
+    case Qt::LeftButton:
+        return form::Button::Left;
+    case Qt::RightButton:
+        return form::Button::Right;
+    default:
+        return form::Button::Middle;
+    }
+}
+
+form::Point globalPoint(const QMouseEvent& event) {
+    return {event.globalPosition().x(), event.globalPosition().y()};
+}
+
+} // namespace
+
+form::DoubleClick platformDoubleClick() {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    return {double(hints->mouseDoubleClickInterval()), double(hints->mouseDoubleClickDistance())};
+}
+
+// The mouse is one pointer; its events reach a control, hidden or disabled, only while a
+// press goes on or one could begin, and the driver tells which.
+bool pointerEvent(form::Driver& driver, game::ControlRef control, QEvent* event) {
+    constexpr int Mouse = 0;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        driver.press(Mouse, buttonOf(mouse), globalPoint(mouse), double(mouse.timestamp()),
+                     control);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        driver.release(Mouse, buttonOf(mouse), globalPoint(mouse));
+        return true;
+    }
+    case QEvent::MouseMove:
+        driver.move(Mouse, globalPoint(*static_cast<QMouseEvent*>(event)));
+        return true;
+    default:
+        return false;
+    }
+}
+
+CarriedTile::CarriedTile(QWidget* form) : form_(form), copy_(new QLabel(form)) {
+    copy_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    copy_->hide();
+}
+
+void CarriedTile::carry(QWidget* tile, QPoint pressedAt) {
+    if (tile_ != tile) {
+        fromPointer_ = tile->mapTo(form_, QPoint(0, 0)) - pressedAt;
+        copy_->hide();
+    }
+    if (tile_)
+        tile_->unsetCursor();
+    tile_ = tile;
+    tile_->setCursor(Qt::DragMoveCursor);
+}
+
+void CarriedTile::follow(QPoint pointer) {
+    if (!tile_)
+        return;
+    if (copy_->isHidden()) {
+        copy_->setPixmap(tile_->grab());
+        copy_->resize(tile_->size());
+        copy_->raise();
+        copy_->show();
+    }
+    copy_->move(pointer + fromPointer_);
+}
+
+void CarriedTile::putDown() {
+    if (tile_)
+        tile_->unsetCursor();
+    tile_ = nullptr;
+    copy_->hide();
+}
+
+void CarriedTile::resized(QSize before) {
+    if (!tile_ || before.isEmpty() || before == tile_->size())
+        return;
+    fromPointer_ = {fromPointer_.x() * tile_->width() / before.width(),
+                    fromPointer_.y() * tile_->height() / before.height()};
+    copy_->hide();
+}
+
+} // namespace desktop

@@ -1,0 +1,200 @@
+// The pointer sequences every runtime plays (tests/support/pointer_sequences.txt), played here
+// on the window with Qt's real input events: the rows for the desktop.
+#include "open_window.h"
+#include "window_test.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointingDevice>
+
+#include <memory>
+#include <utility>
+
+using namespace game;
+
+namespace {
+
+const form::Zoom Fit{.fit = true};
+// The restored window's size that lays the form out anew, the answer box elsewhere.
+constexpr QSize Resized(640, 360);
+
+struct Sequence {
+    QStringList steps;
+    QString score;
+};
+
+int scoreOf(const QString& caption) {
+    return caption == "?" ? 0 : caption.toInt();
+}
+
+// Plays a row's steps; every place is the centre of a control, in the window's coordinates.
+class Player {
+public:
+    explicit Player(OpenWindow& window) : window(window), screen(QTest::createTouchDevice()) {}
+
+    void play(const QString& step) {
+        const QStringList words = step.split(u' ', Qt::SkipEmptyParts);
+        const QString verb = words.value(0), what = words.value(1);
+        if (verb == "start") {
+            window.start(Pictures);
+        } else if (verb == "click") {
+            quick();
+            QTest::mouseClick(window.handle(), Qt::LeftButton, {}, place(what));
+        } else if (verb == "tap") {
+            QTest::touchEvent(window.handle(), screen.get()).press(0, place(what));
+            QTest::touchEvent(window.handle(), screen.get()).release(0, place(what));
+        } else if (verb == "press" || verb == "touch") {
+            quick();
+            finger = verb == "touch";
+            at = place(what);
+            window.random.draws = {0.5f, 0.5f}; // an answer's draws
+            if (finger)
+                QTest::touchEvent(window.handle(), screen.get()).press(0, at);
+            else
+                QTest::mousePress(window.handle(), Qt::LeftButton, {}, at);
+        } else if (verb == "move") {
+            moveTo(place(what));
+        } else if (verb == "release") {
+            if (!what.isEmpty())
+                moveTo(place(what));
+            if (finger)
+                QTest::touchEvent(window.handle(), screen.get()).release(0, at);
+            else
+                QTest::mouseRelease(window.handle(), Qt::LeftButton, {}, at);
+        } else if (verb == "at-once") {
+            atOnce = true;
+        } else if (verb == "resize") {
+            resize();
+        } else if (verb == "focus") {
+            for (int tab = 0; tab < 40 && QApplication::focusWidget() != window.widget(tile(what));
+                 ++tab)
+                QTest::keyClick(window.handle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), window.widget(tile(what)));
+        } else if (verb == "key") {
+            static const QMap<QString, Qt::Key> Keys = {
+                {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"Tab", Qt::Key_Tab}};
+            QTest::keyClick(window.handle(), Keys.value(what));
+        } else if (verb == "minimize") {
+            window.game.form.showMinimized();
+            QTRY_VERIFY(window.game.form.isMinimized());
+            window.game.form.showMaximized();
+            QVERIFY(QTest::qWaitForWindowExposed(&window.game.form));
+        } else {
+            QFAIL(qPrintable("no such step: " + step));
+        }
+    }
+
+    // Where the answer box stands in the other size, found by taking it and coming back.
+    void learnTheOtherSize() {
+        resize();
+        afterResize = window.centre(LB4);
+        window.game.form.showMaximized();
+        QTRY_COMPARE(&window.game.form.arrangement(), &form::Own);
+    }
+
+    // The question asked, or a new one, answered right.
+    void answerRight() {
+        if (window.waiting())
+            window.start(Pictures);
+        window.drag(Pictures, window.centre(LB4));
+    }
+
+private:
+    static constexpr int Pictures = 3;
+
+    ControlRef tile(const QString& name) const {
+        return name == "right" ? LB(Pictures) : LB(Pictures + 2);
+    }
+
+    QPoint place(const QString& name) const {
+        if (name == "outside")
+            return {-20, -20};
+        if (name == "LB4-after-resize")
+            return afterResize;
+        if (name == "right" || name == "wrong")
+            return window.centre(tile(name));
+        if (name.startsWith("LB("))
+            return window.centre(LB(name.mid(3, name.size() - 4).toInt()));
+        for (const ControlRef control : {LB1, LB2, LB3, LB4, LB6, Label1})
+            if (name == QLatin1StringView(control.name))
+                return window.centre(control);
+        qFatal("no such place: %s", qPrintable(name));
+    }
+
+    void moveTo(QPoint to) {
+        at = to;
+        if (finger)
+            QTest::touchEvent(window.handle(), screen.get()).move(0, at);
+        else
+            QTest::mouseMove(window.handle(), at);
+    }
+
+    // A mouse's presses stand apart unless the row says otherwise: QTest times them itself.
+    void quick() {
+        if (std::exchange(atOnce, false))
+            QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    }
+
+    void resize() {
+        const form::Arrangement* before = &window.game.form.arrangement();
+        window.game.form.showNormal();
+        window.game.form.resize(Resized);
+        QTRY_VERIFY(&window.game.form.arrangement() != before);
+    }
+
+    OpenWindow& window;
+    std::unique_ptr<QPointingDevice> screen;
+    bool finger = false;
+    bool atOnce = false;
+    QPoint at;
+    QPoint afterResize;
+};
+
+} // namespace
+
+void WindowTest::pointerSequences_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("score");
+    QFile table(QStringLiteral(POINTER_SEQUENCES));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList columns = line.split(u'|');
+        QCOMPARE(columns.size(), 4);
+        if (!columns[1].split(u' ', Qt::SkipEmptyParts).contains("desktop"))
+            continue;
+        QStringList steps = columns[2].split(u';');
+        for (QString& step : steps)
+            step = step.trimmed();
+        QTest::newRow(qPrintable(columns[0].trimmed())) << steps << columns[3].trimmed();
+    }
+}
+
+// Guards against a press that ends and leaves its drag behind, or a drag that answers by the
+// board as it was: after every sequence, no tile is carried, and the board plays on.
+void WindowTest::pointerSequences() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, score);
+    OpenWindow window(desktop::AppPath(), Fit);
+    Player player(window);
+    if (steps.join(u';').contains("LB4-after-resize"))
+        player.learnTheOtherSize();
+    for (const QString& step : steps) {
+        player.play(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(window.caption(LB3), score);
+    for (const QLabel* copy :
+         window.game.form.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(copy->isHidden(), "a copy of a tile is still carried");
+    for (int k = 0; k <= 9; ++k)
+        QCOMPARE(window.widget(LB(k))->cursor().shape(), Qt::ArrowCursor);
+    window.game.form.showMaximized();
+    QTRY_COMPARE(&window.game.form.arrangement(), &form::Own);
+    player.answerRight();
+    QCOMPARE(scoreOf(window.caption(LB3)), scoreOf(score) + 1);
+}
