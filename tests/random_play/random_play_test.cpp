@@ -119,8 +119,9 @@ struct Tally {
 // events reach: a press with no button held goes to the visible control under the pointer,
 // and every event goes there until the last button comes up; hidden and disabled controls do
 // nothing with them. A tile that comes up over the answer box answers once, with its own
-// value, before any later event. The second press of a left double click raises DblClick,
-// which nothing handles, and its release MouseUp without a Click.
+// value, before any later event. Every press that reaches a tile grabs it, a quick second
+// one too: the second press of a left double click also raises DblClick, which nothing
+// handles, and its release MouseUp without a Click.
 struct Model {
     bool asking = false;
     int asked = 0; // pictures shown at the question's start, the right answer
@@ -261,10 +262,8 @@ private:
         if (!model.held)
             model.grabber = hit(at);
         model.held |= button;
-        if (second && button == Qt::LeftButton) {
+        if (second && button == Qt::LeftButton)
             model.doubled |= button;
-            return;
-        }
         if (model.grabber.role == Role::Tile && model.asking) {
             model.dragged = model.grabber.index;
             model.note = QStringLiteral("grabs the tile %1").arg(tileValue(model.grabber.index));
