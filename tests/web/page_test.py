@@ -453,15 +453,20 @@ class PageTest(BrowserTest):
         page.double_click("Im1(0)")
         self.assertEqual(page.caption("LB1"), "1")
         self.assertEqual(len(page.shown_pictures()), count - 1)
+        # Every press on a tile drags it, a double click's second too: its release over the
+        # answer box answers, once.
         actions = ActionBuilder(self.driver)
         actions.pointer_action.move_to_location(*page.centre(f"LB({count % 10})"))
         actions.pointer_action.pointer_down().pointer_up().pointer_down()
         actions.pointer_action.move_to_location(*page.centre("LB4")).pointer_up()
         actions.perform()
-        self.assertEqual(page.caption("LB3"), "?", "the second press grabs nothing")
-        time.sleep(0.6)
-        page.answer(count % 10)
-        self.assertEqual(page.caption("LB3"), "1")
+        self.assertEqual(page.caption("LB3"), "1", "the second press drags the tile")
+        self.assertIn(page.caption("LB6"), PRAISE)
+        self.assertTrue(page.waiting())
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('.dragged').length"), 0)
+        self.play_question(page, right=True)
+        self.assertEqual(page.caption("LB3"), "2")
 
     def test_exit_ends_the_game(self):
         for board in ("waiting", "asking"):

@@ -131,7 +131,9 @@ class Model:
     release, the buttons between them change nothing; a finger that goes down while another
     press is under way is ignored until it lifts. A press reaches the visible, enabled
     control under it (never a frame), and its release goes to the same control wherever it
-    is. A tile carried onto the answer box answers once, with its own value."""
+    is. Every press on a tile grabs it, a double click's second too, though the release of
+    that second press is no click. A tile carried onto the answer box answers once, with its
+    own value."""
     asking: bool = False
     asked: int = 0  # pictures shown at the question's start, the right answer
     shown: list = field(default_factory=lambda: [False] * 10)
@@ -315,9 +317,10 @@ class Session:
         m.last_press = (control, button, now, at[0], at[1], second)
         m.pressed = (pointer, control, button)
         m.doubled = second and button == "left"
-        if not m.doubled and control in TILES:
+        if control in TILES:
             m.dragged = TILES.index(control)
-            m.note = f"grabs the tile {tile_value(m.dragged)}"
+            m.note = f"grabs the tile {tile_value(m.dragged)}" + \
+                (" with a double click's second press" if m.doubled else "")
 
     def release(self, at):
         m = self.model
