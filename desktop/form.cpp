@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <utility>
 
@@ -240,66 +241,25 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
     return true;
 }
 
-// The adult is told without blocking the game: one box, kept up to date, and a line on
-// standard error.
-void Form::reportProblem(const QString& problem) {
-    qWarning().noquote() << "mypabu:" << problem;
-    if (!problem_)
-        problem_ = new ProblemBox(this);
-    problem_->setText(problem + qtext(form::TryAgain));
-    placeProblem();
-    problem_->showAgain();
-}
-
-// In the form's own arrangement the box may cover the coverable control; in the others none,
-// at worst lying over the empty part of the message panel below its text.
-void Form::placeProblem() {
-    if (!problem_)
-        return;
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
-    // The areas are kept at factor 1: drawn at another, their edges move with the factor.
-    const auto onScreen = [origin, this](form::Rect r) {
-        const int left = form::rounded(r.left * factor_);
-        const int top = form::rounded(r.top * factor_);
-        return form::Rect{origin.x() + left, origin.y() + top,
-                          form::rounded(r.right() * factor_) - left,
-                          form::rounded(r.bottom() * factor_) - top};
-    };
-    const QRect available = screen()->availableGeometry();
-    const form::Rect screenArea{available.left(), available.top(), available.width(),
-                                available.height()};
-    const form::Rect controls = onScreen(form::controlsArea(description_, *arrangement_));
-    if (arrangement_ == &form::Own) {
-        problem_->place(screenArea, controls,
-                        onScreen(form::placeInForm(description_, description_.coverable)));
-        return;
-    }
-    const Label* panel = label({arrangement_->freePart});
-    const QRect inside = panel->contentsRect();
-    const QList<Label::Line> lines = panel->lines();
-    const int textBottom = lines.isEmpty() ? inside.top() : lines.back().rect.bottom() + 1;
-    const QPoint topLeft = panel->mapToGlobal(QPoint(inside.left(), textBottom));
-    const QPoint bottomRight = panel->mapToGlobal(inside.bottomRight());
-    problem_->placeInFreeRoom(screenArea, controls,
-                              {topLeft.x(), topLeft.y(), bottomRight.x() - topLeft.x() + 1,
-                               bottomRight.y() - topLeft.y() + 1});
-}
-
-// Every input of a control is the driver's: the mouse's events, and the keys of the control
-// with the focus, without a modifier.
+// Every input is the driver's: the mouse's events on the window or on a control, and the keys
+// of the control with the focus, without a modifier.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = static_cast<QWidget*>(watched);
-    if (!driver_ || !watched->isWidgetType())
+    if (!driver_)
         return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
+    if (pointerEvent(*driver_, event, [this](form::Point at) { return controlAt(at); }))
+        return true;
+    if (event->type() == QEvent::KeyPress && watched == focusWidget()) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         const std::optional<form::Key> ours = keyOf(key);
-        if (ours && widget == focusWidget() && !(key.modifiers() & ~Qt::KeypadModifier))
+        if (ours && !(key.modifiers() & ~Qt::KeypadModifier))
             return driver_->key(*ours);
     }
-    if (pointerEvent(*driver_, reference(widget), event))
-        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    windowHandle()->installEventFilter(this);
 }
 
 // Tab and Shift+Tab go round the controls in the keyboard's order, whichever has the focus;
@@ -324,9 +284,10 @@ QPoint Form::inForm(form::Point global) const {
 }
 
 // The tile's copy lets the mouse through, so childAt finds what lies under it.
-std::optional<game::ControlRef> Form::controlAt(form::Point at) {
+std::optional<game::ControlRef> Form::controlAt(form::Point at) const {
     const QPoint point = inForm(at);
-    const game::ControlRef ref = rect().contains(point) ? reference(childAt(point)) : game::ControlRef{};
+    const game::ControlRef ref =
+        rect().contains(point) ? reference(childAt(point)) : game::ControlRef{};
     return ref.name.empty() ? std::nullopt : std::optional(ref);
 }
 

@@ -69,8 +69,9 @@ public:
     void setEnabled(game::ControlRef control, bool enabled) override;
     bool setPicture(game::ControlRef image, std::string_view path) override;
     void endProgram() override;
-    // Points are on the screen, in global coordinates.
-    std::optional<game::ControlRef> controlAt(form::Point at) override;
+    // Points are on the screen, in global coordinates. The control shown on top at a point,
+    // as the window is laid out now.
+    std::optional<game::ControlRef> controlAt(form::Point at) const;
     form::Point centre(game::ControlRef control) const override;
     void carry(game::ControlRef tile, form::Point pressedAt) override;
     void follow(form::Point pointer) override;
@@ -84,6 +85,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -21,8 +21,10 @@ struct GameWindow : WindowForm, form::Game {
     // shown in the given digits. The window is silent until cues.playOn gives it a sound sink.
     explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
                         form::Zoom zoom = {}, form::Digits digits = form::Digits::Arabic)
-        : WindowForm(form::layout(digits), std::move(folder), zoom),
-          form::Game(form, form::layout(digits), digits, random, platformDoubleClick()) {
+        : WindowForm(form::layout(digits), std::move(folder), zoom), form::Game(
+                                                                         form, form::layout(digits),
+                                                                         digits, random,
+                                                                         platformDoubleClick()) {
         form.driveWith(driver);
     }
 };

@@ -31,21 +31,22 @@ form::DoubleClick platformDoubleClick() {
     return {double(hints->mouseDoubleClickInterval()), double(hints->mouseDoubleClickDistance())};
 }
 
-// The mouse is one pointer; its events reach a control, hidden or disabled, only while a
-// press goes on or one could begin, and the driver tells which.
-bool pointerEvent(form::Driver& driver, game::ControlRef control, QEvent* event) {
+// The mouse is one pointer.
+bool pointerEvent(form::Driver& driver, QEvent* event,
+                  const std::function<std::optional<game::ControlRef>(form::Point)>& under) {
     constexpr int Mouse = 0;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
+    case QEvent::MouseButtonPress: {
         const auto& mouse = *static_cast<QMouseEvent*>(event);
-        driver.press(Mouse, buttonOf(mouse), globalPoint(mouse), double(mouse.timestamp()),
-                     control);
+        const form::Point at = globalPoint(mouse);
+        driver.press(Mouse, buttonOf(mouse), at, double(mouse.timestamp()), under(at));
         return true;
     }
+    case QEvent::MouseButtonDblClick:
+        return true;
     case QEvent::MouseButtonRelease: {
         const auto& mouse = *static_cast<QMouseEvent*>(event);
-        driver.release(Mouse, buttonOf(mouse), globalPoint(mouse));
+        driver.release(Mouse, buttonOf(mouse), under(globalPoint(mouse)));
         return true;
     }
     case QEvent::MouseMove:

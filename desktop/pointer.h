@@ -1,11 +1,15 @@
-// The mouse and the finger on the desktop: Qt's mouse events on the controls (a touch comes
-// as the mouse's, which Qt makes of it) handed to the driver, and the copy of a dragged tile
-// that follows the pointer. Qt delivers every event of a press to the widget it went down on,
-// and reports a double click's second press as an event of its own: to the driver both are a
-// press, and it decides the double click by the platform's setting.
+// The mouse and the finger on the desktop: Qt's mouse events on the window (a touch comes as
+// the mouse's, which Qt makes of it) handed to the driver with the control under the pointer,
+// and the copy of a dragged tile that follows the pointer. They are taken from the window
+// before Qt gives them to a widget, since Qt drops a release whose widget was hidden meanwhile;
+// an event sent to a control itself is taken there. Qt's double-click event is its second
+// report of a press: the driver decides the double click by the platform's setting.
 #pragma once
 
 #include "form/driver.h"
+
+#include <functional>
+#include <optional>
 
 #include <QPoint>
 #include <QPointer>
@@ -19,8 +23,10 @@ namespace desktop {
 // The driver's double-click rule: the platform's interval and distance.
 form::DoubleClick platformDoubleClick();
 
-// Hands a mouse event on one of the form's controls to the driver; true when it was one.
-bool pointerEvent(form::Driver& driver, game::ControlRef control, QEvent* event);
+// Hands a mouse event to the driver, a press or a release with the control under the pointer
+// as `under` finds it; true when it was one.
+bool pointerEvent(form::Driver& driver, QEvent* event,
+                  const std::function<std::optional<game::ControlRef>(form::Point)>& under);
 
 // The copy of the tile being dragged, which lets the mouse through, over the form's controls.
 // It is drawn at the first move, outside every handler: until then it would lie exactly over

@@ -1,13 +1,16 @@
 #include "problem_box.h"
 
+#include "form.h"
 #include "text.h"
 
 #include "form/problems.h"
 
+#include <QDebug>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 namespace desktop {
@@ -63,16 +66,6 @@ void ProblemBox::setText(const QString& text) {
     text_->setText(text);
 }
 
-void ProblemBox::place(const form::Rect& screen, const form::Rect& controls,
-                       const form::Rect& coverable) {
-    setPlace(form::placeBox(screen, controls, coverable, size()));
-}
-
-void ProblemBox::placeInFreeRoom(const form::Rect& screen, const form::Rect& controls,
-                                 const form::Rect& free) {
-    setPlace(form::placeBoxInFreeRoom(screen, controls, free, size()));
-}
-
 form::BoxSize ProblemBox::size() const {
     const QMargins margins = frameOf(this);
     const int across = margins.left() + margins.right(), down = margins.top() + margins.bottom();
@@ -95,6 +88,48 @@ void ProblemBox::showAgain() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
+}
+
+// The adult is told without blocking the game: one box, kept up to date, and a line on
+// standard error.
+void Form::reportProblem(const QString& problem) {
+    qWarning().noquote() << "mypabu:" << problem;
+    if (!problem_)
+        problem_ = new ProblemBox(this);
+    problem_->setText(problem + qtext(form::TryAgain));
+    placeProblem();
+    problem_->showAgain();
+}
+
+// The box on the screen, the form drawn at its factor from its top-left corner; the free room
+// is the message panel's inside below its text.
+void Form::placeProblem() {
+    if (!problem_)
+        return;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    // The areas are kept at factor 1: drawn at another, their edges move with the factor.
+    const auto onScreen = [origin, this](const form::Rect& r) {
+        const int left = form::rounded(r.left * factor_);
+        const int top = form::rounded(r.top * factor_);
+        return form::Rect{origin.x() + left, origin.y() + top,
+                          form::rounded(r.right() * factor_) - left,
+                          form::rounded(r.bottom() * factor_) - top};
+    };
+    const auto freeRoom = [this] {
+        const Label* panel = label({arrangement_->freePart});
+        const QRect inside = panel->contentsRect();
+        const QList<Label::Line> lines = panel->lines();
+        const int textBottom = lines.isEmpty() ? inside.top() : lines.back().rect.bottom() + 1;
+        const QPoint topLeft = panel->mapToGlobal(QPoint(inside.left(), textBottom));
+        const QPoint bottomRight = panel->mapToGlobal(inside.bottomRight());
+        return form::Rect{topLeft.x(), topLeft.y(), bottomRight.x() - topLeft.x() + 1,
+                          bottomRight.y() - topLeft.y() + 1};
+    };
+    const QRect available = screen()->availableGeometry();
+    problem_->setPlace(form::placeProblemBox(
+        description_, *arrangement_,
+        {available.left(), available.top(), available.width(), available.height()}, onScreen,
+        freeRoom, problem_->size()));
 }
 
 } // namespace desktop

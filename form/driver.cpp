@@ -9,71 +9,98 @@
 namespace form {
 
 Driver::Driver(const FormDescription& description, Runtime& runtime, DoubleClick rule)
-    : description_(description), runtime_(runtime), keyboard_(description),
-      doubleClicks_(rule) {}
+    : description_(description), runtime_(runtime), keyboard_(description), doubleClicks_(rule) {}
 
 void Driver::load() {
     raise({description_.name}, Event::Load);
 }
 
-// Only shown, enabled controls get mouse events; a frame is the window's background.
+const Driver::Press* Driver::holder() const {
+    const auto found = std::find_if(presses_.begin(), presses_.end(),
+                                    [](const auto& press) { return press.second.control; });
+    return found == presses_.end() ? nullptr : &found->second;
+}
+
+// A press goes to the control under the pointer when it is shown and enabled, and not a
+// frame; any other press is on the window's background, and its events go nowhere. Only one
+// pointer at a time presses a control: another pointer's press on one is ignored.
 void Driver::press(int pointer, Button button, Point at, double milliseconds,
                    std::optional<game::ControlRef> on) {
     if (ended_)
         return;
-    if (press_) {
-        // Another button of the pointer pressing goes to the control it holds.
-        if (press_->pointer != pointer || press_->held[std::size_t(button)])
-            return;
-        press_->held[std::size_t(button)] = true;
-        raise(press_->control,
-              mouse_.press(button, doubleClicks_.second(press_->control, button, milliseconds, at)));
+    // A button the pointer holds already goes down again: its release never came.
+    if (presses_.count(pointer) && presses_.at(pointer).held[std::size_t(button)])
+        cancel(pointer);
+    if (const auto found = presses_.find(pointer); found != presses_.end()) {
+        // Another button of the pointer pressing goes where its first went.
+        Press& press = found->second;
+        press.held[std::size_t(button)] = true;
+        if (press.control)
+            raise(*press.control, mouse_.press(button, doubleClicks_.second(*press.control, button,
+                                                                            milliseconds, at)));
         return;
     }
     const ControlDescription* row = on ? find(description_, on->name) : nullptr;
-    if (!row || row->kind == Kind::Frame || !runtime_.available(*on))
+    if (!row || row->kind == Kind::Frame || !runtime_.available(*on)) {
+        presses_[pointer] = Press{std::nullopt, at, {}};
+        presses_[pointer].held[std::size_t(button)] = true;
+        doubleClicks_.forget();
+        return;
+    }
+    if (holder())
         return;
     begin(pointer, *on, button, at, doubleClicks_.second(*on, button, milliseconds, at));
 }
 
 void Driver::begin(int pointer, game::ControlRef control, Button button, Point at, bool second) {
-    press_ = Press{pointer, control, at};
-    press_->held[std::size_t(button)] = true;
+    Press& press = presses_[pointer] = Press{control, at, {}};
+    press.held[std::size_t(button)] = true;
     raise(control, mouse_.press(button, second));
 }
 
 void Driver::move(int pointer, Point at) {
-    if (press_ && press_->pointer == pointer && dragged_)
+    if (const auto found = presses_.find(pointer);
+        found != presses_.end() && found->second.control && dragged_)
         runtime_.follow(at);
 }
 
-void Driver::release(int pointer, Button button, Point at) {
-    if (!press_ || press_->pointer != pointer || !press_->held[std::size_t(button)])
-        return;
-    letGo(button, runtime_.controlAt(at));
+// A release of a button the pointer does not hold, as a toolkit may report one, still goes
+// where the press went.
+void Driver::release(int pointer, Button button, std::optional<game::ControlRef> over) {
+    if (presses_.count(pointer))
+        letGo(pointer, button, over);
+}
+
+void Driver::releaseAll(int pointer, std::optional<game::ControlRef> over) {
+    for (const Button button : {Button::Left, Button::Right, Button::Middle})
+        if (presses_.count(pointer) && presses_.at(pointer).held[std::size_t(button)])
+            letGo(pointer, button, over);
 }
 
 void Driver::cancel(int pointer) {
     for (const Button button : {Button::Left, Button::Right, Button::Middle})
-        if (press_ && press_->pointer == pointer && press_->held[std::size_t(button)])
-            letGo(button, std::nullopt);
+        if (presses_.count(pointer) && presses_.at(pointer).held[std::size_t(button)])
+            letGo(pointer, button, std::nullopt);
 }
 
 void Driver::cancelAll() {
-    if (press_)
-        cancel(press_->pointer);
+    while (!presses_.empty())
+        cancel(presses_.begin()->first);
 }
 
 // The press is over before the handlers of its last release run. Whatever they did, the
 // carried copy goes with the press.
-void Driver::letGo(Button button, std::optional<game::ControlRef> over) {
-    press_->held[std::size_t(button)] = false;
-    const game::ControlRef control = press_->control;
-    const bool last = std::none_of(press_->held.begin(), press_->held.end(), std::identity());
+void Driver::letGo(int pointer, Button button, std::optional<game::ControlRef> over) {
+    Press& press = presses_.at(pointer);
+    press.held[std::size_t(button)] = false;
+    const std::optional<game::ControlRef> control = press.control;
+    const bool last = std::none_of(press.held.begin(), press.held.end(), std::identity());
     if (last)
-        press_.reset();
+        presses_.erase(pointer);
+    if (!control)
+        return;
     releasedOver_ = over;
-    raise(control, mouse_.release(button, over == control));
+    raise(*control, mouse_.release(button, over == control));
     releasedOver_.reset();
     if (last && dragged_) {
         dragged_.reset();
@@ -81,10 +108,14 @@ void Driver::letGo(Button button, std::optional<game::ControlRef> over) {
     }
 }
 
-// The drop is an event of its own: it runs once the handlers of the release have returned,
-// and before any later input, which could otherwise press another tile first or drop twice.
+// A control gets mouse events only while it is shown and enabled: the rest of a press whose
+// control an event hid or disabled goes nowhere. The drop is an event of its own: it runs once
+// the handlers of the release have returned, and before any later input, which could
+// otherwise press another tile first or drop twice.
 void Driver::raise(game::ControlRef control, const std::vector<Event>& events) {
     for (const Event event : events) {
+        if (!runtime_.available(control))
+            return;
         raise(control, event);
         if (event == Event::MouseUp)
             if (const std::optional<game::ControlRef> target = std::exchange(drop_, std::nullopt))
@@ -110,7 +141,7 @@ void Driver::raise(game::ControlRef control, Event event) {
 bool Driver::key(Key key) {
     if (ended_)
         return false;
-    if (!press_)
+    if (!holder())
         take(keyboard_.key(key, runtime_.focused(), runtime_));
     return true;
 }
@@ -130,13 +161,13 @@ void Driver::take(KeyAction action) {
 
 void Driver::pressAsTheMouseDoes(game::ControlRef control) {
     const ControlDescription* row = find(description_, control.name);
-    if (ended_ || press_ || !row || !pressable(access(row->name).role) ||
+    if (ended_ || holder() || !row || !pressable(access(row->name).role) ||
         !runtime_.available(control))
         return;
     doubleClicks_.forget();
     begin(KeyPointer, control, Button::Left, runtime_.centre(control), false);
     const std::string_view over = access(row->name).releaseOver;
-    letGo(Button::Left, over.empty() ? control : game::ControlRef{over});
+    letGo(KeyPointer, Button::Left, over.empty() ? control : game::ControlRef{over});
 }
 
 void Driver::setCaption(game::ControlRef control, std::string_view text) {
@@ -162,7 +193,7 @@ bool Driver::setPicture(game::ControlRef image, std::string_view path) {
 // A press of another button on the tile being carried carries it on from where it is.
 void Driver::beginDrag(game::ControlRef control) {
     if (dragged_ != control)
-        runtime_.carry(control, press_ ? press_->at : runtime_.centre(control));
+        runtime_.carry(control, holder() ? holder()->at : runtime_.centre(control));
     dragged_ = control;
 }
 
@@ -179,7 +210,7 @@ void Driver::endDrag(game::ControlRef control) {
 // No further event runs.
 void Driver::endProgram() {
     ended_ = true;
-    press_.reset();
+    presses_.clear();
     runtime_.endProgram();
 }
 

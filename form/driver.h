@@ -3,10 +3,12 @@
 // what the keys do, and where the focus goes after a handler; it stands between the rules
 // and the runtime as the controls the rules drive, doing the drags itself.
 //
-// One press at a time: from the first button down to the last button up, every press and
-// release of that pointer goes to the control it went down on; another pointer is ignored
-// meanwhile, and so is every key. The press ends however the pointer lets go: a release
-// anywhere, a cancel, the window hidden. A tile's DragDrop comes after the handlers of its
+// A press lasts from a pointer's first button down to its last button up, and every press
+// and release of that pointer in it goes where the first went: to the control under the
+// pointer, or to the window's background. One pointer at a time presses a control; another
+// pointer's press on one is ignored meanwhile, and so is every key. A press ends however the
+// pointer lets go: a release anywhere, a cancel, the window hidden, or a button it holds going
+// down again, whose release never came. A tile's DragDrop comes after the handlers of its
 // MouseUp, on the control under the pointer where it came up, as the window is laid out then.
 #pragma once
 
@@ -20,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace form {
@@ -33,11 +36,15 @@ public:
     void onEvent(Handler handler) { handler_ = std::move(handler); }
 
     void load();
-    // A button goes down at a point, over a control or none (null), at a time in milliseconds.
+    // A button goes down at a point, at a time in milliseconds, or comes up; over the control
+    // the runtime finds under the pointer, or none.
     void press(int pointer, Button button, Point at, double milliseconds,
                std::optional<game::ControlRef> on);
     void move(int pointer, Point at);
-    void release(int pointer, Button button, Point at);
+    void release(int pointer, Button button, std::optional<game::ControlRef> over);
+    // Every button the pointer holds comes up, for a toolkit that tells of the pointer's last
+    // release alone.
+    void releaseAll(int pointer, std::optional<game::ControlRef> over);
     // Every button the pointer holds is let go outside every control.
     void cancel(int pointer);
     void cancelAll();
@@ -46,7 +53,8 @@ public:
     // A left press at the control's centre released over the control its description names,
     // or over itself: the events a click, or a drag onto the answer box, raises.
     void pressAsTheMouseDoes(game::ControlRef control);
-    bool pressing() const { return press_.has_value(); }
+    // Whether a pointer presses a control.
+    bool pressing() const { return holder() != nullptr; }
     bool ended() const { return ended_; }
     const Keyboard& keyboard() const { return keyboard_; }
 
@@ -61,15 +69,15 @@ public:
 
 private:
     struct Press {
-        int pointer;
-        game::ControlRef control;
+        std::optional<game::ControlRef> control; // none on the window's background
         Point at;
-        std::array<bool, 3> held{};
+        std::array<bool, 3> held;
     };
     static constexpr int KeyPointer = -1;
 
+    const Press* holder() const;
     void begin(int pointer, game::ControlRef control, Button button, Point at, bool second);
-    void letGo(Button button, std::optional<game::ControlRef> over);
+    void letGo(int pointer, Button button, std::optional<game::ControlRef> over);
     void raise(game::ControlRef control, const std::vector<Event>& events);
     void raise(game::ControlRef control, Event event);
     void take(KeyAction action);
@@ -80,7 +88,7 @@ private:
     Handler handler_;
     DoubleClicks doubleClicks_;
     MouseEvents mouse_;
-    std::optional<Press> press_;
+    std::map<int, Press> presses_; // by pointer
     std::optional<game::ControlRef> dragged_;
     // Where the button being let go came up, for the drag it ends; then the drop to deliver.
     std::optional<game::ControlRef> releasedOver_;

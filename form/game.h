@@ -21,9 +21,8 @@ struct Game {
         : driver(description, runtime, rule), numbers(driver, description, digits),
           rules(numbers, random) {
         rules.listen(&cues);
-        driver.onEvent([this](game::ControlRef control, Event event) {
-            raise(rules, control, event);
-        });
+        driver.onEvent(
+            [this](game::ControlRef control, Event event) { raise(rules, control, event); });
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -4,8 +4,7 @@
 
 namespace form {
 
-bool DoubleClicks::second(game::ControlRef control, Button button, double milliseconds,
-                          Point at) {
+bool DoubleClicks::second(game::ControlRef control, Button button, double milliseconds, Point at) {
     const bool second = last_ && !last_->second && last_->control == control &&
                         last_->button == button &&
                         milliseconds - last_->milliseconds <= rule_.milliseconds &&

@@ -115,4 +115,13 @@ Rect placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& fr
     return {largest.left, largest.top, width, std::min(box.heightAt(width), largest.height)};
 }
 
+Rect placeProblemBox(const FormDescription& form, const Arrangement& arrangement,
+                     const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
+                     const std::function<Rect()>& freeRoom, const BoxSize& box) {
+    const Rect controls = onScreen(controlsArea(form, arrangement));
+    if (&arrangement == &Own)
+        return placeBox(screen, controls, onScreen(placeInForm(form, form.coverable)), box);
+    return placeBoxInFreeRoom(screen, controls, freeRoom(), box);
+}
+
 } // namespace form

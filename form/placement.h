@@ -55,4 +55,12 @@ Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, c
 Rect placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
                         const BoxSize& box);
 
+// Where the problem box goes for a form drawn on the screen, as a runtime draws it: onScreen
+// maps a rectangle in the form's pixels to the screen's, and freeRoom gives the room below
+// the text of the arrangement's free part, on the screen. In the form's own arrangement the
+// box may cover the coverable control; in the others none, at worst lying over that room.
+Rect placeProblemBox(const FormDescription& form, const Arrangement& arrangement,
+                     const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
+                     const std::function<Rect()>& freeRoom, const BoxSize& box);
+
 } // namespace form

@@ -3,12 +3,18 @@
 // (form/arrangement.h, form/zoom.h), splits captions into lines with a TextMeasure of its
 // own (form/lines.h), and puts the problem box where form/placement.h says. Everything
 // else that follows from input is the driver's (form/driver.h): the runtime hands it raw
-// presses, moves, releases and keys, and does what it is asked below.
+// presses, moves, releases and keys, and does what it is asked below. With a press and a
+// release goes the control under the pointer, as the runtime's hit test finds it at that
+// moment: the shown control on top there, none over the window's own background or anything
+// not the form's.
 //
 // What it is given, in form::Game (form/game.h):
 //   driver.press(pointer, button, at, milliseconds, control under the pointer)
 //   driver.move(pointer, at)              while a button is held
-//   driver.release(pointer, button, at)   wherever the pointer is, the window's edge passed
+//   driver.release(pointer, button, control under the pointer)
+//                                         wherever the pointer is, the window's edge passed
+//   driver.releaseAll(pointer, control under the pointer)
+//                                         the same, for every button the pointer holds
 //   driver.cancel(pointer)                the toolkit took the pointer away
 //   driver.cancelAll()                    the window was hidden or minimized
 //   driver.key(key)                       true when the key was the game's
@@ -38,9 +44,6 @@ public:
     virtual bool setPicture(game::ControlRef image, std::string_view path) = 0;
     virtual void endProgram() = 0;
 
-    // The hit test: the control shown on top at a point, as the window is laid out at this
-    // moment; none over the window's own background or anything not the form's.
-    virtual std::optional<game::ControlRef> controlAt(Point at) = 0;
     // Where a key's press of the control presses it.
     virtual Point centre(game::ControlRef control) const = 0;
 

@@ -17,6 +17,9 @@ private slots:
     void mouseRaisesEventsInTheRuntimesOrder();
     void secondPressIsCloseInTimeAndPlace_data();
     void secondPressIsCloseInTimeAndPlace();
+    void driverRaisesTheEventsOfAPress_data();
+    void driverRaisesTheEventsOfAPress();
+    void driverHandsTheFocusOnAfterAHandler();
 
     void numbersAreWrittenInTheDigitsAskedFor_data();
     void numbersAreWrittenInTheDigitsAskedFor();

@@ -188,8 +188,7 @@ void WindowTest::pointerSequences() {
             return;
     }
     QCOMPARE(window.caption(LB3), score);
-    for (const QLabel* copy :
-         window.game.form.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    for (const QLabel* copy : window.game.form.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         QVERIFY2(copy->isHidden(), "a copy of a tile is still carried");
     for (int k = 0; k <= 9; ++k)
         QCOMPARE(window.widget(LB(k))->cursor().shape(), Qt::ArrowCursor);
