@@ -1,6 +1,6 @@
 // What screen readers and the keyboard find on the page: each control's role, name and state
 // as ARIA, told again only where it changed; the one control that holds the focus; and the
-// keys, each press through the events a click or a drag onto the answer box raises.
+// page's keys and a screen reader's presses, handed to the driver.
 #include "form.h"
 
 #include "dom.h"
@@ -14,15 +14,7 @@ using emscripten::val;
 
 namespace web {
 
-namespace {
-
-std::pair<double, double> centreOf(const val& element) {
-    const val box = element.call<val>("getBoundingClientRect");
-    return {(box["left"].as<double>() + box["right"].as<double>()) / 2,
-            (box["top"].as<double>() + box["bottom"].as<double>()) / 2};
-}
-
-} // namespace
+namespace {} // namespace
 
 bool Form::shown(game::ControlRef control) const {
     return this->control(control).visible;
@@ -40,7 +32,7 @@ std::string Form::text(game::ControlRef control) const {
 void Form::describe() {
     for (auto& [id, control] : controls_)
         describe(control);
-    if (focusable_ && focused() != focusable_) {
+    if (focusable_ && controlOf(document()["activeElement"]) != focusable_) {
         focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
         focusable_ = nullptr;
     }
@@ -75,25 +67,36 @@ void Form::describe(Control& control) {
     }
 }
 
+void Form::handled() {
+    describe();
+}
+
 // Only the control with the focus can take it: a control that could would be the target of
 // a finger that touches near it (the browser's touch adjustment), and the mouse and touch
 // play as they did without a keyboard.
-void Form::focus(Control& control) {
-    if (focusable_ && focusable_ != &control)
+void Form::focus(game::ControlRef control) {
+    Control& focused = this->control(control);
+    if (focusable_ && focusable_ != &focused)
         focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
-    focusable_ = &control;
-    control.element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
+    focusable_ = &focused;
+    focused.element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
     val options = val::object();
     options.set("preventScroll", true);
-    control.element.call<void>("focus", options);
+    focused.element.call<void>("focus", options);
 }
 
-Form::Control* Form::focused() {
-    return controlOf(document()["activeElement"]);
+std::optional<game::ControlRef> Form::focused() const {
+    const Control* on = controlOf(document()["activeElement"]);
+    return on ? std::optional(on->ref) : std::nullopt;
 }
 
-// Tab, the arrow keys, Enter and Space, without Ctrl, Alt or Meta, on the form; none during a
-// press of the pointer.
+form::Point Form::centre(game::ControlRef control) const {
+    const val box = this->control(control).element.call<val>("getBoundingClientRect");
+    return {(box["left"].as<double>() + box["right"].as<double>()) / 2,
+            (box["top"].as<double>() + box["bottom"].as<double>()) / 2};
+}
+
+// Tab, the arrow keys, Enter and Space, without Ctrl, Alt or Meta, on the form.
 bool Form::keyEvent(const val& event) {
     static const std::map<std::string, form::Key> Keys = {
         {"Tab", form::Key::Tab},          {"ArrowLeft", form::Key::Left},
@@ -101,55 +104,22 @@ bool Form::keyEvent(const val& event) {
         {"ArrowDown", form::Key::Down},   {"Enter", form::Key::Enter},
         {" ", form::Key::Space}};
     const auto found = Keys.find(event["key"].as<std::string>());
-    if (ended_ || found == Keys.end() || event["ctrlKey"].as<bool>() ||
+    if (!driver_ || found == Keys.end() || event["ctrlKey"].as<bool>() ||
         event["altKey"].as<bool>() || event["metaKey"].as<bool>())
         return false;
     // The page's own elements, the problem box's button, keep their keys.
     const val active = document()["activeElement"];
     if (!focused() && !active.isNull() && !active.equals(document()["body"]))
         return false;
-    if (pressed_)
-        return true;
     const form::Key key = found->second == form::Key::Tab && event["shiftKey"].as<bool>()
                               ? form::Key::BackTab
                               : found->second;
-    const Control* on = focused();
-    take(keyboard_.key(key, on ? std::optional(on->ref) : std::nullopt, *this));
-    return true;
+    return driver_->key(key);
 }
 
 void Form::pressEvent(const val& event) {
-    if (Control* target = controlOf(event["target"]); target && !ended_ && !pressed_)
-        pressAsTheMouseDoes(*target);
-}
-
-void Form::take(form::KeyAction action) {
-    switch (action.kind) {
-    case form::KeyAction::Kind::None:
-        break;
-    case form::KeyAction::Kind::Focus:
-        focus(control(action.control));
-        break;
-    case form::KeyAction::Kind::Press:
-        pressAsTheMouseDoes(control(action.control));
-        break;
-    }
-}
-
-// A left press at the control's centre and its release over the control its description
-// names, or over itself: the same path, and so the same events in the same order, as the
-// pointer's, a drop included.
-void Form::pressAsTheMouseDoes(Control& control) {
-    if (!available(control.ref) || !form::pressable(form::access(control.row->name).role))
-        return;
-    const auto [x, y] = centreOf(control.element);
-    pressed_ = &control;
-    button_ = form::Button::Left;
-    pressPoint_ = {x, y};
-    lastPress_ = {};
-    raise(control, control.mouse.press(button_, false));
-    const std::string_view over = form::access(control.row->name).releaseOver;
-    release(over.empty() ? &control : &this->control({over}));
+    if (const Control* target = controlOf(event["target"]); target && driver_)
+        driver_->pressAsTheMouseDoes(target->ref);
 }
 
 } // namespace web

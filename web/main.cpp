@@ -4,12 +4,11 @@
 // are still arriving.
 #include "fit.h"
 #include "form.h"
+#include "page.h"
 #include "pictures.h"
 
-#include "form/bindings.h"
 #include "form/clock_random.h"
-#include "form/cues.h"
-#include "form/digits.h"
+#include "form/game.h"
 #include "form/layout.h"
 
 #include "sound/cues.h"
@@ -59,7 +58,7 @@ form::Digits digitsFromAddress() {
 // The cues in the page's Web Audio (page.js): starting one returns at once.
 class PageSounds final : public form::SoundSink {
 public:
-    void play(form::Cue cue) override { val::module_property("playCue")(int(cue)); }
+    void play(form::Cue cue) override { web::page::playCue(int(cue)); }
 };
 
 // The arrangement the form is first drawn in, as the page's size gives it.
@@ -68,28 +67,26 @@ const form::Arrangement& firstArrangement(const form::FormDescription& descripti
     return arranged ? *arranged->arrangement : form::Own;
 }
 
-struct Game {
-    Game()
-        : random(seedFromAddress()), digits(digitsFromAddress()), description(form::layout(digits)),
-          form(description, firstArrangement(description)), numbers(form, description, digits),
-          cues(numbers), rules(cues, random) {
+// What the game is made of before the form: the draws, the digits and the description.
+struct Setting {
+    form::ClockRandom random{seedFromAddress()};
+    form::Digits digits = digitsFromAddress();
+    const form::FormDescription& description = form::layout(digits);
+};
+
+// The form is made before the game that drives it.
+struct PageForm : Setting {
+    web::Form form{description, firstArrangement(description)};
+};
+
+struct Game : PageForm, form::Game {
+    Game() : form::Game(form, description, digits, random) {
+        form.driveWith(driver);
         if (soundFromAddress())
             cues.playOn(&sounds);
-        form.onEvent([this](game::ControlRef control, form::Event event) {
-            form::raise(rules, control, event);
-        });
     }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
 
-    form::ClockRandom random;
-    form::Digits digits;
-    const form::FormDescription& description;
-    web::Form form;
-    form::NumberDisplay numbers;
     PageSounds sounds;
-    form::Cues cues;
-    game::Form1 rules;
 };
 
 // Lives as long as the page; the page's events reach it once it is started.
@@ -131,6 +128,11 @@ void pressEvent(const val& event) {
         game->form.pressEvent(event);
 }
 
+void pageHidden() {
+    if (started)
+        game->form.hidden();
+}
+
 val array(const std::vector<std::string>& texts) {
     val array = val::array();
     for (const std::string& text : texts)
@@ -158,12 +160,14 @@ val picturePaths() {
 
 } // namespace
 
+// The calls the page makes, as web/page.h lists them.
 EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::function("buildForm", &buildForm);
     emscripten::function("startForm", &startForm);
     emscripten::function("pointerEvent", &pointerEvent);
     emscripten::function("keyEvent", &keyEvent);
     emscripten::function("pressEvent", &pressEvent);
+    emscripten::function("pageHidden", &pageHidden);
     emscripten::function("fit", &fit);
     emscripten::function("measureAhead", &measureAhead);
     emscripten::function("cueSamples", &cueSamples);

@@ -2,6 +2,7 @@
 
 #include "dom.h"
 #include "fonts.h"
+#include "page.h"
 
 #include <emscripten/val.h>
 
@@ -119,7 +120,7 @@ namespace {
 // The segmenter's boundaries inside the run (page.js), as byte offsets into its UTF-8.
 std::vector<std::size_t> breaks(std::string_view run, const char* granularity) {
     return emscripten::convertJSArrayToNumberVector<std::size_t>(
-        val::module_property("textBreaks")(std::string(run), std::string(granularity)));
+        page::textBreaks(std::string(run), granularity));
 }
 
 } // namespace

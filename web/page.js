@@ -1,6 +1,7 @@
 // The page's glue, run before the program: what only JavaScript can do. It reads every picture
 // the program may show and the fonts before the form is built, so that the handlers, which
-// never wait, find them in memory; and it passes the page's pointer events to the form.
+// never wait, find them in memory; and it passes the page's pointer events to the form. Every
+// call between this file and the program is listed in page.h.
 
 // A picture file, decoded: { url, width, height }, or { problem } saying why it cannot be
 // shown, or { unreadable } with what the desktop's reader says of a file it cannot read. The
@@ -231,19 +232,30 @@ Module.textBreaks = (text, granularity) => {
     return offsets;
 };
 
-// Mouse, pen and touch come as pointer events, one path for all three. The page's own
-// reactions (text selection, dragging a picture out, a menu, scrolling) are turned off. The
-// keys the game takes are heard wherever the focus is, and are the game's alone.
+// Mouse, pen and touch come as pointer events, one path for all three: a press begins on the
+// form, and is followed wherever its pointer goes on the page, over the problem box too. The
+// page's own reactions (text selection, dragging a picture out, a menu, scrolling) are turned
+// off on the form. The keys the game takes are heard wherever the focus is, and are the game's
+// alone. A page hidden lets go of its press. The calls to the program are listed in page.h.
 function listen(form) {
     document.addEventListener("keydown", event => {
         if (Module.keyEvent(event))
             event.preventDefault();
     });
-    for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"])
-        form.addEventListener(type, event => {
-            event.preventDefault();
+    form.addEventListener("pointerdown", event => {
+        event.preventDefault();
+        Module.pointerEvent(event);
+    });
+    for (const type of ["pointermove", "pointerup", "pointercancel"])
+        document.addEventListener(type, event => {
+            if (form.contains(event.target))
+                event.preventDefault();
             Module.pointerEvent(event);
         });
+    document.addEventListener("visibilitychange", () => {
+        if (document.hidden)
+            Module.pageHidden();
+    });
     for (const type of ["mousedown", "contextmenu", "dragstart", "auxclick", "dblclick"])
         form.addEventListener(type, event => event.preventDefault());
     // A click that no pointer made (detail 0) is a screen reader's press of a control.

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "page.h"
+
 #include "form/layout.h"
 #include "form/problems.h"
 
@@ -46,7 +48,7 @@ std::vector<std::string> picturePaths() {
 }
 
 Picture LoadPicture(std::string_view path) {
-    const val loaded = val::module_property("pictures").call<val>("get", relative(path));
+    const val loaded = page::picture(relative(path));
     if (loaded.isUndefined())
         return {.problem = "it was not fetched when the page loaded"};
     if (!loaded["problem"].isUndefined())

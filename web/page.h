@@ -1,0 +1,52 @@
+// Every call between the program and the page's JavaScript, in one place.
+//
+// The page calls the program (main.cpp binds them on Module):
+//   buildForm()            once the fonts and the form's own pictures are in: the form, hidden
+//   startForm()            once every picture is in: Load, then the form shown
+//   fit()                  at every change of the page's size or of the browser's zoom
+//   pointerEvent(event)    pointerdown on the form; pointermove, pointerup and pointercancel
+//                          anywhere on the page
+//   keyEvent(event)        keydown anywhere; true when the key was the game's
+//   pressEvent(event)      a click no pointer made: a screen reader's press
+//   pageHidden()           the page was hidden, as a window minimized
+//   measureAhead()         while the page is idle; false once nothing is left to measure
+//   cueSamples(cue)        the samples of a sound cue, at cueSampleRate
+//   formPicturePaths(), picturePaths()   the pictures to have in memory before each of the two
+// and index.html gives Module.picturesFile (the fetch of the pictures' file) and loadFailed().
+//
+// The program calls the page (page.js), through the functions below alone.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace web::page {
+
+// Hands the form's pointer events and the page's keys to the program.
+inline void listen(const emscripten::val& form) {
+    emscripten::val::module_property("listen")(form);
+}
+// The box goes away when its button is clicked.
+inline void hideOnClick(const emscripten::val& button, const emscripten::val& box) {
+    emscripten::val::module_property("hideOnClick")(button, box);
+}
+// Closes the window where the page may: an installed app's, or one a script opened.
+inline void closeWindow() {
+    emscripten::val::module_property("closeWindow")();
+}
+// Starts a sound cue (form::Cue's number); there is no such call without "?sound=1".
+inline void playCue(int cue) {
+    emscripten::val::module_property("playCue")(cue);
+}
+// Where the text may break, "word" or "grapheme": byte offsets into its UTF-8.
+inline emscripten::val textBreaks(const std::string& text, const std::string& granularity) {
+    return emscripten::val::module_property("textBreaks")(text, granularity);
+}
+// A picture fetched when the page loaded, by its path: { url, sharpUrl, width, height },
+// { problem } or { unreadable }; undefined for one not fetched.
+inline emscripten::val picture(const std::string& path) {
+    return emscripten::val::module_property("pictures").call<emscripten::val>("get", path);
+}
+
+} // namespace web::page
