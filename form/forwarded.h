@@ -1,5 +1,5 @@
 // The base of the controls that stand between the rules and a window to change some of the
-// operations on the way (the sound cues, the digits): every operation forwarded unchanged.
+// operations on the way (the digits): every operation forwarded unchanged.
 #pragma once
 
 #include "game/controls.h"

@@ -3,7 +3,7 @@
 // element of its own, placed by us: the browser neither wraps nor moves the text.
 #pragma once
 
-#include "measure.h"
+#include "text_measure.h"
 
 #include "form/description.h"
 

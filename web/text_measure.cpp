@@ -1,4 +1,4 @@
-#include "measure.h"
+#include "text_measure.h"
 
 #include "dom.h"
 #include "fonts.h"
