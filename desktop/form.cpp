@@ -10,7 +10,6 @@
 #include "form/problems.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>

@@ -11,7 +11,6 @@
 #include "game/integer.h"
 #include "game/messages.h"
 
-#include <cmath>
 #include <utility>
 
 using emscripten::val;
