@@ -4,6 +4,7 @@
 #include "colours.h"
 #include "frame.h"
 #include "text.h"
+#include "window_system.h"
 
 #include "form/access.h"
 #include "form/arrangements.h"
@@ -153,12 +154,18 @@ void Form::hideEvent(QHideEvent* event) {
 }
 
 // The window itself holds the focus until the first Tab: no control shows a focus ring before
-// the keyboard is used.
+// the keyboard is used. Where no window manager would maximize it (a kiosk's bare X session),
+// the window takes the screen's available area itself.
 void Form::start() {
     if (driver_)
         driver_->load();
     setFocus(Qt::OtherFocusReason);
-    showMaximized();
+    if (windowManagerRuns()) {
+        showMaximized();
+        return;
+    }
+    setGeometry(screen()->availableGeometry());
+    show();
 }
 
 void Form::pressAsTheMouseDoes(const QWidget* control) const {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -9,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +85,36 @@ std::vector<std::string_view> namedPlatforms(std::string_view list) {
 }
 
 } // namespace
+
+// A window manager that follows the desktop's conventions names its window on the root
+// window's _NET_SUPPORTING_WM_CHECK.
+bool windowManagerRuns() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        return true;
+    int number = 0;
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, &number), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return true;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
+    for (; screens.rem && number > 0; --number)
+        xcb_screen_next(&screens);
+    constexpr std::string_view Name = "_NET_SUPPORTING_WM_CHECK";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection.get(),
+                              xcb_intern_atom(connection.get(), 1, Name.size(), Name.data()),
+                              nullptr),
+        std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE || !screens.rem)
+        return false;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+        xcb_get_property_reply(connection.get(),
+                               xcb_get_property(connection.get(), 0, screens.data->root, atom->atom,
+                                                XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        std::free);
+    return property && xcb_get_property_value_length(property.get()) > 0;
+}
 
 std::string whyNoWindow() {
     if (const std::string_view named = variable("QT_QPA_PLATFORM"); !named.empty()) {

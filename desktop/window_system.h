@@ -11,4 +11,8 @@ namespace desktop {
 // the platform Qt will use can start.
 std::string whyNoWindow();
 
+// Whether the X display the program shows its window on has a window manager, which alone
+// maximizes a window that asks to be; true on every other platform.
+bool windowManagerRuns();
+
 } // namespace desktop
