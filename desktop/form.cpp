@@ -297,10 +297,11 @@ std::optional<game::ControlRef> Form::controlAt(form::Point at) const {
     return ref.name.empty() ? std::nullopt : std::optional(ref);
 }
 
-form::Point Form::centre(game::ControlRef control) const {
+form::Box Form::box(game::ControlRef control) const {
     const QWidget* widget = this->control(control);
-    const QPointF centre = widget->mapToGlobal(QRectF(widget->rect()).center());
-    return {centre.x(), centre.y()};
+    const QPointF topLeft = widget->mapToGlobal(QPointF(0, 0));
+    return {topLeft.x(), topLeft.y(), topLeft.x() + widget->width(),
+            topLeft.y() + widget->height()};
 }
 
 void Form::carry(game::ControlRef tile, form::Point pressedAt) {

@@ -72,7 +72,7 @@ public:
     // Points are on the screen, in global coordinates. The control shown on top at a point,
     // as the window is laid out now.
     std::optional<game::ControlRef> controlAt(form::Point at) const;
-    form::Point centre(game::ControlRef control) const override;
+    form::Box box(game::ControlRef control) const override;
     void carry(game::ControlRef tile, form::Point pressedAt) override;
     void follow(form::Point pointer) override;
     void putDown() override;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QStyleHints>
 
 namespace desktop {
@@ -17,6 +18,18 @@ form::Button buttonOf(const QMouseEvent& event) {
         return form::Button::Right;
     default:
         return form::Button::Middle;
+    }
+}
+
+// Qt makes the mouse's events of a finger's and a pen's.
+form::Device deviceOf(const QMouseEvent& event) {
+    switch (event.pointingDevice()->pointerType()) {
+    case QPointingDevice::PointerType::Finger:
+        return form::Device::Touch;
+    case QPointingDevice::PointerType::Pen:
+        return form::Device::Pen;
+    default:
+        return form::Device::Mouse;
     }
 }
 
@@ -39,14 +52,16 @@ bool pointerEvent(form::Driver& driver, QEvent* event,
     case QEvent::MouseButtonPress: {
         const auto& mouse = *static_cast<QMouseEvent*>(event);
         const form::Point at = globalPoint(mouse);
-        driver.press(Mouse, buttonOf(mouse), at, double(mouse.timestamp()), under(at));
+        driver.press(Mouse, buttonOf(mouse), at, double(mouse.timestamp()), under(at),
+                     deviceOf(mouse));
         return true;
     }
     case QEvent::MouseButtonDblClick:
         return true;
     case QEvent::MouseButtonRelease: {
         const auto& mouse = *static_cast<QMouseEvent*>(event);
-        driver.release(Mouse, buttonOf(mouse), under(globalPoint(mouse)));
+        const form::Point at = globalPoint(mouse);
+        driver.release(Mouse, buttonOf(mouse), at, under(at));
         return true;
     }
     case QEvent::MouseMove:

@@ -25,7 +25,7 @@ const Driver::Press* Driver::holder() const {
 // frame; any other press is on the window's background, and its events go nowhere. Only one
 // pointer at a time presses a control: another pointer's press on one is ignored.
 void Driver::press(int pointer, Button button, Point at, double milliseconds,
-                   std::optional<game::ControlRef> on) {
+                   std::optional<game::ControlRef> on, Device device) {
     if (ended_)
         return;
     // A button the pointer holds already goes down again: its release never came.
@@ -42,18 +42,19 @@ void Driver::press(int pointer, Button button, Point at, double milliseconds,
     }
     const ControlDescription* row = on ? find(description_, on->name) : nullptr;
     if (!row || row->kind == Kind::Frame || !runtime_.available(*on)) {
-        presses_[pointer] = Press{std::nullopt, at, {}};
+        presses_[pointer] = Press{std::nullopt, at, device, {}};
         presses_[pointer].held[std::size_t(button)] = true;
         doubleClicks_.forget();
         return;
     }
     if (holder())
         return;
-    begin(pointer, *on, button, at, doubleClicks_.second(*on, button, milliseconds, at));
+    begin(pointer, *on, button, at, device, doubleClicks_.second(*on, button, milliseconds, at));
 }
 
-void Driver::begin(int pointer, game::ControlRef control, Button button, Point at, bool second) {
-    Press& press = presses_[pointer] = Press{control, at, {}};
+void Driver::begin(int pointer, game::ControlRef control, Button button, Point at, Device device,
+                   bool second) {
+    Press& press = presses_[pointer] = Press{control, at, device, {}};
     press.held[std::size_t(button)] = true;
     raise(control, mouse_.press(button, second));
 }
@@ -66,21 +67,22 @@ void Driver::move(int pointer, Point at) {
 
 // A release of a button the pointer does not hold, as a toolkit may report one, still goes
 // where the press went.
-void Driver::release(int pointer, Button button, std::optional<game::ControlRef> over) {
-    if (presses_.count(pointer))
-        letGo(pointer, button, over);
+void Driver::release(int pointer, Button button, Point at, std::optional<game::ControlRef> over) {
+    if (const auto found = presses_.find(pointer); found != presses_.end())
+        letGo(pointer, button, {over, at, found->second.device});
 }
 
-void Driver::releaseAll(int pointer, std::optional<game::ControlRef> over) {
+void Driver::releaseAll(int pointer, Point at, std::optional<game::ControlRef> over) {
     for (const Button button : {Button::Left, Button::Right, Button::Middle})
         if (presses_.count(pointer) && presses_.at(pointer).held[std::size_t(button)])
-            letGo(pointer, button, over);
+            letGo(pointer, button, {over, at, presses_.at(pointer).device});
 }
 
+// A cancelled press comes up outside every control.
 void Driver::cancel(int pointer) {
     for (const Button button : {Button::Left, Button::Right, Button::Middle})
         if (presses_.count(pointer) && presses_.at(pointer).held[std::size_t(button)])
-            letGo(pointer, button, std::nullopt);
+            letGo(pointer, button, {});
 }
 
 void Driver::cancelAll() {
@@ -90,7 +92,7 @@ void Driver::cancelAll() {
 
 // The press is over before the handlers of its last release run. Whatever they did, the
 // carried copy goes with the press.
-void Driver::letGo(int pointer, Button button, std::optional<game::ControlRef> over) {
+void Driver::letGo(int pointer, Button button, Release release) {
     Press& press = presses_.at(pointer);
     press.held[std::size_t(button)] = false;
     const std::optional<game::ControlRef> control = press.control;
@@ -99,9 +101,10 @@ void Driver::letGo(int pointer, Button button, std::optional<game::ControlRef> o
         presses_.erase(pointer);
     if (!control)
         return;
-    releasedOver_ = over;
-    raise(*control, mouse_.release(button, over == control));
-    releasedOver_.reset();
+    const bool inside = release.over == control;
+    released_ = std::move(release);
+    raise(*control, mouse_.release(button, inside));
+    released_.reset();
     if (last && dragged_) {
         dragged_.reset();
         runtime_.putDown();
@@ -165,9 +168,11 @@ void Driver::pressAsTheMouseDoes(game::ControlRef control) {
         !runtime_.available(control))
         return;
     doubleClicks_.forget();
-    begin(KeyPointer, control, Button::Left, runtime_.centre(control), false);
+    const Point centre = runtime_.box(control).centre();
+    begin(KeyPointer, control, Button::Left, centre, Device::Mouse, false);
     const std::string_view over = access(row->name).releaseOver;
-    letGo(KeyPointer, Button::Left, over.empty() ? control : game::ControlRef{over});
+    letGo(KeyPointer, Button::Left,
+          {over.empty() ? control : game::ControlRef{over}, centre, Device::Mouse});
 }
 
 void Driver::setCaption(game::ControlRef control, std::string_view text) {
@@ -193,7 +198,7 @@ bool Driver::setPicture(game::ControlRef image, std::string_view path) {
 // A press of another button on the tile being carried carries it on from where it is.
 void Driver::beginDrag(game::ControlRef control) {
     if (dragged_ != control)
-        runtime_.carry(control, holder() ? holder()->at : runtime_.centre(control));
+        runtime_.carry(control, holder() ? holder()->at : runtime_.box(control).centre());
     dragged_ = control;
 }
 
@@ -204,7 +209,13 @@ void Driver::endDrag(game::ControlRef control) {
         return;
     dragged_.reset();
     runtime_.putDown();
-    drop_ = releasedOver_;
+    if (!released_)
+        return;
+    drop_ = released_->over;
+    const game::ControlRef target{access(control.name).releaseOver};
+    if (released_->device != Device::Mouse && !target.name.empty() && released_->over != target &&
+        runtime_.box(target).distance(released_->at) <= FingerReach)
+        drop_ = target;
 }
 
 // No further event runs.

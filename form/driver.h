@@ -9,7 +9,9 @@
 // pointer's press on one is ignored meanwhile, and so is every key. A press ends however the
 // pointer lets go: a release anywhere, a cancel, the window hidden, or a button it holds going
 // down again, whose release never came. A tile's DragDrop comes after the handlers of its
-// MouseUp, on the control under the pointer where it came up, as the window is laid out then.
+// MouseUp, on the control under the pointer where it came up, as the window is laid out then;
+// a finger's or a pen's, up to FingerReach from the control the tile is dropped on (the
+// answer box), on that control.
 #pragma once
 
 #include "bindings.h"
@@ -27,6 +29,10 @@
 
 namespace form {
 
+// How far off the answer box a finger or a pen may let go of a tile: it hides the tile and
+// the box's edge. In the runtime's pixels, a CSS pixel's size.
+inline constexpr double FingerReach = 20;
+
 class Driver final : public game::Controls {
 public:
     Driver(const FormDescription& description, Runtime& runtime, DoubleClick rule = {});
@@ -39,12 +45,12 @@ public:
     // A button goes down at a point, at a time in milliseconds, or comes up; over the control
     // the runtime finds under the pointer, or none.
     void press(int pointer, Button button, Point at, double milliseconds,
-               std::optional<game::ControlRef> on);
+               std::optional<game::ControlRef> on, Device device = Device::Mouse);
     void move(int pointer, Point at);
-    void release(int pointer, Button button, std::optional<game::ControlRef> over);
+    void release(int pointer, Button button, Point at, std::optional<game::ControlRef> over);
     // Every button the pointer holds comes up, for a toolkit that tells of the pointer's last
     // release alone.
-    void releaseAll(int pointer, std::optional<game::ControlRef> over);
+    void releaseAll(int pointer, Point at, std::optional<game::ControlRef> over);
     // Every button the pointer holds is let go outside every control.
     void cancel(int pointer);
     void cancelAll();
@@ -71,13 +77,21 @@ private:
     struct Press {
         std::optional<game::ControlRef> control; // none on the window's background
         Point at;
+        Device device;
         std::array<bool, 3> held;
+    };
+    // Where the button being let go came up, for the drag it ends.
+    struct Release {
+        std::optional<game::ControlRef> over;
+        Point at;
+        Device device;
     };
     static constexpr int KeyPointer = -1;
 
     const Press* holder() const;
-    void begin(int pointer, game::ControlRef control, Button button, Point at, bool second);
-    void letGo(int pointer, Button button, std::optional<game::ControlRef> over);
+    void begin(int pointer, game::ControlRef control, Button button, Point at, Device device,
+               bool second);
+    void letGo(int pointer, Button button, Release release);
     void raise(game::ControlRef control, const std::vector<Event>& events);
     void raise(game::ControlRef control, Event event);
     void take(KeyAction action);
@@ -90,8 +104,8 @@ private:
     MouseEvents mouse_;
     std::map<int, Press> presses_; // by pointer
     std::optional<game::ControlRef> dragged_;
-    // Where the button being let go came up, for the drag it ends; then the drop to deliver.
-    std::optional<game::ControlRef> releasedOver_;
+    std::optional<Release> released_;
+    // The drop to deliver.
     std::optional<game::ControlRef> drop_;
     bool ended_ = false;
 };

@@ -9,11 +9,11 @@
 // not the form's.
 //
 // What it is given, in form::Game (form/game.h):
-//   driver.press(pointer, button, at, milliseconds, control under the pointer)
+//   driver.press(pointer, button, at, milliseconds, control under the pointer, device)
 //   driver.move(pointer, at)              while a button is held
-//   driver.release(pointer, button, control under the pointer)
+//   driver.release(pointer, button, at, control under the pointer)
 //                                         wherever the pointer is, the window's edge passed
-//   driver.releaseAll(pointer, control under the pointer)
+//   driver.releaseAll(pointer, at, control under the pointer)
 //                                         the same, for every button the pointer holds
 //   driver.cancel(pointer)                the toolkit took the pointer away
 //   driver.cancelAll()                    the window was hidden or minimized
@@ -44,8 +44,9 @@ public:
     virtual bool setPicture(game::ControlRef image, std::string_view path) = 0;
     virtual void endProgram() = 0;
 
-    // Where a key's press of the control presses it.
-    virtual Point centre(game::ControlRef control) const = 0;
+    // Where the control is shown: a key presses it at its centre, and a finger's drop near it
+    // is a drop on it.
+    virtual Box box(game::ControlRef control) const = 0;
 
     // The copy of a tile that follows the pointer while it is dragged, the pointer holding it
     // where it was pressed; carry again for the same tile carries it on from where it is.

@@ -90,10 +90,10 @@ std::optional<game::ControlRef> Form::focused() const {
     return on ? std::optional(on->ref) : std::nullopt;
 }
 
-form::Point Form::centre(game::ControlRef control) const {
+form::Box Form::box(game::ControlRef control) const {
     const val box = this->control(control).element.call<val>("getBoundingClientRect");
-    return {(box["left"].as<double>() + box["right"].as<double>()) / 2,
-            (box["top"].as<double>() + box["bottom"].as<double>()) / 2};
+    return {box["left"].as<double>(), box["top"].as<double>(), box["right"].as<double>(),
+            box["bottom"].as<double>()};
 }
 
 // Tab, the arrow keys, Enter and Space, without Ctrl, Alt or Meta, on the form.

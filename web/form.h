@@ -71,7 +71,7 @@ public:
     bool setPicture(game::ControlRef image, std::string_view path) override;
     void endProgram() override;
     // Points are in the page's viewport, in CSS pixels.
-    form::Point centre(game::ControlRef control) const override;
+    form::Box box(game::ControlRef control) const override;
     void carry(game::ControlRef tile, form::Point pressedAt) override;
     void follow(form::Point pointer) override;
     void putDown() override;

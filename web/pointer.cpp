@@ -23,6 +23,13 @@ form::Button buttonOf(const val& event) {
     }
 }
 
+form::Device deviceOf(const val& event) {
+    const std::string type = event["pointerType"].as<std::string>();
+    return type == "touch" ? form::Device::Touch
+           : type == "pen" ? form::Device::Pen
+                           : form::Device::Mouse;
+}
+
 // A picture of a tile, to carry under the pointer: a screen reader finds the tile itself.
 val carriedCopy(const val& tile) {
     val copy = tile.call<val>("cloneNode", true);
@@ -57,7 +64,7 @@ void Form::pointerEvent(const val& event) {
         const Control* target = controlOf(event["target"]);
         const bool began = !driver_->pressing();
         driver_->press(pointer, buttonOf(event), at, event["timeStamp"].as<double>(),
-                       target ? std::optional(target->ref) : std::nullopt);
+                       target ? std::optional(target->ref) : std::nullopt, deviceOf(event));
         if (!began || !driver_->pressing())
             return;
         if (event["pointerType"].as<std::string>() == "touch")
@@ -76,7 +83,7 @@ void Form::pointerEvent(const val& event) {
                                   ? controlOf(event["target"])
                               : under_ && under_->at == at ? under_->control
                                                            : hitTest(at);
-        driver_->releaseAll(pointer, over ? std::optional(over->ref) : std::nullopt);
+        driver_->releaseAll(pointer, at, over ? std::optional(over->ref) : std::nullopt);
     } else if (type == "pointercancel") {
         driver_->cancel(pointer);
     }

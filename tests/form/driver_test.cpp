@@ -21,8 +21,8 @@ QString id(ControlRef control) {
     return control.index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(control.index);
 }
 
-// A runtime whose controls lie on a line, one to each unit of x: the hit test finds the
-// control listed at the point's x, and every control is shown and enabled but those listed.
+// A runtime whose controls lie on a line, side by side: the hit test finds the control listed
+// at the point, and every control is shown and enabled but those listed.
 // It records what it is asked to do.
 class FakeRuntime : public form::Runtime {
 public:
@@ -46,14 +46,17 @@ public:
     bool setPicture(ControlRef, std::string_view) override { return true; }
     void endProgram() override { done << "end"; }
     std::optional<ControlRef> controlAt(Point at) const {
-        const int x = int(at.x);
+        if (at.y < 0 || at.y >= 10)
+            return std::nullopt;
+        const int x = int(at.x / 100);
         return x >= 0 && x < int(row.size()) ? std::optional(row[x]) : std::nullopt;
     }
-    Point centre(ControlRef control) const override {
+    // Each control a hundred pixels wide, ten high.
+    form::Box box(ControlRef control) const override {
         for (int x = 0; x < int(row.size()); ++x)
             if (row[x] == control)
-                return {x + 0.5, 0};
-        return {-1, 0};
+                return {x * 100.0, 0, x * 100.0 + 100, 10};
+        return {};
     }
     void carry(ControlRef tile, Point) override { done << "carry " + id(tile); }
     void follow(Point) override {}
@@ -82,15 +85,17 @@ struct Driven {
     QStringList events;
 };
 
-// The x of each place on the fake's line.
-const std::map<QString, double> Places = {{"LB(3)", 0.5}, {"LB(5)", 1.5},  {"LB4", 2.5},
-                                          {"LB2", 3.5},   {"Frame1", 4.5}, {"out", 9}};
+// Each place on the fake's line; "LB4+12" is 12 pixels below the answer box.
+const std::map<QString, Point> Places = {
+    {"LB(3)", {50, 5}},   {"LB(5)", {150, 5}}, {"LB4", {250, 5}},      {"LB2", {350, 5}},
+    {"Frame1", {450, 5}}, {"out", {900, 5}},   {"LB4+12", {250, 22}}, {"LB4+90", {250, 100}}};
 
 } // namespace
 
 void RuntimeTest::driverRaisesTheEventsOfAPress_data() {
     // Each step: "down P B", "up P B" (pointer P, button L, R or M, at the place named after
-    // it: "down 1 L LB(3)"), "all P place" (every button up), "cancel P", "hide" (the window),
+    // it: "down 1 L LB(3)"), "touch P B" (a finger's press), "all P place" (every button up),
+    // "cancel P", "hide" (the window),
     // "key" (Enter), "off X" (control X disabled), "soon" (the next press comes within the
     // double-click time; presses stand apart otherwise).
     QTest::addColumn<QStringList>("steps");
@@ -144,6 +149,18 @@ void RuntimeTest::driverRaisesTheEventsOfAPress_data() {
         << QStringList{"down 1 L LB2", "down 1 R LB2", "all 1 LB2"}
         << QStringList{"LB2 MouseDown", "LB2 MouseDown", "LB2 MouseUp", "LB2 Click", "LB2 MouseUp"}
         << QStringList{};
+    QTest::newRow("a finger's drop just off the answer box is on it")
+        << QStringList{"touch 1 L LB(3)", "up 1 L LB4+12"}
+        << QStringList{"LB(3) MouseDown", "LB(3) MouseUp", "LB4 DragDrop"}
+        << QStringList{"carry LB(3)", "put down"};
+    QTest::newRow("a finger's drop far off it is not")
+        << QStringList{"touch 1 L LB(3)", "up 1 L LB4+90"}
+        << QStringList{"LB(3) MouseDown", "LB(3) MouseUp"}
+        << QStringList{"carry LB(3)", "put down"};
+    QTest::newRow("the mouse's just off it is not")
+        << QStringList{"down 1 L LB(3)", "up 1 L LB4+12"}
+        << QStringList{"LB(3) MouseDown", "LB(3) MouseUp"}
+        << QStringList{"carry LB(3)", "put down"};
     QTest::newRow("keys do nothing during a press")
         << QStringList{"down 1 L LB(3)", "key", "up 1 L out"}
         << QStringList{"LB(3) MouseDown", "LB(3) MouseUp"}
@@ -168,15 +185,17 @@ void RuntimeTest::driverRaisesTheEventsOfAPress() {
     bool soon = false;
     for (const QString& step : steps) {
         const QStringList w = step.split(u' ');
-        const auto at = [&w](int i) { return Point{Places.at(w[i]), 0}; };
-        now += w[0] == "down" && !std::exchange(soon, false) ? 600 : 10;
-        if (w[0] == "down")
+        const auto at = [&w](int i) { return Places.at(w[i]); };
+        now += (w[0] == "down" || w[0] == "touch") && !std::exchange(soon, false) ? 600 : 10;
+        if (w[0] == "down" || w[0] == "touch")
             driven.driver.press(w[1].toInt(), Buttons.at(w[2]), at(3), now,
-                                driven.runtime.controlAt(at(3)));
+                                driven.runtime.controlAt(at(3)),
+                                w[0] == "touch" ? form::Device::Touch : form::Device::Mouse);
         else if (w[0] == "up")
-            driven.driver.release(w[1].toInt(), Buttons.at(w[2]), driven.runtime.controlAt(at(3)));
+            driven.driver.release(w[1].toInt(), Buttons.at(w[2]), at(3),
+                                  driven.runtime.controlAt(at(3)));
         else if (w[0] == "all")
-            driven.driver.releaseAll(w[1].toInt(), driven.runtime.controlAt(at(2)));
+            driven.driver.releaseAll(w[1].toInt(), at(2), driven.runtime.controlAt(at(2)));
         else if (w[0] == "cancel")
             driven.driver.cancel(w[1].toInt());
         else if (w[0] == "hide")
@@ -201,8 +220,8 @@ void RuntimeTest::driverHandsTheFocusOnAfterAHandler() {
         if (control == game::LB2 && event == Event::Click)
             driven.runtime.disabled.insert("LB2");
     });
-    driven.driver.press(1, Button::Left, {3.5, 0}, 0, game::LB2);
-    driven.driver.release(1, Button::Left, game::LB2);
+    driven.driver.press(1, Button::Left, {350, 5}, 0, game::LB2);
+    driven.driver.release(1, Button::Left, {350, 5}, game::LB2);
     QVERIFY(driven.runtime.focusedOn);
     QVERIFY(!(*driven.runtime.focusedOn == game::LB2));
 }

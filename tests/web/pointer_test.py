@@ -83,6 +83,9 @@ class Player:
             return box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
         if name == "LB4-after-resize":
             return self.after_resize
+        if name.startswith("LB4+"):
+            left, top, width, height = self.page.state()["controls"]["LB4"]["box"]
+            return left + width / 2, top + height + int(name[4:])
         return self.page.centre(self.control(name))
 
     def problem_box(self):

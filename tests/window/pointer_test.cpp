@@ -112,6 +112,11 @@ private:
             return {-20, -20};
         if (name == "LB4-after-resize")
             return afterResize;
+        if (name.startsWith("LB4+")) {
+            const QWidget* box = window.widget(LB4);
+            return box->mapTo(&window.game.form, QPoint(box->width() / 2, box->height())) +
+                   QPoint(0, name.mid(4).toInt());
+        }
         if (name == "right" || name == "wrong")
             return window.centre(tile(name));
         if (name.startsWith("LB("))
