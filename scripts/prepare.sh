@@ -7,10 +7,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # The game in a window. make: cmake's default generator; libxcb1-dev: the program asks libxcb
 # whether a display can be reached before Qt starts; qt6-multimedia-dev: the sound cues, in a
-# module loaded only with --sound. Qt finds Thai words, where a line may break, through
-# libthai, which it loads at run time.
-packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev fonts-thai-tlwg
-    fonts-liberation libthai0 fonts-dejavu-core)
+# module loaded only with --sound. The fonts and libthai, which the program reads only at run
+# time, are those the .deb depends on.
+packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev
+    $(grep -v '^#' packaging/runtime-depends))
 # The page: emscripten (and the module of Node it needs), the font files the page serves
 # (Loma as TrueType), Python's fontTools and Brotli to cut them down to woff2 and Pillow to
 # store the banner as PNG, brotli and gzip for the site's precompressed copies, and python3

@@ -18,9 +18,46 @@ package=$(ls "$root"/out/mypabu_*.deb)
 lintian --fail-on error,warning --display-info "$package" || fail "lintian found errors or warnings"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6gui6 libxcb1 fonts-thai-tlwg fonts-liberation libthai0; do
+runtime_depends=$(grep -v '^#' "$here/../../packaging/runtime-depends")
+for needed in libqt6widgets6 libqt6gui6 libxcb1 fonts-thai-tlwg fonts-liberation libthai0 \
+    $runtime_depends; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+
+# The font packages the .deb brings: those it depends on, and the ones they depend on as this
+# machine has them (fonts-thai-tlwg's Loma comes as fonts-tlwg-loma-ttf, say).
+names() { tr ',|' '\n\n' | sed 's/([^)]*)//g' | awk '{ print $1 }'; }
+brought=()
+bring() {
+    local name
+    for name in "$@"; do
+        [[ $name == fonts-* && " ${brought[*]} " != *" $name "* ]] || continue
+        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' ||
+            continue
+        brought+=("$name")
+        bring $(dpkg-query -W -f='${Depends}' "$name" | names)
+    done
+}
+bring $(names <<<"$depends")
+# Each face the game asks for, bold or not, finds its Latin letters and digits and its Thai
+# ones in those packages' files, as fontconfig chooses here: a face this machine has from
+# elsewhere would draw the game differently where only the .deb's fonts are installed. The
+# problem box is drawn in Qt's own face.
+faces=$(sed -n 's/.*constexpr Font [A-Za-z0-9]*{"\([^"]*\)", [0-9]*, \([0-9]*\),.*/\2 \1/p' \
+    "$here/../../form/layout.cpp")
+[[ -n $faces ]] || fail "no faces found in form/layout.cpp"
+while read -r weight face; do
+    ((weight >= 700)) && face+=:bold
+    for letters in "" ":charset=e01 e51"; do
+        file=$(readlink -f "$(fc-match -f '%{file}' "$face$letters")")
+        owner=$(dpkg -S "$file" 2>/dev/null | cut -d: -f1) ||
+            fail "\"$face$letters\" is drawn from $file, of no package"
+        [[ " ${brought[*]} " == *" $owner "* ]] ||
+            fail "\"$face$letters\" is drawn from $file, of $owner, which the package does not" \
+                "bring: ${brought[*]}"
+        echo "\"$face$letters\": $file, of $owner"
+    done
+done < <(printf '%s\n' "$faces" "400 Sans Serif" | sort -u)
 
 dpkg-deb -x "$package" "$root/tree"
 usr=$root/tree/usr
