@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb from a build tree and checks it as Debian and software centres do: lintian
 # with no error or warning, AppStream compose with no hint. Then checks its dependencies and
-# desktop files, unpacks it into a temporary root, and plays one question in the unpacked
-# program in a real window.
+# desktop files, unpacks it into a temporary root, plays one question in the unpacked program
+# in a real window, and finds its window drawn as the built program's.
 set -euo pipefail
 build=$1
 here=$(dirname "$0")
@@ -114,3 +114,5 @@ for wanted in '<icon type="cached" width="128"' '<summary xml:lang="th">' '<scre
 done
 
 "$here/../../scripts/with-xvfb" bash "$here/../real_window/play_under_xvfb.sh" "$usr/games/mypabu"
+"$here/../../scripts/with-xvfb" --screen 1920x1080 bash "$here/draws_as_built.sh" \
+    "$build/mypabu" "$usr/games/mypabu" "${brought[@]}"
