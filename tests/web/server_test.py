@@ -1,6 +1,6 @@
 """The built site served a real server's way, by scripts/serve-web and by Debian's nginx with
-the configuration the README gives (web/nginx.conf), checked over HTTP and played in
-Chromium headless.
+the configuration the README gives (web/nginx.conf, and web/nginx-brotli.conf with the
+brotli_static module loaded), checked over HTTP and played in Chromium headless.
 
 Run by ctest: server_test.py --site DIR.
 Every file of the site comes with its type, a validator that a second request sends back
@@ -9,25 +9,23 @@ share one kept-alive connection; and a question plays through each server.
 """
 
 import argparse
+import functools
 import gzip
 import http.client
 import os
 import shutil
-import socket
 import stat
-import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import brotli
 
 import browser
+import servers
 
 SITE = None
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-FOLDER = "mypabu-web-1.0.0"
+FOLDER = servers.FOLDER
 
 # Each kind of file of the site: one of its files, its type, and whether it is compressible.
 FILES = [
@@ -47,64 +45,11 @@ FILES = [
 DECODE = {None: lambda data: data, "gzip": gzip.decompress, "br": brotli.decompress}
 
 
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
-def wait_for(port, process):
-    for _ in range(200):
-        if process.poll() is not None:
-            raise RuntimeError(f"the server stopped: {process.returncode}")
-        try:
-            socket.create_connection(("127.0.0.1", port), timeout=1).close()
-            return
-        except OSError:
-            time.sleep(0.05)
-    raise RuntimeError("the server did not start")
-
-
-def start_serve_web(root, port):
-    """./play --web's server on the site."""
-    process = subprocess.Popen(
-        [sys.executable, os.path.join(ROOT, "scripts", "serve-web"), "--directory",
-         os.path.join(root, FOLDER), "--port", str(port)],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return process, f"http://127.0.0.1:{port}/"
-
-
-def start_nginx(root, port):
-    """Debian's nginx, a process of the test's own, with the README's configuration for the
-    site's folder."""
-    config = os.path.join(root, "nginx.conf")
-    temp = {name: os.path.join(root, name) for name in
-            ["client_body", "proxy", "fastcgi", "uwsgi", "scgi"]}
-    with open(config, "w", encoding="utf-8") as file:
-        file.write(f"""
-user root root;
-worker_processes 1;
-pid {root}/nginx.pid;
-error_log {root}/error.log;
-events {{ worker_connections 64; }}
-http {{
-    access_log {root}/access.log;
-    {"".join(f"{name}_temp_path {path}; " for name, path in temp.items())}
-    server {{
-        listen 127.0.0.1:{port};
-        root {root};
-        location /{FOLDER}/ {{ include {ROOT}/web/nginx.conf; }}
-    }}
-}}
-""")
-    process = subprocess.Popen(
-        [shutil.which("nginx") or "/usr/sbin/nginx", "-p", root, "-e", f"{root}/error.log",
-         "-c", config, "-g", "daemon off;"],
-        stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
-    return process, f"http://127.0.0.1:{port}/{FOLDER}/"
-
-
-SERVERS = [("serve-web", start_serve_web, "br"), ("nginx", start_nginx, "gzip")]
+# Each server, and the coding it sends a browser that accepts both: nginx sends the .br copies
+# only where its brotli_static module is loaded, and still starts where it is not.
+SERVERS = [("serve-web", servers.start_serve_web, "br"),
+           ("nginx", servers.start_nginx, "gzip"),
+           ("nginx with brotli_static", functools.partial(servers.start_nginx, brotli=True), "br")]
 
 
 class ServerTest(unittest.TestCase):
@@ -120,14 +65,8 @@ class ServerTest(unittest.TestCase):
         shutil.rmtree(self.root, ignore_errors=True)
 
     def start(self, starter):
-        port = free_port()
-        process, url = starter(self.root, port)
+        process, url = starter(self.root, servers.free_port())
         self.processes.append(process)
-        try:
-            wait_for(port, process)
-        except RuntimeError as error:
-            log = os.path.join(self.root, "error.log")
-            raise RuntimeError(f"{error}: " + (open(log).read() if os.path.exists(log) else ""))
         return url
 
     def test_each_file_comes_with_its_type_validator_and_coding(self):
@@ -177,7 +116,7 @@ class ServerTest(unittest.TestCase):
     def test_nothing_outside_the_site_is_served(self):
         with open(os.path.join(self.root, "secret.txt"), "w", encoding="utf-8") as secret:
             secret.write("not of the site")
-        url = self.start(start_serve_web)
+        url = self.start(servers.start_serve_web)
         connection = http.client.HTTPConnection(url[len("http://"):].rstrip("/"), timeout=10)
         for path in ["/../secret.txt", "/%2e%2e/secret.txt", "/fonts/../../secret.txt",
                      "/missing.js", "/fonts/"]:
