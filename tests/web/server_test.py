@@ -113,13 +113,21 @@ class ServerTest(unittest.TestCase):
                 with self.subTest(file=os.path.relpath(path, SITE)):
                     self.assertTrue(os.stat(path).st_mode & stat.S_IROTH, "not readable by all")
 
+    # Beside the site, a folder whose name begins with the site folder's (an old version kept
+    # when a new one was unpacked): a check by the name's beginning alone would serve it.
     def test_nothing_outside_the_site_is_served(self):
-        with open(os.path.join(self.root, "secret.txt"), "w", encoding="utf-8") as secret:
-            secret.write("not of the site")
+        beside = f"{FOLDER}-old"
+        os.mkdir(os.path.join(self.root, beside))
+        for name in ["secret.txt", f"{beside}/secret.txt", f"{beside}/index.html"]:
+            with open(os.path.join(self.root, name), "w", encoding="utf-8") as secret:
+                secret.write("not of the site")
         url = self.start(servers.start_serve_web)
         connection = http.client.HTTPConnection(url[len("http://"):].rstrip("/"), timeout=10)
         for path in ["/../secret.txt", "/%2e%2e/secret.txt", "/fonts/../../secret.txt",
-                     "/missing.js", "/fonts/"]:
+                     "/missing.js", "/fonts/",
+                     f"/../{beside}/secret.txt", f"/%2e%2e/{beside}/secret.txt",
+                     f"/%2E%2E%2F{beside}%2Fsecret.txt", f"/fonts/..%2F..%2F{beside}/secret.txt",
+                     f"/.%2E/{beside}/secret.txt", f"/../{beside}/", f"/../{beside}"]:
             with self.subTest(path=path):
                 connection.request("GET", path)
                 answer = connection.getresponse()
