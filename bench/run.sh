@@ -35,3 +35,6 @@ echo "# web_turn_bench chromium headless"
 # A child's first visit, second visit and offline visit through one throttled mobile link.
 echo "# first_visit_bench chromium headless"
 /usr/bin/python3 "$root/bench/first_visit_bench.py" --site "$root/build-web/site"
+# A classroom opening the page at once, through scripts/serve-web beside Debian's nginx.
+echo "# classroom_bench loopback"
+/usr/bin/python3 "$root/bench/classroom_bench.py" --site "$root/build-web/site"
