@@ -79,7 +79,7 @@ def site_pictures(folder):
 
 def change_pictures(folder, change):
     """Writes a site's pictures.pack again, each picture as change(path, data) gives it (None
-    leaves it out), and removes the file's precompressed copies, as the README says to do
+    leaves it out), and removes the file's precompressed copies, as docs/serving.md says to do
     when replacing a file of a site."""
     pictures = [(path, change(path, data)) for path, data in site_pictures(folder)]
     pack = source_module("page_pictures", "tools", "page_pictures.py").pack(

@@ -188,7 +188,7 @@ class OfflineTest(unittest.TestCase):
 
     def test_a_picture_replaced_on_the_server_is_seen_at_the_second_load(self):
         """A picture replaced alone (the pictures' file made again and its precompressed
-        copies removed, as the README says), with no new version of the site: the first load
+        copies removed, as docs/serving.md says), with no new version of the site: the first load
         after the change shows the kept copy and revalidates it in the background; the load
         after shows the new picture."""
         self.visit()

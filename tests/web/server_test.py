@@ -1,5 +1,5 @@
 """The built site served a real server's way, by scripts/serve-web and by Debian's nginx with
-the configuration the README gives (web/nginx.conf, and web/nginx-brotli.conf with the
+the configuration docs/serving.md gives (web/nginx.conf, and web/nginx-brotli.conf with the
 brotli_static module loaded), checked over HTTP and played in Chromium headless.
 
 Run by ctest: server_test.py --site DIR.

@@ -54,7 +54,7 @@ def start_serve_web(root, port, script=SERVE_WEB):
 
 
 def start_nginx(root, port, brotli=False):
-    """Debian's nginx with the README's configuration for the site's folder: web/nginx.conf,
+    """Debian's nginx with docs/serving.md's configuration for the site's folder: web/nginx.conf,
     and with brotli, the module loaded and web/nginx-brotli.conf beside it."""
     config = os.path.join(root, "nginx.conf")
     log = os.path.join(root, "error.log")
