@@ -1,6 +1,6 @@
-# Shared by ./play and ./test: installs the Debian packages that are missing, then configures
-# and builds in build/. Sourced, with the extra packages the caller needs in $extra_packages;
-# $with_browser set adds what the page's build needs.
+# Shared by ./play and ./test: installs the Debian packages that are missing, and gives
+# build_desktop, which configures build/ and builds in it. Sourced, with the extra packages the
+# caller needs in $extra_packages; $with_browser set adds what the page's build needs.
 
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -42,5 +42,11 @@ if ((${#missing[@]})); then
         "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release ${cmake_options:-}
-cmake --build build --parallel "$(nproc)"
+# Builds the targets named, with what they need, or everything without a name: ./play builds
+# the game alone, where every test and benchmark would more than double the wait. One folder
+# and one configuration for both, so that neither undoes the other's: ctest in build/ still
+# lists every test after ./play.
+build_desktop() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release ${cmake_options:-}
+    cmake --build build --parallel "$(nproc)" ${1:+--target "$@"}
+}
