@@ -14,15 +14,15 @@ int main(int argc, char** argv) {
     const desktop::CommandLine line = desktop::readCommandLine({argv + 1, argv + argc});
     if (!line.error.empty()) {
         std::fprintf(stderr, "mypabu: %s (mypabu --help lists the options)\n", line.error.c_str());
-        return 2;
+        return desktop::BadCommandLine;
     }
     if (line.options.help || line.options.version) {
         std::fputs((line.options.help ? desktop::usage() : desktop::version()).c_str(), stdout);
-        return 0;
+        return desktop::Success;
     }
     if (const std::string why = desktop::whyNoWindow(); !why.empty()) {
         std::fprintf(stderr, "mypabu: no window could be opened: %s\n", why.c_str());
-        return 1;
+        return desktop::NoWindow;
     }
     // The toolkit gets the program's name alone: the command line is ours.
     int toolkitArgc = 1;

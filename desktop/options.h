@@ -19,9 +19,14 @@ struct Options {
     form::Digits digits = form::Digits::Arabic;
 };
 
+// How the program ends, as --help and the manual page give it.
+enum ExitStatus : int { Success = 0, NoWindow = 1, BadCommandLine = 2 };
+
 struct CommandLine {
     Options options;
-    std::string error; // why the command line cannot be read, in one line; empty when it can
+    // Why the command line cannot be read, in one line, its arguments shown with escapes and
+    // cut short (an argument is not trusted to be short, UTF-8 or printable); empty when it can.
+    std::string error;
 };
 
 // Reads the arguments after the program's name: "--name", "-n", "--name=value" or

@@ -55,17 +55,26 @@ for environment in "TERM=dumb" "DISPLAY=:65432" "QT_QPA_PLATFORM=nosuchplatform"
         check "$help with $environment" '((status == 0)) && [[ -z $stderr ]]'
         check "$help with $environment" \
             '[[ $stdout == "Usage: mypabu "*"-h, --help"*"--version"*"--sound"*"--digits"* ]]'
+        check "$help with $environment" \
+            '[[ $stdout == *"Exit status:"*"  1  no window"*"  2  an option could not be read"* ]]'
     done
     run "$environment" --version
     check "--version with $environment" '((status == 0)) && [[ -z $stderr ]]'
     check "--version with $environment" '[[ $stdout == "mypabu $expected_version" ]]'
 done
 
-# name | argument | words the line on standard error must hold
-while IFS='|' read -r name argument words; do
-    run "DISPLAY=:65432" "$argument"
+# A refused argument ends with status 2 and one line naming it, as --help says.
+refused() {
+    local name=$1 words=$2
     check "$name" '((status == 2)) && one_line && [[ -z $stdout ]]'
     check "$name" '[[ $stderr == "mypabu: $words (mypabu --help lists the options)" ]]'
+}
+
+# name | argument, its escapes (\xHH) turned into bytes | words the line on standard error must
+# hold
+while IFS='|' read -r name argument words; do
+    run "DISPLAY=:65432" "$(printf '%b' "$argument")"
+    refused "$name" "$words"
 done <<'EOF_CASES'
 an unknown option|--colour|unknown option --colour
 a toolkit option|-platform|unknown option -platform
@@ -75,7 +84,16 @@ a zoom out of range|--zoom=9|--zoom takes fit or a factor from 0.5 to 4, not 9
 a zoom apart, out of range|--zoom 9|--zoom takes fit or a factor from 0.5 to 4, not 9
 a zoom without its value|--zoom|--zoom needs a value: --zoom=fit|FACTOR
 digits not known|--digits=lao|--digits takes thai or arabic, not lao
+an empty zoom|--zoom=|--zoom takes fit or a factor from 0.5 to 4, not an empty value
+empty digits|--digits=|--digits takes thai or arabic, not an empty value
+a byte not UTF-8|--digits=\xff|--digits takes thai or arabic, not \xff
+a terminal's escape|--colour\x1b[2J|unknown option --colour\x1b[2J
 EOF_CASES
+
+# A value pasted whole is echoed cut short.
+nines() { printf '9%.0s' $(seq "$1"); }
+run "DISPLAY=:65432" "--zoom=$(nines 100000)"
+refused "a value of 100 kB" "--zoom takes fit or a factor from 0.5 to 4, not $(nines 59)…"
 
 # Options read well get as far as opening the window.
 for arguments in "--zoom 2" "--zoom fit --sound" "--digits=thai" "--digits thai --zoom=1.5"; do

@@ -29,5 +29,7 @@ private slots:
 
     void commandLineIsReadAsPeopleTypeIt_data();
     void commandLineIsReadAsPeopleTypeIt();
+    void refusedArgumentIsShownOnOneShortLine_data();
+    void refusedArgumentIsShownOnOneShortLine();
     void helpListsEveryOption();
 };

@@ -68,6 +68,54 @@ void PlatformTest::commandLineIsReadAsPeopleTypeIt() {
     QCOMPARE(read(arguments), asked);
 }
 
+void PlatformTest::refusedArgumentIsShownOnOneShortLine_data() {
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QString>("error");
+    const QString zoom = "--zoom takes fit or a factor from 0.5 to 4, not ";
+    const QString digits = "--digits takes thai or arabic, not ";
+    QTest::newRow("an empty zoom") << QByteArrayList{"--zoom="} << zoom + "an empty value";
+    QTest::newRow("an empty zoom apart") << QByteArrayList{"--zoom", ""} << zoom + "an empty value";
+    QTest::newRow("empty digits") << QByteArrayList{"--digits="} << digits + "an empty value";
+    QTest::newRow("an empty argument")
+        << QByteArrayList{"--sound", ""} << QString("an empty argument is not an option");
+    QTest::newRow("a byte not UTF-8") << QByteArrayList{"--digits=\xff"} << digits + "\\xff";
+    QTest::newRow("a character cut short")
+        << QByteArrayList{"--zoom=2\xe0\xb8"} << zoom + "2\\xe0\\xb8";
+    QTest::newRow("an overlong slash")
+        << QByteArrayList{"--colour\xc0\xaf"} << QString("unknown option --colour\\xc0\\xaf");
+    QTest::newRow("a surrogate") << QByteArrayList{"--digits=\xed\xa0\x80"}
+                                 << digits + "\\xed\\xa0\\x80";
+    QTest::newRow("a line break and a terminal's escape")
+        << QByteArrayList{"--digits=a\nb\x1b[2J"} << digits + "a\\x0ab\\x1b[2J";
+    QTest::newRow("a C1 control") << QByteArrayList{"--digits=\xc2\x85"} << digits + "\\xc2\\x85";
+    QTest::newRow("Thai, kept") << QByteArrayList{"--digits=ไทย"} << digits + "ไทย";
+    const QByteArray sixty = "--colour" + QByteArray(52, 'x');
+    const QString unknown = "unknown option ";
+    QTest::newRow("60 characters, kept")
+        << QByteArrayList{sixty} << unknown + QString::fromLatin1(sixty);
+    QTest::newRow("61 characters, cut")
+        << QByteArrayList{sixty + "y"} << unknown + QString::fromLatin1(sixty.left(59)) + "…";
+    QTest::newRow("100 kB, cut") << QByteArrayList{"--zoom=" + QByteArray(100'000, '9')}
+                                 << zoom + QString(59, '9') + "…";
+    QTest::newRow("Thai, cut between characters")
+        << QByteArrayList{"--digits=" + QByteArray("ก").repeated(70)}
+        << digits + QString("ก").repeated(59) + "…";
+    QTest::newRow("an escape, not cut in two")
+        << QByteArrayList{"--digits=" + QByteArray(57, 'a') + "\xff\xff"}
+        << digits + QString(57, 'a') + "…";
+}
+
+// Guards against an empty value read as a missing word, and an argument that floods the
+// terminal, breaks the one line or writes bytes a terminal takes as commands.
+void PlatformTest::refusedArgumentIsShownOnOneShortLine() {
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QString, error);
+    std::vector<std::string> given;
+    for (const QByteArray& argument : arguments)
+        given.push_back(argument.toStdString());
+    QCOMPARE(QString::fromStdString(desktop::readCommandLine(given).error), error);
+}
+
 // Each option's line of help shows its short form, if any, and the form of its value.
 void PlatformTest::helpListsEveryOption() {
     const QString help = QString::fromStdString(desktop::usage());
