@@ -1,8 +1,10 @@
 // The start of a question showing ten pictures, called directly and timed with its repaint,
 // beside its floor: plain Qt widgets reading and decoding the same file ten times, showing the
 // pictures and making the rest of the same visible change (plain_window.h). Then what many
-// questions add to the resident memory, for each. Offscreen unless QT_QPA_PLATFORM or DISPLAY
-// is set: build/bench/pictures_bench
+// questions add to the resident memory, for each. Last, the same pictures from an icon file that
+// is whole but followed by 50 MB: its start beside the plain file's, and the resident memory
+// with ten of them shown. Offscreen unless QT_QPA_PLATFORM or DISPLAY is set:
+// build/bench/pictures_bench
 #include "measure.h"
 #include "plain_window.h"
 #include "ten_pictures.h"
@@ -10,7 +12,10 @@
 #include "desktop/game_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -24,11 +29,13 @@ using bench::TenPictures;
 constexpr int Warmups = 20;
 constexpr int Rounds = 500;
 constexpr int FewQuestions = 500, ManyQuestions = 4000;
+constexpr int HugeRounds = 50;
+constexpr qint64 HugeTail = 50 << 20;
 
 // A question on either window: the start, timed with its repaint, then a wrong answer, which
 // leaves the board waiting for the next start, repainted.
 struct Game {
-    Game() : window(random) {
+    explicit Game(const QString& folder = desktop::AppPath()) : window(random, folder) {
         window.form.start();
         check(QTest::qWaitForWindowExposed(&window.form), "the game's window was never shown");
     }
@@ -80,6 +87,28 @@ template <typename Window> long growthKb(Window& window) {
     return bench::residentKb() - few;
 }
 
+// A folder of the program's icons, the one every question shows followed by HugeTail zeros.
+QString hugeIcons(const QTemporaryDir& folder, const QString& shown) {
+    QDir(folder.path()).mkdir("icons");
+    const QDir icons(desktop::AppPath() + "/icons");
+    for (const QString& name : icons.entryList(QDir::Files))
+        check(QFile::copy(icons.filePath(name), folder.filePath("icons/" + name)),
+              "the icons could not be copied");
+    QFile huge(folder.filePath("icons/" + shown));
+    check(huge.open(QIODevice::Append) && huge.write(QByteArray(HugeTail, 0)) == HugeTail,
+          "the huge icon could not be written");
+    return folder.path();
+}
+
+// The resident memory with a question's ten pictures shown, on a fresh window.
+long shownKb(const QString& folder) {
+    Game game(folder);
+    game.playQuestion();
+    game.window.rules.start();
+    bench::settle();
+    return bench::residentKb();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,11 +139,31 @@ int main(int argc, char** argv) {
         plainGrowth = growthKb(plain);
     }
 
+    // The floor here is the game itself, on the plain file.
+    const QTemporaryDir folder;
+    const QString huge = hugeIcons(folder, "30.ico");
+    bench::Measure hugeStart{"start_ten_pictures_huge_file"};
+    {
+        Game game(huge), plain;
+        for (int round = -Warmups; round < HugeRounds; ++round)
+            for (const bool floor : {round % 2 != 0, round % 2 == 0}) {
+                const double us = (floor ? plain : game).playQuestion();
+                if (round >= 0)
+                    hugeStart.add(floor, us);
+            }
+    }
+    const long plainKb = shownKb(desktop::AppPath());
+    const long hugeKb = shownKb(huge);
+
     start.print();
     std::printf("bench=growth_over_%d_questions rss_kb=%ld floor_rss_kb=%ld diff_kb=%ld\n",
                 ManyQuestions, gameGrowth, plainGrowth, gameGrowth - plainGrowth);
+    hugeStart.print();
+    bench::printMemory("ten_pictures_huge_file_shown", hugeKb, plainKb);
     bench::Targets targets;
     targets.require(start.ratio() <= 1.5, start.name + " within 1.5x its floor");
     targets.require(gameGrowth - plainGrowth < 1024, "memory as flat as the floor's, within 1 MB");
+    targets.require(hugeStart.ratio() <= 1.2, hugeStart.name + " within 1.2x the plain file's");
+    targets.require(hugeKb - plainKb < 1024, "a huge icon file kept by no picture, within 1 MB");
     targets.print("pictures");
 }
