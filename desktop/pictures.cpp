@@ -2,7 +2,6 @@
 
 #include "form/problems.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -26,13 +25,15 @@ Picture::Picture(const QImage& main, std::vector<QImage> images) : main_(QPixmap
 QImage Picture::decoded(const Entry& entry) const {
     if (!entry.decoded.isNull())
         return entry.decoded;
-    QByteArray bytes = file_;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QFile file(file_);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file);
     if (entry.index > 0 && !reader.jumpToImage(entry.index))
         return {};
-    return reader.read();
+    // A file changed since it was loaded gives no image of another size.
+    QImage image = reader.read();
+    return image.size() == entry.size ? image : QImage();
 }
 
 QPixmap Picture::rendition(QSize pixels) const {
@@ -62,16 +63,12 @@ static QString fileProblem(const QFileInfo& file) {
 }
 
 // The file is looked at only when it could not be read, so that a good one costs no more
-// than its reading. The sizes of its images come from its directory, without decoding them.
+// than its reading. The sizes of its images come from its directory, without decoding them;
+// the reader reads no more of the file than that and the main image.
 LoadedPicture LoadPicture(const QString& fileName) {
     const QString name = QString(fileName).replace(u'\\', u'/');
     QFile file(name);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&file);
     Picture picture;
     int on = 0; // the image the reader is on
     for (int i = 0; i < std::max(reader.imageCount(), 1); ++i) {
@@ -98,7 +95,7 @@ LoadedPicture LoadPicture(const QString& fileName) {
     }
     picture.images_[std::size_t(chosen)].decoded = image;
     picture.main_ = QPixmap::fromImage(image);
-    picture.file_ = bytes;
+    picture.file_ = name;
     std::stable_sort(picture.images_.begin(), picture.images_.end(),
                      [](const Picture::Entry& a, const Picture::Entry& b) {
                          return a.size.width() < b.size.width();

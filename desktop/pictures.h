@@ -1,7 +1,6 @@
 // Picture files, and the folder the program runs from.
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -14,7 +13,8 @@ struct LoadedPicture;
 
 // A picture with every image its file holds: it is shown at the size of its main image, and
 // drawn from the image that best fits the device pixels it covers. Of a file, only the main
-// image is decoded as it is read; another is decoded from the file's bytes when it is drawn.
+// image is decoded as it is read; another is decoded from the file when it is drawn, and kept
+// by what draws it. The file's bytes are never kept: whatever follows its images costs nothing.
 class Picture {
 public:
     Picture() = default;
@@ -43,7 +43,7 @@ private:
 
     QPixmap main_;
     std::vector<Entry> images_; // by increasing width
-    QByteArray file_;
+    QString file_;              // where the images not yet decoded are
 };
 
 struct LoadedPicture {

@@ -25,6 +25,10 @@ private slots:
     void iconFileGivesIts32PixelImage();
     void renditionComesFromTheNextLargerImage_data();
     void renditionComesFromTheNextLargerImage();
+    void iconFileWithMoreAfterItDrawsAsTheIcon_data();
+    void iconFileWithMoreAfterItDrawsAsTheIcon();
+    void pictureOutlivingItsFileStillDraws_data();
+    void pictureOutlivingItsFileStillDraws();
     void appPathResolvesLinks();
 
     void commandLineIsReadAsPeopleTypeIt_data();

@@ -16,9 +16,9 @@ using namespace desktop;
 
 namespace {
 
-QByteArray iconBytes(QSize size) {
+QByteArray iconBytes(QSize size, Qt::GlobalColor colour = Qt::blue) {
     QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
+    image.fill(colour);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "ico").write(image);
@@ -26,13 +26,13 @@ QByteArray iconBytes(QSize size) {
 }
 
 // An icon file holding square images of these sizes, in this order.
-QByteArray multiIcon(std::initializer_list<int> sizes) {
+QByteArray multiIcon(std::initializer_list<int> sizes, Qt::GlobalColor colour = Qt::blue) {
     QByteArray header, images;
     header.append("\0\0\1\0", 4).append(char(sizes.size())).append('\0');
     const int dataStart = 6 + 16 * int(sizes.size());
     for (int size : sizes) {
         // Each single-image file is a 6-byte header, one 16-byte entry, then the image data.
-        const QByteArray single = iconBytes(QSize(size, size));
+        const QByteArray single = iconBytes(QSize(size, size), colour);
         QByteArray entry = single.mid(6, 16);
         const quint32 offset = quint32(dataStart + images.size());
         entry.replace(12, 4, QByteArray(reinterpret_cast<const char*>(&offset), 4));
@@ -121,6 +121,62 @@ void PlatformTest::renditionComesFromTheNextLargerImage() {
     const QPixmap rendition = picture.rendition(QSize(pixels, pixels));
     QCOMPARE(rendition.size(), QSize(pixels, pixels));
     QCOMPARE(rendition.toImage().pixelColor(pixels / 2, pixels / 2), colour);
+}
+
+void PlatformTest::iconFileWithMoreAfterItDrawsAsTheIcon_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("the main image") << 32;
+    QTest::newRow("the image at twice the size") << 64;
+    QTest::newRow("between two images") << 100;
+    QTest::newRow("the largest image") << 128;
+    QTest::newRow("beyond the largest") << 200;
+}
+
+// A file that is a whole icon followed by 50 MB: guards against a picture that keeps the file
+// it was read from, or that reads it whole, drawing anything else than the icon itself.
+void PlatformTest::iconFileWithMoreAfterItDrawsAsTheIcon() {
+    QFETCH(int, pixels);
+    const QString icon = AppPath() + "/icons/30.ico";
+    QTemporaryDir folder;
+    const QString huge = folder.filePath("30.ico");
+    QVERIFY(QFile::copy(icon, huge));
+    QFile out(huge);
+    QVERIFY(out.open(QIODevice::Append));
+    QCOMPARE(out.write(QByteArray(50 << 20, 0)), 50 << 20);
+    out.close();
+    const LoadedPicture loaded = LoadPicture(huge);
+    QVERIFY2(loaded.error.isEmpty(), qPrintable(loaded.error));
+    const QPixmap drawn = loaded.picture.rendition(QSize(pixels, pixels));
+    QCOMPARE(drawn.size(), QSize(pixels, pixels));
+    QCOMPARE(drawn.toImage(), LoadPicture(icon).picture.rendition(QSize(pixels, pixels)).toImage());
+}
+
+void PlatformTest::pictureOutlivingItsFileStillDraws_data() {
+    QTest::addColumn<QByteArray>("since");
+    QTest::newRow("removed") << QByteArray();
+    QTest::newRow("replaced by an icon of other sizes") << multiIcon({16, 24}, Qt::red);
+}
+
+// The images a picture draws beyond its main one are read from its file when they are drawn.
+// Guards against nothing drawn, or another picture's image, when the file has changed since.
+void PlatformTest::pictureOutlivingItsFileStillDraws() {
+    QFETCH(QByteArray, since);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("several.ico"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(multiIcon({32, 64}));
+    file.close();
+    const LoadedPicture loaded = LoadPicture(file.fileName());
+    QVERIFY2(loaded.error.isEmpty(), qPrintable(loaded.error));
+    QVERIFY(file.remove());
+    if (!since.isNull()) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(since);
+        file.close();
+    }
+    QCOMPARE(loaded.picture.rendition(QSize(64, 64)).toImage(),
+             loaded.picture.main().toImage().scaled(64, 64, Qt::IgnoreAspectRatio,
+                                                    Qt::SmoothTransformation));
 }
 
 // Guards against looking for the pictures beside a link to the program instead of the program.
