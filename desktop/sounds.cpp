@@ -1,47 +1,55 @@
 #include "sounds.h"
 
 #include "pictures.h"
+#include "whole_library.h"
 
 #include <QCryptographicHash>
 #include <QEvent>
 #include <QFile>
-#include <QLibrary>
 #include <QTimer>
 
 #include <cstdio>
+
+#include <dlfcn.h>
 
 namespace desktop {
 
 namespace {
 
 // Why the module is not the one its build recorded beside it (its size and SHA-256, in
-// "module.sum"); empty when it is, or when it cannot be read at all, which loading reports.
-// A module cut short would be mapped past its end as it loads, and the program would die of
-// a bus error.
+// "module.sum"), or not a whole library however it was recorded, as a record written after a
+// cut would have it; empty when it is both. A module cut short would be mapped past its end as
+// it loads, and the program would die of a bus error.
 QString whyNotWhole(const QString& path) {
-    QFile module(path);
-    if (!module.open(QIODevice::ReadOnly))
-        return {};
+    const QString module = QString("the sound module %1 ").arg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return module + (file.exists() ? QString("cannot be read (%1)").arg(file.errorString())
+                                       : QStringLiteral("is missing"));
     QFile record(path + ".sum");
     if (!record.open(QIODevice::ReadOnly))
-        return QString("the sound module %1 has no record of its size and SHA-256 (%2)")
-            .arg(path, record.errorString());
+        return module +
+               QString("has no record of its size and SHA-256 (%1)").arg(record.errorString());
     const QList<QByteArray> fields = record.readAll().simplified().split(' ');
     bool sized = false;
     const qint64 size = fields.size() == 2 ? fields[0].toLongLong(&sized) : 0;
     if (!sized)
         return QString("the record %1 of the sound module is damaged").arg(record.fileName());
-    if (module.size() != size)
-        return QString("the sound module %1 is damaged: %2 bytes, not the %3 it was built with")
-            .arg(path)
-            .arg(module.size())
-            .arg(size);
+    if (file.size() != size)
+        return module + QString("is damaged: %1 bytes, not the %2 it was built with")
+                            .arg(file.size())
+                            .arg(size);
     QCryptographicHash digest(QCryptographicHash::Sha256);
-    if (!digest.addData(&module) || digest.result().toHex() != fields[1].toLower())
-        return QString("the sound module %1 is damaged: its SHA-256 is not the one it was "
-                       "built with")
-            .arg(path);
+    if (!digest.addData(&file) || digest.result().toHex() != fields[1].toLower())
+        return module + "is damaged: its SHA-256 is not the one it was built with";
+    if (const QString why = whyNotWholeLibrary(path); !why.isEmpty())
+        return module + why;
     return {};
+}
+
+void playWithout(const QString& why) {
+    std::fprintf(stderr, "mypabu: playing without sound: %s; reinstall the game\n",
+                 qPrintable(why));
 }
 
 } // namespace
@@ -63,20 +71,20 @@ bool Sounds::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+// Loaded by its full path alone: QLibrary would also try other names beside it, which were
+// never checked, and name the last of them when none is there.
 void Sounds::load() {
     const QString path = AppPath() + "/sound/libmypabu_sounds.so";
-    if (const QString why = whyNotWhole(path); !why.isEmpty()) {
-        std::fprintf(stderr, "mypabu: playing without sound: %s\n", qPrintable(why));
-        return;
-    }
-    QLibrary module(path);
+    if (const QString why = whyNotWhole(path); !why.isEmpty())
+        return playWithout(why);
+    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return playWithout(QString("the sound module %1 cannot be loaded (%2)")
+                               .arg(path, QString::fromLocal8Bit(dlerror())));
     using Make = form::SoundSink* (*)();
-    const auto make = reinterpret_cast<Make>(module.resolve("mypabuSoundEffects"));
-    if (!make) {
-        std::fprintf(stderr, "mypabu: playing without sound: %s\n",
-                     qPrintable(module.errorString()));
-        return;
-    }
+    const auto make = reinterpret_cast<Make>(dlsym(module, "mypabuSoundEffects"));
+    if (!make)
+        return playWithout(QString("the library %1 is not the game's sound module").arg(path));
     sink.reset(make());
     game.cues.playOn(sink.get());
 }

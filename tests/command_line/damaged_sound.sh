@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program with --sound, its sound module damaged in each way an installation can be:
 # the program plays on without sound (it is still running when stopped) and says so in one
-# line. A module cut short used to crash the program as it was loaded.
+# line, which names the file to mend. A module cut short used to crash the program as it was
+# loaded, even when its record had been written after the cut.
 # Arguments: the program; its sound module, with its record, is in the folder sound beside it.
 set -uo pipefail
 program=$1
@@ -17,7 +18,7 @@ run_damaged() {
     cp "$program" "$out/app/"
     ln -s "$(dirname "$program")/icons" "$out/app/icons"
     cp "$(dirname "$program")"/sound/libmypabu_sounds.so* "$out/app/sound/"
-    module=$out/app/sound/libmypabu_sounds.so
+    module=$(realpath "$out/app/sound")/libmypabu_sounds.so
     size=$(stat -c %s "$module")
     eval "$damage"
     status=0
@@ -26,6 +27,14 @@ run_damaged() {
         >/dev/null 2>"$out/stderr" </dev/null || status=$?
     stderr=$(<"$out/stderr")
 }
+
+# The record of the module as it is now, as an installation that wrote it after a cut has it.
+record() {
+    echo "$(stat -c %s "$module") $(sha256sum <"$module" | cut -d ' ' -f 1)" >"$module.sum"
+}
+
+# A library of this machine that is not the module: one the program itself is linked with.
+foreign=$(ldd "$program" | awk '$1 ~ /^libz\.so/ { print $3; exit }')
 
 # name | how the module is damaged | words the line on standard error must hold
 while IFS='|' read -r name damage words; do
@@ -45,12 +54,17 @@ two bytes changed|dd if=<(printf '\xa5\x5a') of="$module" bs=1 seek=$((size / 3)
 random bytes|head -c "$size" /dev/urandom >"$module"|its SHA-256 is not the one
 no record|rm "$module.sum"|has no record of its size and SHA-256
 record damaged|echo nothing >"$module.sum"|the record
-missing|rm "$module"|libmypabu_sounds.so
+missing|rm "$module"|the sound module $module is missing; reinstall the game
+cut short, recorded after|truncate -s $((size / 2)) "$module"; record|the sound module $module is cut short: $((size / 2)) of $size bytes; reinstall the game
+cut in its headers, recorded after|truncate -s 100 "$module"; record|the sound module $module is cut short: only 100 bytes; reinstall
+random bytes, recorded after|head -c "$size" /dev/urandom >"$module"; record|the sound module $module is not a library for this machine; reinstall
+a foreign library, recorded|cp "$foreign" "$module"; record|the library $module is not the game's sound module; reinstall the game
 EOF_CASES
 
 # The whole module passes its check: whatever else it says, nothing about damage.
 run_damaged :
-if ((status != 124)) || [[ $stderr == *"damaged"* || $stderr == *"no record"* ]]; then
+if ((status != 124)) || [[ $stderr == *"damaged"* || $stderr == *"no record"* ||
+    $stderr == *"sound module"* || $stderr == *"reinstall"* ]]; then
     echo "FAIL: the whole module: status $status, standard error: $stderr"
     failures=$((failures + 1))
 fi
