@@ -11,6 +11,7 @@ double clicks to the page.
 """
 
 import argparse
+import math
 import os
 import random
 import sys
@@ -42,6 +43,8 @@ BUTTON_BITS = {"left": 1, "right": 2, "middle": 4}
 EDGE = 1.0
 # Two presses of one button on one control this close make a double click, to the page.
 DOUBLE_CLICK_MS, DOUBLE_CLICK_PX = 500, 4
+# A finger's release this close to the answer box, in CSS pixels, drops a tile on it.
+FINGER_REACH = 20
 
 # The screens played on, and with what: a desktop's mouse at one CSS pixel per pixel and on
 # a large screen the form is fitted to, and a finger on a phone in both directions and on a
@@ -132,8 +135,8 @@ class Model:
     press is under way is ignored until it lifts. A press reaches the visible, enabled
     control under it (never a frame), and its release goes to the same control wherever it
     is. Every press on a tile grabs it, a double click's second too, though the release of
-    that second press is no click. A tile carried onto the answer box answers once, with its
-    own value."""
+    that second press is no click. A tile carried onto the answer box, or by a finger to
+    within FINGER_REACH of it, answers once, with its own value."""
     asking: bool = False
     asked: int = 0  # pictures shown at the question's start, the right answer
     shown: list = field(default_factory=lambda: [False] * 10)
@@ -322,14 +325,21 @@ class Session:
             m.note = f"grabs the tile {tile_value(m.dragged)}" + \
                 (" with a double click's second press" if m.doubled else "")
 
+    def near(self, name, at):
+        """Whether a point is within a finger's reach of a control's box."""
+        left, top, right, bottom = self.boxes[name]
+        return math.hypot(max(left - at[0], 0, at[0] - right),
+                          max(top - at[1], 0, at[1] - bottom)) <= FINGER_REACH
+
     def release(self, at):
         m = self.model
-        _, control, button = m.pressed
+        pointer, control, button = m.pressed
         click = button == "left" and self.contains(control, at) and not m.doubled
         m.pressed, m.doubled = None, False
         if control in TILES and m.dragged == TILES.index(control):
             m.dragged = None
-            if self.under(at) == "LB4":
+            finger = isinstance(pointer, int)
+            if self.under(at) == "LB4" or (finger and self.near("LB4", at)):
                 self.answer(tile_value(TILES.index(control)))
         if not click:
             return
