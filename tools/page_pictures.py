@@ -4,9 +4,11 @@
 Usage:
   page_pictures.py pack OUT.pack PATH=FILE...   FILE as the page's picture PATH, into one pack
 
-A pack is a line "mypabu pictures", a line "SIZE PATH" for each picture, an empty line, then
-the pictures' bytes one after the other in that order: the page fetches every picture it may
-show in one request. The pictures are stored as the page draws them:
+A pack is a line "mypabu pictures", a line "SIZE CRC PATH" for each picture, a line "list CRC"
+of the lines above it, an empty line, then the pictures' bytes one after the other in that
+order: the page fetches every picture it may show in one request, and checks each picture as
+it arrives against its CRC-32 (eight hexadecimal digits), and the list itself, so that bytes
+damaged on the way are said rather than drawn. The pictures are stored as the page draws them:
 - an icon file keeps its 32 x 32 image and its largest, the two the page draws from, with the
   other entries of its directory left out; each 32-bit image is stored as PNG, which browsers
   and Qt read in an icon file as they read the uncompressed image, with its own colours and
@@ -124,22 +126,36 @@ def compact(file):
 SIGNATURE = b"mypabu pictures\n"
 
 
+def crc(data):
+    return b"%08x" % (zlib.crc32(data) & 0xFFFFFFFF)
+
+
 def pack(pictures):
     """The pack of (path, bytes) pairs, in their order."""
-    return (SIGNATURE + b"".join(b"%d %s\n" % (len(data), path.encode()) for path, data in pictures)
-            + b"\n" + b"".join(data for _, data in pictures))
+    listed = SIGNATURE + b"".join(b"%d %s %s\n" % (len(data), crc(data), path.encode())
+                                  for path, data in pictures)
+    return listed + b"list " + crc(listed) + b"\n\n" + b"".join(data for _, data in pictures)
 
 
 def unpack(data):
-    """The (path, bytes) pairs of a pack."""
+    """The (path, bytes) pairs of a pack; ValueError for a file that is not one whole."""
     if not data.startswith(SIGNATURE):
         raise ValueError("not a pack of pictures")
-    header, _, rest = data[len(SIGNATURE):].partition(b"\n\n")
-    pictures, offset = [], 0
-    for line in header.split(b"\n") if header else []:
-        size, path = line.split(b" ", 1)
-        pictures.append((path.decode(), rest[offset:offset + int(size)]))
+    end = data.find(b"\n\n")
+    listed, _, check = data[:end + 1].rpartition(b"\nlist ")
+    listed += b"\n"
+    if end < 0 or check != crc(listed) + b"\n":
+        raise ValueError("the pack's list is damaged")
+    pictures, offset = [], end + 2
+    for line in listed[len(SIGNATURE):-1].split(b"\n") if listed != SIGNATURE else []:
+        size, check, path = line.split(b" ", 2)
+        picture = data[offset:offset + int(size)]
+        if crc(picture) != check:
+            raise ValueError(f"the pack's {path.decode()} is damaged")
+        pictures.append((path.decode(), picture))
         offset += int(size)
+    if offset != len(data):
+        raise ValueError("the pack is not whole")
     return pictures
 
 

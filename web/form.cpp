@@ -7,7 +7,6 @@
 
 #include "form/access.h"
 #include "form/keyboard.h"
-#include "form/problems.h"
 #include "game/integer.h"
 #include "game/messages.h"
 
@@ -88,6 +87,7 @@ Form::Form(const form::FormDescription& description, const form::Arrangement& ar
         for (int i : form::readingOrder(row))
             build(row, i, container);
     }
+    showFormPictures(false);
     describe();
     page::listen(root_);
     listAhead();
@@ -128,8 +128,7 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
     if (row.kind == form::Kind::Image) {
         built.image = std::make_unique<Image>(row, built.element);
         if (!row.picture.empty())
-            if (const Picture picture = LoadPicture(row.picture); picture.problem.empty())
-                built.image->setPicture(picture);
+            unshownPictures_.emplace_back(ref, row.picture);
     }
     placeControl(built, at);
     built.style = built.element["style"];
@@ -145,6 +144,7 @@ void Form::start() {
     if (driver_)
         driver_->load();
     setStyle(root_, "display", "");
+    showFormPictures(true);
 }
 
 // The form covers the whole page, its background showing wherever the controls do not reach.
@@ -247,10 +247,24 @@ void Form::setEnabled(game::ControlRef control, bool enabled) {
         changed.label->setEnabled(enabled);
 }
 
+// A form's picture that failed is said once the form is shown, when what failed is fetched
+// again, and is tried again with every picture a handler sets.
+void Form::showFormPictures(bool report) {
+    std::erase_if(unshownPictures_, [this, report](const auto& unshown) {
+        const Picture picture = LoadPicture(unshown.second);
+        if (picture.problem.empty())
+            control(unshown.first).image->setPicture(picture);
+        else if (report)
+            reportProblem(picture.problem);
+        return picture.problem.empty();
+    });
+}
+
 bool Form::setPicture(game::ControlRef control, std::string_view path) {
+    showFormPictures(false);
     const Picture picture = LoadPicture(path);
     if (!picture.problem.empty()) {
-        reportProblem(form::pictureProblem(pictureAddress(path), picture.problem));
+        reportProblem(picture.problem);
         return false;
     }
     this->control(control).image->setPicture(picture);

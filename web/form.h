@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,8 @@ private:
     void describe();
     void describe(Control& control);
     void reportProblem(const std::string& problem);
+    // The form's own pictures that could not be shown, set where they have come since.
+    void showFormPictures(bool report);
     void placeProblem();
     bool problemShown() const;
     void placeControls();
@@ -147,6 +150,8 @@ private:
     std::size_t measuredAhead_ = 0;
     emscripten::val problem_ = emscripten::val::null();
     emscripten::val problemText_ = emscripten::val::null();
+    // The form's own pictures not shown yet (the banner, where the pack failed), by control.
+    std::vector<std::pair<game::ControlRef, std::string_view>> unshownPictures_;
 };
 
 } // namespace web

@@ -1,4 +1,5 @@
-# Finishes the site: the page told how many bytes it is about to fetch, for its progress;
+# Finishes the site: the page told the size of each file it is about to fetch, for its progress
+# and to say a file cut short;
 # the site's service worker written from its template, with the list of the files it keeps at
 # once and a version made from the names and contents of every file of the site, so that any
 # change to the site is a new worker; then every compressible file's precompressed copies.
@@ -10,15 +11,16 @@ list(REMOVE_ITEM paths service-worker.js)
 list(SORT paths)
 
 # What the page fetches before the game starts: its program, the pictures and the faces.
-set(loaded 0)
+set(loaded "")
 foreach(path IN LISTS paths)
     if(path MATCHES "^(mypabu\\.(js|wasm)|pictures\\.pack|fonts/.*\\.(ttf|otf|woff2?))$")
         file(SIZE ${SITE}/${path} size)
-        math(EXPR loaded "${loaded} + ${size}")
+        string(APPEND loaded " ${path} ${size}")
     endif()
 endforeach()
+string(STRIP "${loaded}" loaded)
 file(READ ${SITE}/index.html page)
-string(REGEX REPLACE "data-bytes=\"[0-9]*\"" "data-bytes=\"${loaded}\"" written "${page}")
+string(REGEX REPLACE "data-sizes=\"[^\"]*\"" "data-sizes=\"${loaded}\"" written "${page}")
 if(NOT written STREQUAL page)
     file(WRITE ${SITE}/index.html "${written}")
 endif()

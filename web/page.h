@@ -12,7 +12,8 @@
 //   measureAhead()         while the page is idle; false once nothing is left to measure
 //   cueSamples(cue)        the samples of a sound cue, at cueSampleRate
 //   formPicturePaths(), picturePaths()   the pictures to have in memory before each of the two
-// and index.html gives Module.picturesFile (the fetch of the pictures' file) and loadFailed().
+// and index.html gives Module.picturesFile (the fetch of the pictures' pack), facesLoaded (the
+// page's faces, all loaded), stallSeconds (the loading board's watchdog) and loadFailed().
 //
 // The program calls the page (page.js), through the functions below alone.
 #pragma once
@@ -43,10 +44,17 @@ inline void playCue(int cue) {
 inline emscripten::val textBreaks(const std::string& text, const std::string& granularity) {
     return emscripten::val::module_property("textBreaks")(text, granularity);
 }
-// A picture fetched when the page loaded, by its path: { url, sharpUrl, width, height },
-// { problem } or { unreadable }; undefined for one not fetched.
+// A picture fetched when the page loaded, by its path: { url, sharpUrl, width, height }, or
+// { problem }, { unreadable } or { fileProblem } with the file that holds it; undefined for
+// one not fetched.
 inline emscripten::val picture(const std::string& path) {
     return emscripten::val::module_property("pictures").call<emscripten::val>("get", path);
+}
+
+// Fetches again, without waiting, what the page failed to have: a picture that comes is there
+// for a later picture().
+inline void fetchAgain() {
+    emscripten::val::module_property("fetchAgain")();
 }
 
 } // namespace web::page

@@ -4,8 +4,9 @@
 // call between this file and the program is listed in page.h.
 
 // A picture file, decoded: { url, width, height }, or { problem } saying why it cannot be
-// shown, or { unreadable } with what the desktop's reader says of a file it cannot read. The
-// path is relative to the page.
+// shown, or { unreadable } with what the desktop's reader says of a file it cannot read, or
+// { fileProblem } saying why the pack that holds it could not be had. The path is relative to
+// the page.
 Module.pictures = new Map();
 
 // The images of an icon file that the desktop's reader can read, in the file's order: its
@@ -106,34 +107,78 @@ async function loadPicture(bytes) {
     return picture;
 }
 
-// Where each picture lies in the pictures' file, [path, start, end] in the file's order: the
-// file is a line "mypabu pictures", a line "SIZE PATH" for each picture, an empty line, then
-// the pictures' bytes one after the other (tools/page_pictures.py). Undefined while its first
-// bytes do not hold the whole list yet; null for a file that is not one.
-const packSignature = new TextEncoder().encode("mypabu pictures\n");
-
-function packPlaces(bytes, complete) {
-    if (packSignature.some((byte, i) => i < bytes.length && bytes[i] !== byte))
-        return null;
-    const end = bytes.findIndex((byte, i) => byte === 10 && bytes[i + 1] === 10);
-    if (end < 0)
-        return complete ? null : undefined;
-    const places = [];
-    let offset = end + 2;
-    for (const line of new TextDecoder().decode(bytes.subarray(packSignature.length, end + 1)).split("\n")) {
-        if (!line)
-            continue;
-        const size = parseInt(line, 10);
-        places.push([line.slice(line.indexOf(" ") + 1), offset, offset + size]);
-        offset += size;
+// Reads one fetch of the pack (web/pack.js): give(path, promise) for each picture as soon as
+// its bytes are in and match their check, or why it cannot be had; then, where the fetch fails
+// or the file is not whole, fail(problem) once, for every picture not given. A fetch made again
+// is let go after Module.stallSeconds with nothing arriving; the first one is the loading
+// board's to watch.
+async function readPack(fetching, give, fail, again) {
+    let response;
+    try {
+        response = await fetching;
+    } catch (error) {
+        return fail("it could not be fetched from the server");
     }
-    return places;
+    if (response.status === 404)
+        return fail("the file does not exist");
+    if (!response.ok)
+        return fail(("the server answered " + response.status + " " + response.statusText).trim());
+    // The bytes the server said it sends, where they are the file's own, not a coding of them.
+    const sent = !response.headers.get("Content-Encoding") &&
+        Number(response.headers.get("Content-Length"));
+    const reader = response.body.getReader();
+    let bytes = new Uint8Array(0), list, next = 0;
+    const cut = () => {
+        const whole = list ? list.size : sent;
+        return "it was cut short: " + bytes.length + (whole ? " of " + whole : "") + " bytes came";
+    };
+    for (;;) {
+        let chunk, timer;
+        try {
+            chunk = await (again ? Promise.race([reader.read(), new Promise((_, stop) => timer =
+                setTimeout(() => stop("stalled"), Module.stallSeconds * 1000))]) : reader.read());
+        } catch (error) {
+            reader.cancel().catch(() => {});
+            const stalled = "it stopped arriving for " + Module.stallSeconds + " s";
+            return fail(error === "stalled" ? stalled : cut());
+        } finally {
+            clearTimeout(timer);
+        }
+        if (chunk.value) {
+            const joined = new Uint8Array(bytes.length + chunk.value.length);
+            joined.set(bytes);
+            joined.set(chunk.value, bytes.length);
+            bytes = joined;
+        }
+        if (!list) {
+            list = packList(bytes, chunk.done);
+            if (list && list.problem)
+                return fail(list.problem);
+            if (list)
+                give.listed(new Set(list.places.map(place => place.path)));
+        }
+        for (; list && next < list.places.length && list.places[next].end <= bytes.length; ++next) {
+            const place = list.places[next];
+            give(place.path, packedWhole(bytes, place)
+                                 ? loadPicture(bytes.subarray(place.start, place.end))
+                                 : Promise.resolve({unreadable: unreadableData}));
+        }
+        if (chunk.done)
+            return list && next < list.places.length ? fail(cut()) : undefined;
+    }
 }
 
-// Every picture of the pictures' file (Module.picturesFile, which the page's loader fetches
-// with the page), each decoded as soon as its bytes are in: picture(path) is the promise of it,
-// or of { problem } saying why it cannot be had. A picture the file holds in part, the file
-// having been cut short, is read as a file cut short.
+// What the program is given of a picture that failed: { problem } for a picture the pack does
+// not hold, { unreadable } for one it holds that cannot be read or whose bytes are damaged,
+// { fileProblem } where the pack itself failed; each with the file, the pack's address.
+const packAddress = new URL("pictures.pack", document.baseURI).href;
+const failed = picture => !picture.url;
+const notHeld = {problem: "the pack does not hold it", file: packAddress};
+const withFile = promise => promise.then(
+    picture => failed(picture) ? Object.assign({}, picture, {file: packAddress}) : picture);
+
+// Every picture of the pack (Module.picturesFile, which the page's loader fetches with the
+// page): picture(path) is the promise of it.
 const picture = (() => {
     const pictures = new Map(); // path: the promise of its picture
     const waiting = new Map(); // path: what settles a picture asked for before it is in
@@ -141,72 +186,64 @@ const picture = (() => {
     const give = (path, promise) => {
         const settle = waiting.get(path);
         waiting.delete(path);
-        settle ? settle(promise) : pictures.set(path, promise);
+        settle ? settle(withFile(promise)) : pictures.set(path, withFile(promise));
+    };
+    give.listed = paths => {
+        listed = paths;
+        for (const path of [...waiting.keys()].filter(path => !listed.has(path)))
+            give(path, Promise.resolve(notHeld));
     };
     const fail = why => {
-        problem = why;
+        problem = {fileProblem: why, file: packAddress};
         for (const path of [...waiting.keys()])
-            give(path, {problem});
+            give(path, Promise.resolve(problem));
     };
-    (async () => {
-        let response;
-        try {
-            response = await Module.picturesFile;
-        } catch (error) {
-            return fail("it could not be fetched from the server");
-        }
-        if (response.status === 404)
-            return fail("the file does not exist");
-        if (!response.ok)
-            return fail(("the server answered " + response.status + " " + response.statusText).trim());
-        const reader = response.body.getReader();
-        let bytes = new Uint8Array(0), places, ended = false;
-        while (!ended) {
-            let chunk;
-            try {
-                chunk = await reader.read();
-            } catch (error) {
-                return fail("it could not be fetched from the server");
-            }
-            ended = chunk.done;
-            if (chunk.value) {
-                const joined = new Uint8Array(bytes.length + chunk.value.length);
-                joined.set(bytes);
-                joined.set(chunk.value, bytes.length);
-                bytes = joined;
-            }
-            if (places === undefined) {
-                places = packPlaces(bytes, ended);
-                if (places === null)
-                    return fail("pictures.pack, the file that holds it, is damaged");
-                if (places) {
-                    listed = new Set(places.map(([path]) => path));
-                    for (const path of [...waiting.keys()].filter(path => !listed.has(path)))
-                        give(path, {problem: "the file does not exist"});
-                }
-            }
-            while (places && places.length && (places[0][2] <= bytes.length || ended)) {
-                const [path, start, end] = places.shift();
-                give(path, loadPicture(bytes.subarray(start, end)));
-            }
-        }
-    })();
+    readPack(Module.picturesFile, give, fail, false);
     return path => {
         if (!pictures.has(path))
-            pictures.set(path, problem || (listed && !listed.has(path)) ?
-                Promise.resolve({problem: problem || "the file does not exist"}) :
+            pictures.set(path, problem ? Promise.resolve(problem) :
+                listed && !listed.has(path) ? Promise.resolve(notHeld) :
                 new Promise(settle => waiting.set(path, settle)));
         return pictures.get(path);
     };
 })();
 
+// Fetches the pack again, where a picture of it failed: each picture that failed is replaced as
+// the new copy brings it, for the program to find at its next Start. A picture that came whole
+// before stays. Asked while a fetch is under way, which may have begun before the server was
+// mended, the pack is fetched once more after it.
+let fetchingAgain = null, askedAgain = false;
+Module.fetchAgain = () => {
+    askedAgain = !!fetchingAgain;
+    if (fetchingAgain || ![...Module.pictures.values()].some(failed))
+        return;
+    const mended = [], given = new Set();
+    const mend = (path, promise) => {
+        if (Module.pictures.has(path) && failed(Module.pictures.get(path)) && !given.has(path)) {
+            given.add(path);
+            mended.push(withFile(promise).then(picture => Module.pictures.set(path, picture)));
+        }
+    };
+    mend.listed = paths => [...Module.pictures.keys()].filter(path => !paths.has(path))
+        .forEach(path => mend(path, Promise.resolve(notHeld)));
+    const fail = why => [...Module.pictures.keys()]
+        .forEach(path => mend(path, Promise.resolve({fileProblem: why})));
+    fetchingAgain = readPack(fetch("pictures.pack", {cache: "reload"}), mend, fail, true)
+        .then(() => Promise.all(mended)).finally(() => {
+            fetchingAgain = null;
+            if (askedAgain)
+                Module.fetchAgain();
+        });
+};
+
 // The pictures of these paths, in memory for the program (Module.pictures).
 const loadPictures = paths => Promise.all(
     paths.map(async path => Module.pictures.set(path, await picture(path))));
 
-// Every face the page declares, loaded before a caption is measured. The faces are asked for
-// at once, while the program itself is still being fetched and compiled.
-const fontsLoaded = Promise.all([...document.fonts].map(face => face.load().catch(() => {})));
+// Every face of the page, loaded before a caption is measured: the page's loader asks for them
+// at once, while the program itself is still being fetched and compiled, and fails the load
+// where one cannot be had.
+const fontsLoaded = Module.facesLoaded;
 
 // Where a text may break, between words or between grapheme clusters ("word", "grapheme"):
 // the segmenter's boundaries inside it, as byte offsets into its UTF-8, for the program. The
@@ -266,7 +303,11 @@ function listen(form) {
 }
 Module.listen = listen;
 
-Module.hideOnClick = (button, box) => button.addEventListener("click", () => box.style.display = "none");
+// The box's button closes it and fetches again what failed, for the next Start.
+Module.hideOnClick = (button, box) => button.addEventListener("click", () => {
+    box.style.display = "none";
+    Module.fetchAgain();
+});
 
 // A page may close only a window it was opened in: an installed app's, or one a script opened.
 Module.closeWindow = () => {

@@ -47,14 +47,23 @@ std::vector<std::string> picturePaths() {
     return paths;
 }
 
+// A picture is named in the file that holds it; a file that could not be had, alone.
 Picture LoadPicture(std::string_view path) {
-    const val loaded = page::picture(relative(path));
+    const std::string name = relative(path);
+    const val loaded = page::picture(name);
     if (loaded.isUndefined())
-        return {.problem = "it was not fetched when the page loaded"};
-    if (!loaded["problem"].isUndefined())
-        return {.problem = loaded["problem"].as<std::string>()};
-    if (!loaded["unreadable"].isUndefined())
-        return {.problem = form::unreadablePicture(loaded["unreadable"].as<std::string>())};
+        return {.problem = form::pictureProblem(pictureAddress(path),
+                                                "it was not fetched when the page loaded")};
+    const auto said = [&loaded](const char* key) {
+        return loaded[key].isUndefined() ? std::string() : loaded[key].as<std::string>();
+    };
+    const std::string in = name + " in " + said("file");
+    if (const std::string why = said("fileProblem"); !why.empty())
+        return {.problem = "The file " + said("file") + " could not be loaded: " + why + "."};
+    if (const std::string why = said("problem"); !why.empty())
+        return {.problem = form::pictureProblem(in, why)};
+    if (const std::string why = said("unreadable"); !why.empty())
+        return {.problem = form::pictureProblem(in, form::unreadablePicture(why))};
     return {.url = loaded["url"].as<std::string>(),
             .sharpUrl = loaded["sharpUrl"].isUndefined() ? std::string()
                                                          : loaded["sharpUrl"].as<std::string>(),

@@ -17,7 +17,9 @@ struct Picture {
     std::string sharpUrl;
     int width = 0;
     int height = 0;
-    std::string problem; // why the file cannot be shown; empty when it can
+    // What the adult is told when it cannot be shown, naming the file that failed: the
+    // picture in the pack, or the pack; empty when it can.
+    std::string problem;
 };
 
 // The files fetched when the page loads, relative to the page: the stored pictures of the
@@ -26,7 +28,7 @@ struct Picture {
 std::vector<std::string> formPicturePaths();
 std::vector<std::string> picturePaths();
 
-// A file fetched when the page loaded. A backslash is a folder separator, and a path from
+// A picture fetched when the page loaded. A backslash is a folder separator, and a path from
 // the description (":/assets/banner.gif") or from the rules ("\icons\17.ico") names a file
 // relative to the page.
 Picture LoadPicture(std::string_view path);

@@ -22,9 +22,11 @@ constexpr int ProblemWidth = 360, ProblemMinimumWidth = 240;
 
 } // namespace
 
-// One box, kept up to date, and a line on the console.
+// One box, kept up to date, and a line on the console. What failed is fetched again at once,
+// for the next Start to find.
 void Form::reportProblem(const std::string& problem) {
     val::global("console").call<void>("warn", "mypabu: " + problem);
+    page::fetchAgain();
     if (problem_.isNull()) {
         problem_ = createElement(document()["body"], "div", "problem");
         createElement(problem_, "div", "title").set("textContent", title_);

@@ -3,9 +3,14 @@
 Run by ctest: loading_test.py --site DIR.
 Before the program has arrived the page draws the board, with the game's title and a bar that
 fills as the files arrive, in the browser's own faces. A file the page needs that cannot be had
-(missing, answered with 500, cut short, stalled) is said on the board in Thai and for the
-adult, with a button that loads the page again, which then plays once the file is back.
+(gone from the site, answered with 404 or 500, cut short on the way or on the server, stalled,
+damaged), the page itself too, is named on the board, alone, with what went wrong with it, in
+Thai and for the adult, with a button that loads the page again, which then plays once the file
+is back.
 """
+
+import os
+import shutil
 
 import browser
 from selenium.webdriver.support.ui import WebDriverWait
@@ -26,6 +31,35 @@ return {title: title.textContent, titleFont: getComputedStyle(title).fontFamily,
         faces: [...document.fonts].filter(f => f.status === 'loaded').length};
 """
 
+# What the page says of a load that failed: its alert, on the board or on the page's own note.
+FAILED = """
+return [...document.querySelectorAll('[role=alert]')].filter(e => !e.hidden)
+    .map(e => e.innerText).join('\\n') || null;
+"""
+
+FACES = ["fonts/LiberationSerif-Bold.woff2", "fonts/DejaVuSans.woff2",
+         "fonts/DejaVuSans-Bold.woff2", "fonts/Loma.woff2", "fonts/Loma-Bold.woff2"]
+PAGE_FILES = ["index.html", "mypabu.wasm", "mypabu.js", "pictures.pack", *FACES]
+
+
+def damaged(data):
+    """32 bytes changed near the start: a program that does not compile, a face that does not
+    decode."""
+    return data[:16] + b"}" * 32 + data[48:]
+
+
+# Each fault: what the server is told or what becomes of the file on it, and how the page says
+# it; None for a file whose size goes into what is said.
+FAULTS = [
+    ("gone", None, "the file does not exist"),
+    ("missing", "missing", "the file does not exist"),
+    ("500", "500", "the server answered 500 Internal Server Error"),
+    ("cut", "cut", "it was cut short: "),
+    ("stall", "stall", "it stopped arriving for 8 s"),
+    ("damaged", None, "it is damaged"),
+    ("short", None, None),
+]
+
 FORM_SHOWN = ("const f = document.getElementById('Form1');"
               "return !!f && f.style.display === ''")
 
@@ -35,7 +69,13 @@ class LoadingTest(browser.SiteTest):
     def setUpClass(cls):
         super().setUpClass()
         cls.server.stop()
-        cls.server = browser.Server(cls.site, real=True)
+        cls.folder = browser.copy_of_site(cls.site)
+        cls.server = browser.Server(cls.folder, real=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.folder, ignore_errors=True)
 
     def tearDown(self):
         self.server.clear_faults()
@@ -43,7 +83,7 @@ class LoadingTest(browser.SiteTest):
     def loading(self):
         return self.driver.execute_script(LOADING)
 
-    def open_with(self, faults):
+    def open_with(self, faults, page=""):
         self.server.faults = dict(faults)
         self.driver.get("about:blank")
         self.driver.get_log("browser")  # what earlier pages said
@@ -51,7 +91,7 @@ class LoadingTest(browser.SiteTest):
         # Each visit a first one: the worker a played page registered is passed by.
         self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         self.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        self.driver.get(self.server.url)
+        self.driver.get(self.server.url + page)
 
     def plays(self):
         """The form shown, and a press on Start draws a question."""
@@ -60,26 +100,55 @@ class LoadingTest(browser.SiteTest):
         self.page.click("LB2")
         self.assertTrue(2 <= len(self.page.shown_pictures()) <= 10)
 
-    def test_a_file_that_cannot_be_had_is_said_and_tried_again(self):
-        rows = [(file, fault) for file in ["mypabu.wasm", "mypabu.js"]
-                for fault in ["missing", "500", "cut", "stall"]]
-        rows.append(("pictures.pack", "stall"))
-        for file, fault in rows:
+    def change_file(self, file, change):
+        """The site's file as change(data) makes it, None removing it; its precompressed copies
+        go, as the README says to do when replacing a file of a site."""
+        path = os.path.join(self.folder, file)
+        for copy in (path + ".br", path + ".gz"):
+            if os.path.exists(copy):
+                os.remove(copy)
+        with open(path, "rb") as original:
+            data = change(original.read())
+        os.remove(path)
+        if data is not None:
+            with open(path, "wb") as changed:
+                changed.write(data)
+
+    def restore(self, file):
+        for name in (file, file + ".br", file + ".gz"):
+            if os.path.exists(os.path.join(self.site, name)):
+                shutil.copy(os.path.join(self.site, name), os.path.join(self.folder, name))
+
+    def test_a_file_that_cannot_be_had_is_named_alone_and_tried_again(self):
+        rows = [(file, *fault) for file in ["mypabu.wasm", "mypabu.js", *FACES] for fault in FAULTS]
+        rows += [(file, "stall", "stall", "it stopped arriving for 8 s")
+                 for file in ["index.html", "pictures.pack"]]
+        for file, fault, served, reason in rows:
             with self.subTest(file=file, fault=fault):
-                self.open_with({file: fault})
-                WebDriverWait(self.driver, 30).until(
-                    lambda d: (self.loading() or {}).get("failed"))
-                said = [line for line in self.loading()["failed"].splitlines() if line]
-                self.assertEqual(said[0], FAILED_THAI)
-                self.assertTrue(said[1].startswith("The game could not be loaded: "), said)
-                if file.startswith("mypabu"):
-                    self.assertIn(file, said[1])
+                size = os.path.getsize(os.path.join(self.site, file))
+                changes = {"gone": lambda data: None, "damaged": damaged,
+                           "short": lambda data: data[:len(data) // 2]}
+                if fault in changes:
+                    self.change_file(file, changes[fault])
+                self.addCleanup(self.restore, file)
+                self.open_with({file: served} if served else {},
+                               "index.html" if file == "index.html" else "")
+                WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(FAILED))
+                said = [line for line in self.driver.execute_script(FAILED).splitlines() if line]
+                self.assertTrue(said[0].startswith("โหลดเกมไม่สำเร็จ"), said)
+                reason = reason or f"it was cut short: {size // 2} of {size} bytes came."
+                adult = next(line for line in said if line.startswith("The file "))
+                self.assertTrue(adult.startswith(
+                    f"The file {self.server.url}{file} could not be loaded: {reason}"), adult)
+                for other in PAGE_FILES:
+                    if other != file:
+                        self.assertNotIn(other, adult)
                 self.assertEqual(self.driver.title, "::: My Pabu :::")
                 self.assertFalse(self.driver.execute_script(FORM_SHOWN))
 
                 self.server.clear_faults()
-                self.driver.execute_script(
-                    "document.querySelector('#loading .failed button').click()")
+                self.restore(file)
+                self.driver.execute_script("document.querySelector('[role=alert] button').click()")
                 self.plays()
 
     def test_the_board_is_drawn_before_the_program_arrives(self):

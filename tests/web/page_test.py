@@ -568,6 +568,54 @@ def cut_largest_image(data):
     return data[:len(data) - max(sizes)[1] // 2]
 
 
+def damage_entry(data, path):
+    """A pack with 32 bytes changed inside the picture of one path, its list as it was."""
+    start = data.index(b"\n\n") + 2
+    for line in data[:start - 2].split(b"\n")[1:-1]:
+        size, _, name = line.split(b" ", 2)
+        if name.decode() == path:
+            middle = start + int(size) // 2
+            return (data[:middle] + bytes(byte ^ 0x55 for byte in data[middle:middle + 32])
+                    + data[middle + 32:])
+        start += int(size)
+    raise KeyError(path)
+
+
+def change_listed_size(data, path):
+    """A pack whose list gives one picture another size: every picture after it misplaced."""
+    line = data.index(f" {path}\n".encode())
+    line = data.rindex(b"\n", 0, line) + 1
+    return data[:line] + (b"1" if data[line:line + 1] != b"1" else b"2") + data[line + 1:]
+
+
+# The pack of a copy of the site (by folder) changed on the server, or answered by it with a
+# fault; how its problem is retried; and what the box says, N being the first question's
+# picture.
+FIRST_PICTURE = "icons/30.ico"  # the first question's of seed 1
+PACK_CHANGES = {
+    "pack-gone": lambda data: None,
+    "pack-short": lambda data: data[:len(data) // 2],
+    "pack-entry": lambda data: damage_entry(data, FIRST_PICTURE),
+    "pack-list": lambda data: change_listed_size(data, "icons/9.ico"),
+    "pack-banner": lambda data: damage_entry(data, "assets/banner.png"),
+}
+SERVER_FAULTS = [("pack-404", "missing"), ("pack-500", "500"), ("pack-cut", "cut")]
+UNREADABLE_DATA = "it is not a picture this program can read (Unable to read image data)"
+PACK_FAULTS = [
+    ("pack-gone", "Start", "The file {pack} could not be loaded: the file does not exist."),
+    ("pack-404", "button", "The file {pack} could not be loaded: the file does not exist."),
+    ("pack-500", "Start",
+     "The file {pack} could not be loaded: the server answered 500 Internal Server Error."),
+    ("pack-cut", "button", "The file {pack} could not be loaded: it was cut short: "),
+    ("pack-short", "Start", "The file {pack} could not be loaded: it was cut short: "),
+    ("pack-entry", "button", "The picture icons/N.ico in {pack} could not be loaded: "
+                             + UNREADABLE_DATA + "."),
+    ("pack-list", "Start", "The file {pack} could not be loaded: its list of pictures is damaged."),
+    ("pack-banner", "button", "The picture assets/banner.png in {pack} could not be loaded: "
+                              + UNREADABLE_DATA + "."),
+]
+
+
 class BrokenPicturesTest(BrowserTest):
     """A copy of the site with one question picture missing, one damaged and one holding
     several sizes; and in its folders, a copy for each kind of damaged picture, every question
@@ -611,6 +659,19 @@ class BrokenPicturesTest(BrowserTest):
             browser.change_pictures(site, lambda path, data: damage(data)
                                     if path.startswith("icons/") else data)
         shutil.copytree(SITE, os.path.join(cls.folder, "failing"))
+        for folder, _, _ in PACK_FAULTS:
+            site = os.path.join(cls.folder, folder)
+            shutil.copytree(SITE, site)
+            pack = os.path.join(site, "pictures.pack")
+            os.remove(pack + ".br")
+            os.remove(pack + ".gz")
+            if folder in PACK_CHANGES:
+                with open(pack, "rb") as file:
+                    data = PACK_CHANGES[folder](file.read())
+                os.remove(pack)
+                if data is not None:
+                    with open(pack, "wb") as file:
+                        file.write(data)
         cls.site = cls.folder
         super().setUpClass()
         cls.server.faults["failing/pictures.pack"] = "500"
@@ -630,14 +691,15 @@ class BrokenPicturesTest(BrowserTest):
         page.answer(len(page.shown_pictures()) % 10)
         self.assertEqual(page.caption("LB3"), "1")
         verdict = page.caption("LB6")
-        for number, reason in ((self.missing, "the file does not exist"),
+        for number, reason in ((self.missing, "the pack does not hold it"),
                                (self.damaged, "it is not a picture this program can read"
                                               " (Unsupported image format)")):
             with self.subTest(number=number):
                 page.click("LB2")
                 box = self.driver.find_element("css selector", ".problem")
                 self.assertTrue(box.is_displayed())
-                self.assertIn(f"/icons/{number}.ico could not be loaded: {reason}.", box.text)
+                self.assertIn(f"The picture icons/{number}.ico in {self.url}pictures.pack could not"
+                              f" be loaded: {reason}.", box.text)
                 self.assertIn("Press Start to try again.", box.text)
                 self.assertTrue(page.waiting())
                 self.assertEqual(page.caption("LB3"), "1")
@@ -684,11 +746,53 @@ class BrokenPicturesTest(BrowserTest):
                         # Where the largest is cut short, from the next image down: in the
                         # page's file, beside the largest, the 32 x 32 one, drawn larger.
                         self.assertLessEqual(max(difference), 0 if ratio == 1 else 12, difference)
+                    elif folder == "failing":
+                        self.assertTrue(box and box[0].is_displayed())
+                        self.assertIn(f"The file {self.url}failing/pictures.pack could not be "
+                                      f"loaded: {reason}.", box[0].text)
+                        self.assertNotIn("icons/", box[0].text, "the pack alone is named")
+                        self.assertTrue(page.waiting())
                     else:
                         self.assertTrue(box and box[0].is_displayed())
-                        self.assertIn(f"/{folder}/icons/{number}.ico could not be loaded: "
-                                      f"{reason}.", box[0].text)
+                        self.assertIn(f"The picture icons/{number}.ico in {self.url}{folder}/"
+                                      f"pictures.pack could not be loaded: {reason}.", box[0].text)
                         self.assertTrue(page.waiting())
+
+    def test_a_pack_that_fails_is_named_and_fetched_again(self):
+        """Each failure of the pictures' pack, said at the Start that needs it (or, for the
+        banner, once the form is shown) naming the file that failed alone, or the one picture
+        of it that is damaged; once the file is back, the next Start after a Start or after the
+        box's button draws the question."""
+        pack = lambda folder: f"{self.url}{folder}/pictures.pack"
+        for folder, retry, said in PACK_FAULTS:
+            with self.subTest(folder, retry=retry):
+                site = os.path.join(self.folder, folder)
+                self.server.faults.update({f"{folder}/pictures.pack": fault
+                                           for name, fault in SERVER_FAULTS if name == folder})
+                page, number = self.start(folder, 1)
+                box = self.driver.find_element("css selector", ".problem")
+                self.assertTrue(box.is_displayed())
+                text = box.text.replace(str(number) + ".ico", "N.ico")
+                self.assertIn(said.format(pack=pack(folder)), text)
+                # Only the file that failed: no picture of a pack that failed whole, and no
+                # other picture beside the one damaged.
+                self.assertNotIn("icons/" if said.startswith("The file") else "icons/1", text)
+
+                for name, _ in SERVER_FAULTS:
+                    self.server.faults.pop(f"{name}/pictures.pack", None)
+                shutil.copy(os.path.join(SITE, "pictures.pack"), site)
+                if retry == "Start":
+                    page.click("LB2")
+                else:
+                    box.find_element("css selector", "button").click()
+                WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+                    "return [...Module.pictures.values()].every(picture => picture.url)"))
+                if page.shown_pictures():  # the banner's: a question had been drawn
+                    page.answer(len(page.shown_pictures()) % 10)
+                page.click("LB2")
+                self.assertTrue(2 <= len(page.shown_pictures()) <= 10)
+                self.assertEqual(self.driver.execute_script(
+                    "return document.querySelector('[id=\"Image1\"] img').naturalWidth"), 443)
 
 
 class ThaiDigitsTest(BrowserTest):
