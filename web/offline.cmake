@@ -39,6 +39,8 @@ endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES "\n    ${files}\n")
+# The worker checks the pack with the page's own reader before it keeps a copy.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/pack.js PACK_READER)
 configure_file(${TEMPLATE} ${SITE}/service-worker.js @ONLY)
 
 include(${CMAKE_CURRENT_LIST_DIR}/compress.cmake)

@@ -24,23 +24,62 @@ function keptAs(address) {
 // a face) may be replaced on the server alone.
 const program = new Set(["./", "mypabu.js", "mypabu.wasm"].map(file => new URL(file, scope).href));
 
+@PACK_READER@
+// Whether an answer is a whole file, to be kept: all the bytes its server said it sends (a
+// body cut short fails to be read), and of a file with checks of its own, those checks: every
+// picture of the pack, a face's length in its header, the program's validity. A copy cut short
+// or damaged on the way is never kept, to be drawn at every visit after the server is mended.
+const checks = new Map([
+    ["pictures.pack", bytes => {
+        const list = packList(bytes, true);
+        return list && !list.problem && list.size === bytes.length &&
+               list.places.every(place => packedWhole(bytes, place));
+    }],
+    ["mypabu.wasm", bytes => WebAssembly.validate(bytes)],
+].map(([file, check]) => [new URL(file, scope).href, check]));
+const faceWhole = bytes => bytes.length >= 12 &&
+    new DataView(bytes.buffer).getUint32(8) === bytes.length;
+
+async function whole(url, response) {
+    if (response.status !== 200)
+        return false;
+    let bytes;
+    try {
+        bytes = new Uint8Array(await response.clone().arrayBuffer());
+    } catch (error) {
+        return false;
+    }
+    const sent = !response.headers.get("Content-Encoding") &&
+        Number(response.headers.get("Content-Length"));
+    const check = checks.get(url) || (url.endsWith(".woff2") ? faceWhole : () => true);
+    return (!sent || bytes.length === sent) && check(bytes);
+}
+
 // The page registers the worker once it has everything it needs. At the first install the
 // browser's HTTP cache holds the very files the page is playing with, which are kept from there
 // with no request; a new version's worker asks for each again with its validator (an answer of
-// a few bytes when unchanged). Every listed file or none: a file missing on the server leaves
-// the worker uninstalled, to be tried again at the next visit. What an older version kept
-// beside them (a licence, say) is kept again, where the server still has it.
+// a few bytes when unchanged). Every listed file whole or none: a file missing on the server,
+// cut short or damaged leaves the worker uninstalled, to be tried again at the next visit. What
+// an older version kept beside them (a licence, say) is kept again, where the server still has
+// it whole.
 self.addEventListener("install", event => {
     const mode = self.registration.active ? "no-cache" : "force-cache";
     event.waitUntil((async () => {
         const cache = await caches.open(cacheName);
-        await cache.addAll(files.map(file => new Request(file, {cache: mode})));
+        const requests = files.map(file => new Request(file, {cache: mode}));
+        const responses = await Promise.all(requests.map(request => fetch(request)));
+        const wholes = await Promise.all(
+            responses.map((response, i) => whole(requests[i].url, response)));
+        if (wholes.includes(false))
+            throw new Error(files[wholes.indexOf(false)] + " did not come whole");
+        await Promise.all(requests.map((request, i) => cache.put(request, responses[i])));
         for (const name of await caches.keys()) {
             if (!name.startsWith(prefix) || name === cacheName)
                 continue;
             for (const request of await (await caches.open(name)).keys())
                 if (!listed.has(request.url))
-                    await cache.add(new Request(request.url, {cache: "no-cache"})).catch(() => {});
+                    await keep(cache, request.url, new Request(request.url, {cache: "no-cache"}))
+                        .catch(() => {});
         }
         await self.skipWaiting();
     })());
@@ -62,7 +101,7 @@ function revalidate(cache, url, kept) {
         .then(response => {
             const tag = response.headers.get("ETag");
             if (response.ok && (!tag || tag !== kept.headers.get("ETag")))
-                return cache.put(url, response);
+                return whole(url, response).then(ok => ok && cache.put(url, response));
         })
         .catch(() => {});
 }
@@ -71,7 +110,7 @@ function revalidate(cache, url, kept) {
 // server gives it whole.
 async function keep(cache, url, asked) {
     const response = await fetch(asked);
-    if (response.status === 200)
+    if (await whole(url, response))
         await cache.put(url, response.clone());
     return response;
 }

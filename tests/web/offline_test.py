@@ -55,6 +55,18 @@ Promise.all([bytes(arguments[0]), bytes(arguments[1])])
     .then(([one, other]) => done(one === other), error => done(String(error)));
 """
 
+# Resolves with how the page's worker stands: "installing", "active", or "none" with no worker
+# kept, one whose install failed.
+WORKER = """
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.getRegistration().then(registration =>
+    done(!registration ? "none" : registration.installing || registration.waiting ? "installing"
+         : registration.active ? "active" : "none"));
+"""
+
+# Whether every picture of the page came whole.
+PICTURES_WHOLE = "return [...Module.pictures.values()].every(picture => picture.url)"
+
 # Resolves once a worker controls the page and is the active one of its registration.
 CONTROLLED = """
 const done = arguments[arguments.length - 1];
@@ -217,6 +229,68 @@ class OfflineTest(unittest.TestCase):
         """Whether the page holds the same bytes for two of its pictures."""
         return self.driver.execute_async_script(SAME_PICTURE, one, other)
 
+    def change_pack(self, change):
+        """The server's pack as change(data) makes it, its precompressed copies gone."""
+        pack = os.path.join(self.folder, "pictures.pack")
+        for copy in (pack + ".br", pack + ".gz"):
+            if os.path.exists(copy):
+                os.remove(copy)
+        with open(pack, "rb") as file:
+            data = file.read()
+        with open(pack, "wb") as file:
+            file.write(change(data))
+
+    def kept_packs(self):
+        return [url for urls in self.kept().values() for url in urls
+                if url.endswith("/pictures.pack")]
+
+    def test_a_pack_cut_short_or_damaged_is_never_kept(self):
+        """A pack the server gives cut short (its file cut, answered 200) or damaged is not
+        kept at a first visit, so that once the server is mended the next visit draws every
+        picture and keeps it; nor does it replace a whole copy kept before."""
+        good = os.path.join(SITE, "pictures.pack")
+        with open(good, "rb") as file:
+            whole = file.read()
+        for name, change in BROKEN_PACKS:
+            with self.subTest(name, visit="first"):
+                self.change_pack(change)
+                self.page.open(self.server.url)
+                self.assertFalse(self.driver.execute_script(PICTURES_WHOLE))
+                WebDriverWait(self.driver, 30).until(
+                    lambda d: "/service-worker.js" in self.server.requests)
+                WebDriverWait(self.driver, 30).until(
+                    lambda d: d.execute_async_script(WORKER) != "installing")
+                self.assertEqual(self.driver.execute_async_script(WORKER), "none")
+                self.assertEqual(self.kept_packs(), [])
+
+                self.change_pack(lambda data: whole)
+                self.visit()
+                self.assertTrue(self.driver.execute_script(PICTURES_WHOLE))
+                self.assertEqual(self.driver.execute_async_script(KEPT_SIZE, "pictures.pack"),
+                                 len(whole))
+                self.driver.execute_script(
+                    "return navigator.serviceWorker.getRegistration().then(r => r.unregister())")
+                self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "caches.keys().then(names => Promise.all(names.map(n => caches.delete(n))))"
+                    ".then(() => done())")
+
+        # A whole copy kept, then the server's pack broken: the copy revalidated is not kept.
+        self.visit()
+        for name, change in BROKEN_PACKS:
+            with self.subTest(name, visit="again"):
+                self.change_pack(change)
+                answered = len(self.server.answers)
+                self.visit()
+                WebDriverWait(self.driver, 30).until(lambda d: ("/pictures.pack", 200)
+                                                     in self.server.answers[answered:])
+                self.visit()
+                self.assertTrue(self.driver.execute_script(PICTURES_WHOLE))
+                self.assertEqual(self.driver.execute_async_script(KEPT_SIZE, "pictures.pack"),
+                                 len(whole))
+                self.change_pack(lambda data: whole)
+        self.play_question(right=True)
+
     def test_the_version_follows_every_file_of_the_site(self):
         before = worker_version(self.folder)
         rebuild_worker(self.folder)
@@ -277,6 +351,25 @@ class OfflineTest(unittest.TestCase):
                 self.visit(url[len("./"):])
                 WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(switched_on))
         self.assertEqual(self.page.errors(), [])
+
+
+def damage_picture(data):
+    """A pack with 32 bytes changed inside its last picture, its list as it was."""
+    return data[:-100] + bytes(byte ^ 0x55 for byte in data[-100:-68]) + data[-68:]
+
+
+def change_list(data):
+    """A pack whose list gives its first picture another size."""
+    line = data.index(b"\n") + 1
+    return data[:line] + (b"1" if data[line:line + 1] != b"1" else b"2") + data[line + 1:]
+
+
+# The pack broken on the server, each way.
+BROKEN_PACKS = [
+    ("cut short, answered 200", lambda data: data[:len(data) // 2]),
+    ("one picture damaged", damage_picture),
+    ("its list changed", change_list),
+]
 
 
 def main():
