@@ -61,8 +61,6 @@ public:
     void pressAsTheMouseDoes(game::ControlRef control);
     // Whether a pointer presses a control.
     bool pressing() const { return holder() != nullptr; }
-    bool ended() const { return ended_; }
-    const Keyboard& keyboard() const { return keyboard_; }
 
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
