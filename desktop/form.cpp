@@ -123,8 +123,8 @@ void Form::fitOnScreen() {
     const QSize room =
         restored ? size()
                  : screen()->availableGeometry().size() - (frameGeometry().size() - size());
-    zoomTo(form::arrange(description_, {room.width(), room.height()}, asked_, form::Upright,
-                         form::Sideways));
+    zoomTo(form::arrangeForScreen(description_, {room.width(), room.height()}, asked_,
+                                  primaryPointer()));
 }
 
 // The problem box follows the window wherever it goes and whatever size it takes.

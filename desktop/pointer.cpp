@@ -37,7 +37,31 @@ form::Point globalPoint(const QMouseEvent& event) {
     return {event.globalPosition().x(), event.globalPosition().y()};
 }
 
+// A pointer no hand moves: X's master pointer and its XTEST pointer, which every X server has,
+// and the one Qt makes where the platform tells of none.
+bool isStandIn(const QString& name) {
+    return name.contains("XTEST") || name.contains("core pointer", Qt::CaseInsensitive);
+}
+
 } // namespace
+
+form::Pointer primaryPointer(const QList<const QInputDevice*>& devices) {
+    bool touchScreen = false, hand = false;
+    for (const QInputDevice* device : devices) {
+        switch (device->type()) {
+        case QInputDevice::DeviceType::TouchScreen:
+            touchScreen = true;
+            break;
+        case QInputDevice::DeviceType::Mouse:
+        case QInputDevice::DeviceType::TouchPad:
+            hand = hand || !isStandIn(device->name());
+            break;
+        default:
+            break;
+        }
+    }
+    return touchScreen && !hand ? form::Pointer::Finger : form::Pointer::Mouse;
+}
 
 form::DoubleClick platformDoubleClick() {
     const QStyleHints* hints = QGuiApplication::styleHints();

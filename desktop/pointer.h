@@ -6,11 +6,14 @@
 // report of a press: the driver decides the double click by the platform's setting.
 #pragma once
 
+#include "form/arrangement.h"
 #include "form/driver.h"
 
 #include <functional>
 #include <optional>
 
+#include <QInputDevice>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 
@@ -22,6 +25,10 @@ namespace desktop {
 
 // The driver's double-click rule: the platform's interval and distance.
 form::DoubleClick platformDoubleClick();
+
+// What the window is used with: a finger where the system has a touch screen and no mouse or
+// touchpad that a hand moves.
+form::Pointer primaryPointer(const QList<const QInputDevice*>& devices = QInputDevice::devices());
 
 // Hands a mouse event to the driver, a press or a release with the control under the pointer
 // as `under` finds it; true when it was one.

@@ -7,6 +7,7 @@
 #include "description.h"
 #include "zoom.h"
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -55,11 +56,21 @@ struct Arranged {
     double factor = 1;
 };
 
-// The arrangement for a screen of `available` pixels, and its factor. Asked for the largest
-// that fits, the form's own arrangement is drawn at that factor where it is 1 or more; where
-// it would be drawn smaller, one made for the screen's shape (upright or sideways), at the
-// largest factor at which it fits. A fixed factor keeps the form's own arrangement.
-Arranged arrange(const FormDescription& form, Size available, Zoom zoom, const Arrangement& upright,
-                 const Arrangement& sideways);
+// What the window is used with: a mouse (a touchpad, a pen on a desk), or a finger.
+enum class Pointer { Mouse, Finger };
+
+// With a mouse, the form's own arrangement is kept while it is drawn at least this large.
+inline constexpr double SmallestMouseFactor = 0.75;
+
+// The shortest side, in pixels at factor 1, of the controls a finger uses in an arrangement.
+int smallestTarget(const FormDescription& form, const Arrangement& arrangement);
+
+// The arrangement for a screen of `available` pixels, and its factor. A fixed factor keeps the
+// form's own arrangement. Asked for the largest that fits: with a mouse, the form's own
+// wherever it is drawn at SmallestMouseFactor or more; otherwise, of the form's own and
+// `others`, each drawn at the largest factor at which it fits, the one whose smallest finger
+// target is largest on that screen (the first of equals).
+Arranged arrange(const FormDescription& form, Size available, Zoom zoom, Pointer pointer,
+                 std::initializer_list<const Arrangement*> others);
 
 } // namespace form

@@ -29,34 +29,40 @@ constexpr ControlPlace UprightPlaces[] = {
     {.name = "Label2", .left = 2460, .top = 8520, .width = 2220, .height = 780, .points = 30},
 };
 
-// Sideways: the pictures above the message panel on the left, 612 x 316 pixels; the answer
-// box, the counter, the score, the toggle, the tiles, "Start" and "Exit" on the right.
+// Sideways: as the form's own, the answer box at the top left with the tiles below it, 612 x
+// 316 pixels: the answer box, the counter, the score, the toggle, the tiles, "Start" and "Exit"
+// on the left; the banner, and the pictures above the message panel, on the right.
 constexpr Member SidewaysPictures[] = {{105, 120},  {975, 120}, {1845, 120}, {2715, 120},
                                        {3585, 120}, {105, 960}, {975, 960},  {1845, 960},
                                        {2715, 960}, {3585, 960}};
-constexpr Member SidewaysTiles[] = {{8340, 3060}, {4680, 2190}, {5595, 2190}, {6510, 2190},
-                                    {7425, 2190}, {8340, 2190}, {4680, 3060}, {5595, 3060},
-                                    {6510, 3060}, {7425, 3060}};
+constexpr Member SidewaysTiles[] = {{3780, 3060}, {120, 2190},  {1035, 2190}, {1950, 2190},
+                                    {2865, 2190}, {3780, 2190}, {120, 3060},  {1035, 3060},
+                                    {1950, 3060}, {2865, 3060}};
 
 constexpr ControlPlace SidewaysPlaces[] = {
-    {.name = "Image1", .left = 120, .top = 90, .width = 4380, .height = 585, .pictureScale = 0.66},
-    {.name = "Frame1", .left = 120, .top = 780, .width = 4440, .height = 1830},
+    {.name = "Image1", .left = 4740, .top = 90, .width = 4380, .height = 585, .pictureScale = 0.66},
+    {.name = "Frame1", .left = 4740, .top = 780, .width = 4440, .height = 1830},
     {.name = "Im1", .width = 750, .height = 750, .pictureScale = 1.5, .members = SidewaysPictures},
-    {.name = "LB6", .left = 120, .top = 2730, .width = 4440, .height = 1950, .points = 13},
-    {.name = "LB4", .left = 4680, .top = 120, .width = 960, .height = 960, .points = 36},
-    {.name = "LB1", .left = 5760, .top = 120, .width = 960, .height = 960, .points = 36},
-    {.name = "LB3", .left = 6840, .top = 120, .width = 2340, .height = 960},
-    {.name = "Frame2", .left = 4680, .top = 1200, .width = 4500, .height = 870},
+    {.name = "LB6", .left = 4740, .top = 2730, .width = 4440, .height = 1950, .points = 13},
+    {.name = "LB4", .left = 120, .top = 120, .width = 960, .height = 960, .points = 36},
+    {.name = "LB1", .left = 1200, .top = 120, .width = 960, .height = 960, .points = 36},
+    {.name = "LB3", .left = 2280, .top = 120, .width = 2340, .height = 960},
+    {.name = "Frame2", .left = 120, .top = 1200, .width = 4500, .height = 870},
     {.name = "Label1", .left = 60, .top = 60, .width = 2250, .height = 750, .points = 18},
     {.name = "Label3", .left = 2400, .top = 60, .width = 2040, .height = 750},
     {.name = "LB", .width = 810, .height = 810, .points = 32, .members = SidewaysTiles},
-    {.name = "LB2", .left = 4680, .top = 3990, .width = 2190, .height = 750, .points = 30},
-    {.name = "Label2", .left = 6990, .top = 3990, .width = 2190, .height = 750, .points = 30},
+    {.name = "LB2", .left = 120, .top = 3990, .width = 2190, .height = 750, .points = 30},
+    {.name = "Label2", .left = 2430, .top = 3990, .width = 2190, .height = 750, .points = 30},
 };
 
 } // namespace
 
 const Arrangement Upright{.name = "upright", .places = UprightPlaces, .freePart = "LB6"};
 const Arrangement Sideways{.name = "sideways", .places = SidewaysPlaces, .freePart = "LB6"};
+
+Arranged arrangeForScreen(const FormDescription& form, Size available, Zoom zoom,
+                          Pointer pointer) {
+    return arrange(form, available, zoom, pointer, {&Upright, &Sideways});
+}
 
 } // namespace form

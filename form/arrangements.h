@@ -1,7 +1,7 @@
-// The game's window laid out for small screens, where its own arrangement would be drawn
-// smaller than its own size: every control a finger uses is at least 50 pixels square, which
-// stays 44 or more on the smallest screens they are drawn for (320 x 568 upright, 568 x 320
-// sideways).
+// The game's window laid out for a finger and for small screens, where the form's own
+// arrangement would give a finger less: every control a finger uses is at least 50 pixels
+// square, which stays 44 or more on the smallest screens they are drawn for (320 x 568
+// upright, 568 x 320 sideways).
 #pragma once
 
 #include "arrangement.h"
@@ -12,5 +12,9 @@ namespace form {
 extern const Arrangement Upright;
 // For a screen wider than tall: a phone held sideways, a small window.
 extern const Arrangement Sideways;
+
+// The arrangement the window is drawn in on a screen, of the form's own and these two.
+Arranged arrangeForScreen(const FormDescription& form, Size available, Zoom zoom,
+                          Pointer pointer);
 
 } // namespace form

@@ -33,4 +33,11 @@ void raise(Form1& rules, game::ControlRef control, Event event) {
             binding.run(rules, Integer(control.index));
 }
 
+bool takesPointer(std::string_view control) {
+    for (const Binding& binding : Bindings)
+        if (binding.control == control && binding.event != Event::Load)
+            return true;
+    return false;
+}
+
 } // namespace form

@@ -19,9 +19,12 @@ std::optional<form::Arranged> pageArrangement(const form::FormDescription& form)
                           val::global("innerHeight").as<int>()};
     if (page.width <= 0 || page.height <= 0)
         return std::nullopt;
+    // A coarse primary pointer is a finger; a mouse, a touchpad and a pen are fine.
+    const bool finger =
+        val::global("matchMedia")(std::string("(pointer: coarse)"))["matches"].as<bool>();
     // An address that asks for no factor this program knows is shown as with none.
-    return form::arrange(form, page, zoom.value_or(form::Zoom{.fit = true}), form::Upright,
-                         form::Sideways);
+    return form::arrangeForScreen(form, page, zoom.value_or(form::Zoom{.fit = true}),
+                                  finger ? form::Pointer::Finger : form::Pointer::Mouse);
 }
 
 } // namespace web

@@ -1,6 +1,6 @@
 // How large the form is drawn in the page, and in which arrangement. The page is the maximized
-// window: by the shared rule, the form fills it, up or down, keeping its proportions, in an
-// arrangement made for a small screen where its own would be drawn smaller than its size;
+// window: by the shared rule, the form fills it, up or down, keeping its proportions, in the
+// arrangement that suits the page's size and its primary pointer (a finger or a mouse);
 // "?zoom=F" in the page's address draws its own arrangement at F times its size (smaller where
 // the page has no room), "?zoom=1" at one CSS pixel per pixel.
 #pragma once

@@ -13,6 +13,7 @@ using form::Rect;
 
 Q_DECLARE_METATYPE(form::Size)
 Q_DECLARE_METATYPE(form::Zoom)
+Q_DECLARE_METATYPE(form::Pointer)
 
 namespace {
 
@@ -52,45 +53,84 @@ Rect touchBox(const form::Arrangement& arrangement, std::string_view name, int i
 
 void RuntimeTest::arrangementFollowsTheScreen_data() {
     QTest::addColumn<form::Size>("room");
+    QTest::addColumn<form::Pointer>("pointer");
     QTest::addColumn<form::Zoom>("zoom");
     QTest::addColumn<QString>("arrangement");
     QTest::addColumn<double>("factor");
-    // The form's own reaches 793 x 489 pixels, upright 312 x 620, sideways 612 x 316.
-    QTest::newRow("desktop, filled") << form::Size{1920, 1050} << Fit << "own" << 1050.0 / 489;
-    QTest::newRow("the form just fits") << form::Size{793, 489} << Fit << "own" << 1.0;
-    QTest::newRow("tablet") << form::Size{1180, 820} << Fit << "own" << 1180.0 / 793;
-    QTest::newRow("phone upright") << form::Size{390, 844} << Fit << "upright" << 390.0 / 312;
-    QTest::newRow("smallest phone upright")
-        << form::Size{320, 568} << Fit << "upright" << 568.0 / 620;
-    QTest::newRow("phone sideways") << form::Size{844, 390} << Fit << "sideways" << 390.0 / 316;
-    QTest::newRow("smallest phone sideways")
-        << form::Size{568, 320} << Fit << "sideways" << 568.0 / 612;
-    QTest::newRow("small desktop window")
-        << form::Size{640, 450} << Fit << "sideways" << 640.0 / 612;
-    QTest::newRow("square screen") << form::Size{500, 500} << Fit << "sideways" << 500.0 / 612;
-    QTest::newRow("factor 1, room to spare") << form::Size{1920, 1050} << fixed(1) << "own" << 1.0;
+    QTest::addColumn<double>("target"); // the smallest finger target, in pixels
+    // The form's own reaches 793 x 489 pixels, upright 312 x 620, sideways 612 x 316; its
+    // smallest finger target is a picture, 34 pixels at factor 1, theirs 50.
+    const auto Finger = form::Pointer::Finger, Mouse = form::Pointer::Mouse;
+    struct Row {
+        const char* name;
+        form::Size room;
+        form::Pointer pointer;
+        const char* arrangement;
+        double factor;
+    };
+    const Row rows[] = {
+        {"phone 360x640", {360, 640}, Finger, "upright", 640.0 / 620},
+        {"phone 390x844", {390, 844}, Finger, "upright", 390.0 / 312},
+        {"phone 844x390", {844, 390}, Finger, "sideways", 390.0 / 316},
+        {"phone 640x360", {640, 360}, Finger, "sideways", 640.0 / 612},
+        {"smallest phone upright", {320, 568}, Finger, "upright", 568.0 / 620},
+        {"smallest phone sideways", {568, 320}, Finger, "sideways", 568.0 / 612},
+        {"tablet 768x1024", {768, 1024}, Finger, "upright", 1024.0 / 620},
+        {"tablet 800x1280", {800, 1280}, Finger, "upright", 1280.0 / 620},
+        {"tablet 820x1180", {820, 1180}, Finger, "upright", 1180.0 / 620},
+        {"tablet 1024x1366", {1024, 1366}, Finger, "upright", 1366.0 / 620},
+        {"tablet 1024x768", {1024, 768}, Finger, "sideways", 1024.0 / 612},
+        {"tablet 1280x800", {1280, 800}, Finger, "sideways", 1280.0 / 612},
+        {"tablet 1180x820", {1180, 820}, Finger, "sideways", 1180.0 / 612},
+        {"tablet 1366x1024", {1366, 1024}, Finger, "sideways", 1366.0 / 612},
+        {"touch screen 1920x1080", {1920, 1080}, Finger, "sideways", 1920.0 / 612},
+        {"laptop 1366x768", {1366, 768}, Mouse, "own", 768.0 / 489},
+        {"desktop 1920x1080", {1920, 1080}, Mouse, "own", 1080.0 / 489},
+        {"desktop 3840x2160", {3840, 2160}, Mouse, "own", 2160.0 / 489},
+        {"the form just fits", {793, 489}, Mouse, "own", 1.0},
+        {"restored window, one pixel short", {792, 573}, Mouse, "own", 792.0 / 793},
+        {"small desktop window", {640, 450}, Mouse, "own", 640.0 / 793},
+        {"mouse, own below three quarters", {590, 450}, Mouse, "sideways", 590.0 / 612},
+        {"mouse on a square screen", {500, 500}, Mouse, "sideways", 500.0 / 612},
+        {"mouse on a phone", {390, 844}, Mouse, "upright", 390.0 / 312},
+    };
+    for (const Row& row : rows) {
+        const double smallest = QString(row.arrangement) == "own" ? 34 : 50;
+        QTest::newRow(row.name) << row.room << row.pointer << Fit << row.arrangement
+                                << row.factor << smallest * row.factor;
+    }
+    QTest::newRow("factor 1, room to spare")
+        << form::Size{1920, 1050} << Mouse << fixed(1) << "own" << 1.0 << 34.0;
     QTest::newRow("factor 1 on a phone keeps the form's own")
-        << form::Size{390, 844} << fixed(1) << "own" << 390.0 / 793;
+        << form::Size{390, 844} << Finger << fixed(1) << "own" << 390.0 / 793 << 34 * 390.0 / 793;
     QTest::newRow("factor 2 at 640 x 450")
-        << form::Size{640, 450} << fixed(2) << "own" << 640.0 / 793;
+        << form::Size{640, 450} << Finger << fixed(2) << "own" << 640.0 / 793 << 34 * 640.0 / 793;
 }
 
-// Guards against a phone given the desktop's arrangement shrunk to a third, a desktop given a
-// phone's, and a factor asked for that is not kept.
+// Guards against a phone given the desktop's arrangement shrunk to a third, a tablet's finger
+// given pictures smaller than a phone's, a mouse's window losing the form's own arrangement for
+// one pixel, and a factor asked for that is not kept.
 void RuntimeTest::arrangementFollowsTheScreen() {
     QFETCH(form::Size, room);
+    QFETCH(form::Pointer, pointer);
     QFETCH(form::Zoom, zoom);
     QFETCH(QString, arrangement);
     QFETCH(double, factor);
-    const form::Arranged arranged =
-        form::arrange(form::Layout, room, zoom, form::Upright, form::Sideways);
+    QFETCH(double, target);
+    const form::Arranged arranged = form::arrangeForScreen(form::Layout, room, zoom, pointer);
     QCOMPARE(QString::fromUtf8(arranged.arrangement->name.data(),
                                qsizetype(arranged.arrangement->name.size())),
              arrangement);
     QCOMPARE(arranged.factor, factor);
+    QCOMPARE(form::smallestTarget(form::Layout, *arranged.arrangement) * arranged.factor, target);
     const Rect controls = form::controlsArea(form::Layout, *arranged.arrangement);
     QVERIFY(form::pixels(controls.right() * 15, arranged.factor) <= room.width);
     QVERIFY(form::pixels(controls.bottom() * 15, arranged.factor) <= room.height);
+    // A finger is given pictures and tiles of at least 60 pixels on a tablet, and never a
+    // control below 44 x 44.
+    if (pointer == form::Pointer::Finger && zoom.fit)
+        QVERIFY2(target >= (std::min(room.width, room.height) >= 768 ? 60 : 44),
+                 qPrintable(QString::number(target)));
 }
 
 void RuntimeTest::smallScreenArrangementsGiveAFingerRoom_data() {
@@ -108,7 +148,7 @@ void RuntimeTest::smallScreenArrangementsGiveAFingerRoom_data() {
 void RuntimeTest::smallScreenArrangementsGiveAFingerRoom() {
     QFETCH(form::Size, screen);
     const form::Arranged arranged =
-        form::arrange(form::Layout, screen, Fit, form::Upright, form::Sideways);
+        form::arrangeForScreen(form::Layout, screen, Fit, form::Pointer::Finger);
     QVERIFY(arranged.arrangement != &form::Own);
     std::vector<std::pair<QString, Rect>> boxes;
     for (const Touched& touched : FingerControls)

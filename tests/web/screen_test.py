@@ -90,11 +90,13 @@ class ScreenTest(browser.SiteTest):
                          "the form covers the page, and nothing is beyond it to scroll to")
 
     def test_the_form_fills_the_screen_at_one_factor(self):
-        # Where the form would be drawn below its own size, the largest factor asked for keeps
-        # its own arrangement at the fitted factor.
+        # A finger's screen, and one where the form would be drawn below its own size, have
+        # arrangements of their own (small_screen_test.py): there the largest factor asked for
+        # keeps the form's own arrangement at the fitted factor.
         for name, (width, height, mobile) in SCREENS.items():
             with self.subTest(name):
-                self.open(width, height, mobile, "" if fitted(width, height) >= 1 else "?zoom=4")
+                own = fitted(width, height) >= 1 and not mobile
+                self.open(width, height, mobile, "" if own else "?zoom=4")
                 self.assert_drawn_at(fitted(width, height), width, height)
                 self.assertEqual(self.page.errors(), [])
 
@@ -119,7 +121,7 @@ class ScreenTest(browser.SiteTest):
                 self.assert_drawn_at(min(1, fitted(width, height)), width, height)
 
     def test_a_tile_is_carried_under_the_finger_at_any_factor(self):
-        page = self.open(1180, 820, True)
+        page = self.open(1180, 820, True, "?zoom=4")
         page.click("LB2", by="touch")
         factor = fitted(1180, 820)
         left, top, _, _ = page.state()["controls"]["LB(3)"]["box"]

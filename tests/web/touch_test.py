@@ -82,6 +82,10 @@ class TouchTest(browser.SiteTest):
             tile = f"LB({count % 10})"
             left, top, width, height = page.state()["controls"][tile]["box"]
             grab = (left + width / 4, top + height / 3)
+            # The copy stands on the form's grid: a pixel of it is `scale` pixels of the page.
+            scale = self.driver.execute_script(
+                "const form = document.getElementById('Form1');"
+                "return form.getBoundingClientRect().width / form.offsetWidth")
             page.touch("touchStart", [(*grab, 1)])
             for to in (page.centre("LB6"), page.centre("Label1"), page.centre("LB4")):
                 page.touch("touchMove", [(*to, 1)])
@@ -91,8 +95,8 @@ class TouchTest(browser.SiteTest):
                     "const r = c[0].getBoundingClientRect();"
                     "return [c.length, r.left, r.top, r.width, r.height, c[0].textContent]")
                 self.assertEqual(copy[0], 1)
-                self.assertAlmostEqual(copy[1], to[0] - width / 4, delta=1.5)
-                self.assertAlmostEqual(copy[2], to[1] - height / 3, delta=1.5)
+                self.assertAlmostEqual(copy[1], to[0] - width / 4, delta=max(1.5, scale))
+                self.assertAlmostEqual(copy[2], to[1] - height / 3, delta=max(1.5, scale))
                 self.assertAlmostEqual(copy[3], width, delta=0.5)
                 self.assertAlmostEqual(copy[4], height, delta=0.5)
                 self.assertEqual(copy[5], str(count % 10 or 10))

@@ -17,7 +17,7 @@ namespace {
 
 const form::Zoom Fit{.fit = true};
 // The restored window's size that lays the form out anew, the answer box elsewhere.
-constexpr QSize Resized(640, 360);
+constexpr QSize Resized(360, 640);
 
 struct Sequence {
     QStringList steps;
@@ -31,7 +31,7 @@ int scoreOf(const QString& caption) {
 // Plays a row's steps; every place is the centre of a control, in the window's coordinates.
 class Player {
 public:
-    explicit Player(OpenWindow& window) : window(window), screen(QTest::createTouchDevice()) {}
+    Player(OpenWindow& window, QPointingDevice* screen) : window(window), screen(screen) {}
 
     void play(const QString& step) {
         const QStringList words = step.split(u' ', Qt::SkipEmptyParts);
@@ -42,15 +42,15 @@ public:
             quick();
             QTest::mouseClick(window.handle(), Qt::LeftButton, {}, place(what));
         } else if (verb == "tap") {
-            QTest::touchEvent(window.handle(), screen.get()).press(0, place(what));
-            QTest::touchEvent(window.handle(), screen.get()).release(0, place(what));
+            QTest::touchEvent(window.handle(), screen).press(0, place(what));
+            QTest::touchEvent(window.handle(), screen).release(0, place(what));
         } else if (verb == "press" || verb == "touch") {
             quick();
             finger = verb == "touch";
             at = place(what);
             window.random.draws = {0.5f, 0.5f}; // an answer's draws
             if (finger)
-                QTest::touchEvent(window.handle(), screen.get()).press(0, at);
+                QTest::touchEvent(window.handle(), screen).press(0, at);
             else
                 QTest::mousePress(window.handle(), Qt::LeftButton, {}, at);
         } else if (verb == "move") {
@@ -59,7 +59,7 @@ public:
             if (!what.isEmpty())
                 moveTo(place(what));
             if (finger)
-                QTest::touchEvent(window.handle(), screen.get()).release(0, at);
+                QTest::touchEvent(window.handle(), screen).release(0, at);
             else
                 QTest::mouseRelease(window.handle(), Qt::LeftButton, {}, at);
         } else if (verb == "at-once") {
@@ -87,10 +87,11 @@ public:
 
     // Where the answer box stands in the other size, found by taking it and coming back.
     void learnTheOtherSize() {
+        const form::Arrangement* before = &window.game.form.arrangement();
         resize();
         afterResize = window.centre(LB4);
         window.game.form.showMaximized();
-        QTRY_COMPARE(&window.game.form.arrangement(), &form::Own);
+        QTRY_COMPARE(&window.game.form.arrangement(), before);
     }
 
     // The question asked, or a new one, answered right.
@@ -130,7 +131,7 @@ private:
     void moveTo(QPoint to) {
         at = to;
         if (finger)
-            QTest::touchEvent(window.handle(), screen.get()).move(0, at);
+            QTest::touchEvent(window.handle(), screen).move(0, at);
         else
             QTest::mouseMove(window.handle(), at);
     }
@@ -149,7 +150,7 @@ private:
     }
 
     OpenWindow& window;
-    std::unique_ptr<QPointingDevice> screen;
+    QPointingDevice* screen;
     bool finger = false;
     bool atOnce = false;
     QPoint at;
@@ -183,8 +184,12 @@ void WindowTest::pointerSequences_data() {
 void WindowTest::pointerSequences() {
     QFETCH(QStringList, steps);
     QFETCH(QString, score);
+    // The touch screen is there from the start, as it is on a machine that has one: the window
+    // is laid out for a finger.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     OpenWindow window(desktop::AppPath(), Fit);
-    Player player(window);
+    Player player(window, screen.get());
+    const form::Arrangement* first = &window.game.form.arrangement();
     if (steps.join(u';').contains("LB4-after-resize"))
         player.learnTheOtherSize();
     for (const QString& step : steps) {
@@ -198,7 +203,7 @@ void WindowTest::pointerSequences() {
     for (int k = 0; k <= 9; ++k)
         QCOMPARE(window.widget(LB(k))->cursor().shape(), Qt::ArrowCursor);
     window.game.form.showMaximized();
-    QTRY_COMPARE(&window.game.form.arrangement(), &form::Own);
+    QTRY_COMPARE(&window.game.form.arrangement(), first);
     player.answerRight();
     QCOMPARE(scoreOf(window.caption(LB3)), scoreOf(score) + 1);
 }

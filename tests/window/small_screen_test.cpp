@@ -1,15 +1,20 @@
 #include "open_window.h"
 #include "window_test.h"
 
+#include "desktop/pointer.h"
 #include "desktop/problem_box.h"
 #include "form/arrangements.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 using namespace game;
 
@@ -58,17 +63,38 @@ struct UnreadablePictures {
 
 } // namespace
 
-// Run on a phone's screen, upright and sideways (tests/window/CMakeLists.txt). Guards against
-// a small screen given the form's own arrangement shrunk below a finger's size, and against an
-// arrangement in which a question can no longer be played.
+void WindowTest::smallScreenArrangementPlays_data() {
+    QTest::addColumn<bool>("finger");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("finger") << true;
+}
+
+// Run on a phone's screen, upright and sideways (tests/window/CMakeLists.txt), used with a
+// mouse and with a touch screen alone. Guards against a finger given the form's own
+// arrangement shrunk below a finger's size, a mouse losing it where it is drawn at three
+// quarters, and an arrangement in which a question can no longer be played.
 void WindowTest::smallScreenArrangementPlays() {
+    QFETCH(bool, finger);
+    const std::unique_ptr<QPointingDevice> touchScreen(
+        finger ? QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen) : nullptr);
     OpenWindow window(desktop::AppPath(), Fit);
     const QSize screen = window.game.form.screen()->availableGeometry().size();
-    if (screen.width() >= 793 && screen.height() >= 489)
+    // Each screen's arrangement with a mouse and with a finger.
+    const std::map<std::pair<int, int>, std::pair<const form::Arrangement*, const form::Arrangement*>>
+        expected{{{390, 844}, {&form::Upright, &form::Upright}},
+                 {{844, 390}, {&form::Own, &form::Sideways}}};
+    const auto found = expected.find({screen.width(), screen.height()});
+    if (found == expected.end())
         QSKIP("run on a phone's screen, as window_test_on_390x844 does");
-    const form::Arrangement& expected =
-        screen.height() > screen.width() ? form::Upright : form::Sideways;
-    QCOMPARE(&window.game.form.arrangement(), &expected);
+    QCOMPARE(desktop::primaryPointer(), finger ? form::Pointer::Finger : form::Pointer::Mouse);
+    const form::Arrangement* arrangement = finger ? found->second.second : found->second.first;
+    QCOMPARE(&window.game.form.arrangement(), arrangement);
+    if (arrangement == &form::Own) {
+        window.start(10);
+        window.drag(0, window.centre(LB4));
+        QCOMPARE(window.caption(LB3), QString("1"));
+        return;
+    }
     window.start(10);
     for (const ControlRef control : fingerControls()) {
         const QWidget* widget = window.widget(control);

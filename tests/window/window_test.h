@@ -89,6 +89,7 @@ private slots:
     void verdictCueAtTheEndsOfTheScore();
 
     // On a phone's screen.
+    void smallScreenArrangementPlays_data();
     void smallScreenArrangementPlays();
     void problemBoxFollowsTheWindow_data();
     void problemBoxFollowsTheWindow();
