@@ -154,6 +154,8 @@ void Form::fit(form::Arranged arranged) {
     const bool moved = arranged.arrangement != arrangement_;
     arrangement_ = arranged.arrangement;
     const double factor = scale_ = arranged.factor;
+    // Which arrangement is drawn, said on the form for whoever inspects the page.
+    root_["dataset"].set("arrangement", std::string(arrangement_->name));
     setStyle(root_, "transform", "scale(" + std::to_string(factor) + ")");
     setStyle(root_, "width",
              std::to_string(val::global("innerWidth").as<double>() / factor) + "px");

@@ -13,6 +13,7 @@ import math
 import shutil
 
 import browser
+import screens
 
 
 # Phones upright and sideways; each (width, height) and the arrangement it is drawn in.
@@ -115,6 +116,24 @@ class SmallScreenTest(browser.SiteTest):
                 drawn = self.driver.execute_script(
                     "return document.querySelector('[id=\"Im1(0)\"] img').offsetWidth")
                 self.assertGreater(drawn, 32)
+                self.assertEqual(page.errors(), [])
+
+    def test_each_screen_gets_its_arrangement_and_a_finger_its_room(self):
+        for name, size, pointer, arrangement in screens.SCREENS:
+            with self.subTest(name):
+                page = screens.open_screen(self.driver, self.page, self.server.url + "?seed=3",
+                                           size, pointer)
+                measured = screens.measure(self.driver, page, pointer)
+                print(f"{name}, {pointer}: {measured['arrangement']} at {measured['factor']:.2f},"
+                      f" smallest target {measured['target']:.0f},"
+                      f" pictures {measured['picture']:.0f} CSS px", flush=True)
+                self.assertEqual(measured["arrangement"], arrangement)
+                self.assertEqual(measured["outside"], [], "controls beyond the screen")
+                if pointer == "finger":
+                    # A tablet gives a finger more than a phone does.
+                    least = 60 if min(size) >= 768 else 44
+                    self.assertGreaterEqual(measured["target"], least)
+                    self.assertGreaterEqual(measured["picture"], least)
                 self.assertEqual(page.errors(), [])
 
     def test_whole_questions_by_touch_on_the_smallest_phones(self):
@@ -315,11 +334,12 @@ class SmallScreenTest(browser.SiteTest):
                     self.assertIn(page.caption("LB6"), browser.PRAISE)
 
     def test_every_caption_lies_inside_its_label(self):
-        screens = [(width, height, True) for width, height in SCREENS]
-        screens += [(1024, 768, False), (1920, 1080, False), (792, 573, False)]
-        for width, height, mobile in screens:
-            with self.subTest(f"{width}x{height}"):
-                page = self.open(width, height, "?seed=3", mobile)
+        rows = [(f"{width}x{height}", (width, height), True, "") for width, height in SCREENS]
+        rows += [(f"{name}, {digits} digits", size, pointer == "finger", f"&digits={digits}")
+                 for name, size, pointer, _ in screens.SCREENS for digits in ("arabic", "thai")]
+        for name, (width, height), mobile, digits in rows:
+            with self.subTest(name):
+                page = self.open(width, height, "?seed=3" + digits, mobile)
                 for step in ("waiting", "asking", "with the description"):
                     if step == "asking":
                         page.click("LB2", by="touch" if mobile else "mouse")
