@@ -13,6 +13,7 @@ import os
 import shutil
 
 import browser
+import screens
 from selenium.webdriver.support.ui import WebDriverWait
 
 FAILED_THAI = "โหลดเกมไม่สำเร็จ ลองใหม่อีกครั้งนะคะ"
@@ -167,6 +168,25 @@ class LoadingTest(browser.SiteTest):
         self.server.clear_faults()
         self.plays()
         self.assertEqual(self.page.errors(), [])
+
+    def test_the_board_stands_where_the_form_will(self):
+        boxes = ("const box = e => { const r = e.getBoundingClientRect();"
+                 "                   return [r.left, r.top, r.width, r.height]; };"
+                 "return arguments[0].map(s => box(document.querySelector(s)));")
+        for name, size, pointer, _ in screens.SCREENS:
+            with self.subTest(name):
+                browser.new_tab(self.driver)
+                browser.emulate_screen(self.driver, *size, mobile=pointer == "finger")
+                self.open_with({"mypabu.wasm": "slow"})
+                WebDriverWait(self.driver, 30).until(lambda d: self.loading())
+                board = self.driver.execute_script(boxes, ["#loading .frame", "#loading .box"])
+                self.server.clear_faults()
+                self.plays()
+                form = self.driver.execute_script(boxes, ["#Frame2", "#LB6"])
+                for part, loading, played in zip(("frame", "message panel"), board, form):
+                    for got, expected in zip(loading, played):
+                        self.assertAlmostEqual(got, expected, delta=1, msg=f"{part}: {loading}"
+                                               f" while loading, {played} in play")
 
 
 if __name__ == "__main__":
