@@ -48,6 +48,19 @@ start_program() {
     sleep 0.3 # the first frame is painted just after the window maps
 }
 
+# The window restored from maximized by the adult, as a double click on its title bar does
+# under openbox, and its client area found again.
+restore_window() {
+    local x=$((origin_x + 100)) y=$((origin_y - 8))
+    xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 80 1
+    restored() {
+        find_window && return 1
+        [[ -n $window_id ]]
+    }
+    wait_for 10 restored || fail "the window was not restored"
+    sleep 0.3 # laid out and painted again
+}
+
 # Screen pixels for a length in the window's own pixels.
 scale=1
 scaled() { awk -v pixels="$1" -v scale="$scale" 'BEGIN { printf "%d", pixels * scale + 0.5 }'; }

@@ -5,7 +5,9 @@
 # a question answered; "Exit" reached.
 # Arguments: the program, the device pixels to a pixel (QT_SCALE_FACTOR), the zoom asked for
 # (fit or a factor, or default for no --zoom at all, which fits), and the checks: fits (the whole form on the screen), fills (it also
-# reaches the client area's right or bottom edge), crisp (the first picture is not blown up).
+# reaches the client area's right or bottom edge), crisp (the first picture is not blown up),
+# restored (all of it after the window is restored from maximized, the form's own layout drawn
+# at the factor that fits it).
 set -euo pipefail
 program=$1 ratio=$2 zoom=$3 checks=$4
 source "$(dirname "$0")/../../scripts/window-driver.sh"
@@ -18,6 +20,7 @@ if [[ $zoom == default ]]; then
 else
     start_program "$program" --zoom="$zoom"
 fi
+has restored && restore_window
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 # The form reaches 793 x 489 pixels at factor 1; the factor is the largest that fits, or the
 # one asked for if it is smaller.
