@@ -174,9 +174,11 @@ void Form::fit(form::Arranged arranged) {
         placeProblem();
 }
 
-// Every control at its place in the arrangement, labels split again for their new width; a
-// tile being carried goes on being carried.
+// Every control at its place in the arrangement, labels split again for their new width and
+// font, and what the handlers may show measured again; a tile being carried goes on being
+// carried.
 void Form::placeControls() {
+    measuredAhead_ = 0;
     const form::Point before = carriedSize();
     for (auto& [id, control] : controls_) {
         const form::Geometry at = form::geometry(*control.row, control.ref.index, *arrangement_);

@@ -363,21 +363,33 @@ Module.onRuntimeInitialized = () => {
         // The texts the handlers may show are measured while nothing else is to be done,
         // from now on, as the question pictures may still be arriving, a few milliseconds at
         // a time: a touch that comes meanwhile waits for the slice to end, however long the
-        // idle time.
+        // idle time. Laid out afresh, the labels are measured again from the first text.
+        let measuring = false;
         const measureAhead = deadline => {
             const end = performance.now() + aheadSliceMs;
             while (deadline.timeRemaining() > 0 && performance.now() < end)
-                if (!Module.measureAhead())
+                if (!Module.measureAhead()) {
+                    measuring = false;
                     return;
+                }
             requestIdleCallback(measureAhead);
         };
-        requestIdleCallback(measureAhead);
+        const measureAgain = () => {
+            if (!measuring)
+                requestIdleCallback(measureAhead);
+            measuring = true;
+        };
+        measureAgain();
         // The page is the maximized window: the form is fitted again whenever the page's
         // size changes, on a turn of the screen too, and when the browser zooms the page
         // (which may change the visual viewport alone).
-        addEventListener("resize", () => Module.fit());
+        const fit = () => {
+            Module.fit();
+            measureAgain();
+        };
+        addEventListener("resize", fit);
         if (window.visualViewport)
-            visualViewport.addEventListener("resize", () => Module.fit());
+            visualViewport.addEventListener("resize", fit);
         return loadPictures(Module.picturePaths());
     }).then(() => {
         if (Module.loadFailed())

@@ -136,6 +136,40 @@ class SmallScreenTest(browser.SiteTest):
                     self.assertGreaterEqual(measured["picture"], least)
                 self.assertEqual(page.errors(), [])
 
+    def test_a_page_turned_after_sitting_idle_draws_as_a_fresh_one(self):
+        lines = ("return Object.fromEntries([...document.querySelectorAll('.form .label')]"
+                 "    .map(label => [label.id, label.innerHTML]))")
+
+        def played(page):
+            """Every label's lines at each step of a right and a wrong answer."""
+            seen = [self.driver.execute_script(lines)]
+            for right in (True, False):
+                page.click("LB2", by="touch")
+                count = len(page.shown_pictures())
+                seen.append(self.driver.execute_script(lines))
+                page.drag(count % 10 if right else count - 1, "LB4", by="touch")
+                seen.append(self.driver.execute_script(lines))
+            return seen
+
+        # The same arrangement at another factor, and another arrangement.
+        for before in ((1180, 820), (820, 1180)):
+            with self.subTest(f"{before} to 844x390"):
+                browser.new_tab(self.driver)
+                page = self.open(*before, "?seed=8")
+                # Idle long enough for every text the handlers may show to be measured ahead.
+                self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1]; let idle = 0;"
+                    "const wait = deadline => deadline.timeRemaining() > 40 && ++idle > 20"
+                    "    ? done() : requestIdleCallback(wait); requestIdleCallback(wait);")
+                browser.emulate_screen(self.driver, 844, 390)
+                turned = played(page)
+                browser.new_tab(self.driver)
+                fresh = played(self.open(844, 390, "?seed=8"))
+                for step, (after_turn, at_load) in enumerate(zip(turned, fresh)):
+                    for label in at_load:
+                        self.assertEqual(after_turn[label], at_load[label],
+                                         f"{label}, step {step}")
+
     def test_whole_questions_by_touch_on_the_smallest_phones(self):
         for width, height in ((320, 568), (568, 320)):
             with self.subTest(f"{width}x{height}"):
