@@ -38,3 +38,6 @@ echo "# first_visit_bench chromium headless"
 # A classroom opening the page at once, through scripts/serve-web beside Debian's nginx.
 echo "# classroom_bench loopback"
 /usr/bin/python3 "$root/bench/classroom_bench.py" --site "$root/build-web/site"
+# What each screen and pointer is given: the layout, its factor, the smallest finger target.
+echo "# screens_bench chromium headless"
+/usr/bin/python3 "$root/bench/screens_bench.py" --site "$root/build-web/site"
