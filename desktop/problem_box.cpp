@@ -36,13 +36,10 @@ constexpr int ClientWidth = 420;
 
 ProblemBox::ProblemBox(QWidget* form)
     : QDialog(form, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      text_(new QLabel(this)) {
+      icon_(new QLabel(this)), text_(new QLabel(this)) {
     setWindowTitle(form->windowTitle());
     setModal(false);
-    auto* icon = new QLabel(this);
-    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
-    icon->setAlignment(Qt::AlignTop);
+    icon_->setAlignment(Qt::AlignTop);
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -50,12 +47,16 @@ ProblemBox::ProblemBox(QWidget* form)
     buttons->button(QDialogButtonBox::Ok)->setText(qtext(form::CloseProblemCaption));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(icon, 0, 0);
+    layout->addWidget(icon_, 0, 0);
     layout->addWidget(text_, 0, 1);
     layout->addWidget(buttons, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-    // Where no room holds the whole box, it is cut down rather than laid over a control.
+    // The box takes the height it is placed at: its minimum height, its narrowest's, would
+    // make it taller than its text needs at a wider width.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
+    own_ = {font(), style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this),
+            layout->contentsMargins(), layout->spacing()};
+    setScale(1);
 }
 
 QString ProblemBox::text() const {
@@ -66,22 +67,46 @@ void ProblemBox::setText(const QString& text) {
     text_->setText(text);
 }
 
-form::BoxSize ProblemBox::size() const {
+form::BoxSize ProblemBox::size() {
     const QMargins margins = frameOf(this);
     const int across = margins.left() + margins.right(), down = margins.top() + margins.bottom();
-    QLayout* grid = layout();
-    return {ClientWidth + across, grid->totalMinimumSize().width() + across,
-            [grid, across, down](int width) {
-                return grid->totalHeightForWidth(width - across) + down;
+    return {ClientWidth + across,
+            [this, across](double scale) {
+                setScale(scale);
+                return layout()->totalMinimumSize().width() + across;
+            },
+            [this, across, down](int width, double scale) {
+                setScale(scale);
+                return layout()->totalHeightForWidth(width - across) + down;
             }};
 }
 
 // Placed by the program, the box keeps its place: the window manager honours it.
-void ProblemBox::setPlace(const form::Rect& place) {
+void ProblemBox::setPlace(const form::BoxPlace& place) {
+    setScale(place.scale);
     const QMargins margins = frameOf(this);
-    setGeometry(place.left + margins.left(), place.top + margins.top(),
-                place.width - margins.left() - margins.right(),
-                place.height - margins.top() - margins.bottom());
+    setGeometry(place.rect.left + margins.left(), place.rect.top + margins.top(),
+                place.rect.width - margins.left() - margins.right(),
+                place.rect.height - margins.top() - margins.bottom());
+}
+
+// The layout is measured afresh: before the box is first shown, its children do not tell it
+// of their new fonts.
+void ProblemBox::setScale(double scale) {
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    const auto scaled = [scale](int length) { return form::rounded(length * scale); };
+    QFont font = own_.font;
+    font.setPointSizeF(own_.font.pointSizeF() * scale);
+    setFont(font);
+    const int side = scaled(own_.iconSide);
+    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setContentsMargins(scaled(own_.margins.left()), scaled(own_.margins.top()),
+                             scaled(own_.margins.right()), scaled(own_.margins.bottom()));
+    grid->setSpacing(scaled(own_.spacing));
+    grid->invalidate();
 }
 
 void ProblemBox::showAgain() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace form {
 
@@ -17,9 +19,16 @@ bool Rect::contains(const Rect& other) const {
            other.bottom() <= bottom();
 }
 
-Rect controlsArea(const FormDescription& form, const Arrangement& arrangement) {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool any = false;
+namespace {
+
+struct Placed {
+    std::string_view name;
+    Rect rect;
+};
+
+// Every control, or member of an array, the form contains directly, and its rectangle.
+std::vector<Placed> formsControls(const FormDescription& form, const Arrangement& arrangement) {
+    std::vector<Placed> controls;
     for (const ControlDescription& row : form.controls) {
         if (row.container != form.name)
             continue;
@@ -27,13 +36,25 @@ Rect controlsArea(const FormDescription& form, const Arrangement& arrangement) {
         for (int i = 0; i < count; ++i) {
             const Geometry at = geometry(row, row.members.empty() ? -1 : i, arrangement);
             const int x = pixels(at.left), y = pixels(at.top);
-            const int r = x + pixels(at.width), b = y + pixels(at.height);
-            left = any ? std::min(left, x) : x;
-            top = any ? std::min(top, y) : y;
-            right = any ? std::max(right, r) : r;
-            bottom = any ? std::max(bottom, b) : b;
-            any = true;
+            controls.push_back({row.name, {x, y, pixels(at.width), pixels(at.height)}});
         }
+    }
+    return controls;
+}
+
+} // namespace
+
+Rect controlsArea(const FormDescription& form, const Arrangement& arrangement) {
+    const std::vector<Placed> controls = formsControls(form, arrangement);
+    if (controls.empty())
+        return {};
+    const Rect& first = controls[0].rect;
+    int left = first.left, top = first.top, right = first.right(), bottom = first.bottom();
+    for (const Placed& control : controls) {
+        left = std::min(left, control.rect.left);
+        top = std::min(top, control.rect.top);
+        right = std::max(right, control.rect.right());
+        bottom = std::max(bottom, control.rect.bottom());
     }
     return {left, top, right - left, bottom - top};
 }
@@ -56,6 +77,12 @@ Rect placeInForm(const FormDescription& form, std::string_view control,
 
 namespace {
 
+// The scales a box's text is drawn at, largest first: below the last it is no longer easy to
+// read. In a room of its own the box is drawn no smaller than the third: smaller still, it is
+// better read over the message.
+constexpr double TextScales[] = {1, 0.9, 0.8, 0.7, 0.6};
+constexpr std::span<const double> ScalesBeside = std::span(TextScales).first(3);
+
 // The rooms beside the controls: to their right, then below them.
 std::array<Rect, 2> roomsBeside(const Rect& screen, const Rect& controls) {
     const int screenRight = screen.right() - BoxGap, screenBottom = screen.bottom() - BoxGap;
@@ -66,62 +93,98 @@ std::array<Rect, 2> roomsBeside(const Rect& screen, const Rect& controls) {
             Rect{left, below, screenRight - left, screenBottom - below}};
 }
 
-// The box in the first room that holds it whole, if any.
-std::optional<Rect> firstHolding(std::span<const Rect> rooms, const BoxSize& box) {
-    // A box can be no narrower than its longest word.
-    const int wanted = std::max(box.width, box.minimumWidth);
+// The part of a rectangle on the screen.
+Rect onTheScreen(const Rect& area, const Rect& screen) {
+    const int left = std::max(area.left, screen.left), top = std::max(area.top, screen.top);
+    return {left, top, std::min(area.right(), screen.right()) - left,
+            std::min(area.bottom(), screen.bottom()) - top};
+}
+
+// The width the box takes in a room as wide as `room`, its text at a scale; the box can be no
+// narrower than its longest word.
+int widthIn(int room, const BoxSize& box, double scale) {
+    const int narrowest = box.minimumWidth(scale);
+    return std::max(narrowest, std::min(std::max(box.width, narrowest), room));
+}
+
+// The box, its text at a scale, in the first room that holds it whole, if any.
+std::optional<Rect> firstHolding(std::span<const Rect> rooms, const BoxSize& box, double scale) {
     for (const Rect& room : rooms) {
-        const int width = std::min(wanted, room.width);
-        if (width < box.minimumWidth)
+        const int width = widthIn(room.width, box, scale);
+        if (width > room.width)
             continue;
-        const int height = box.heightAt(width);
+        const int height = box.heightAt(width, scale);
         if (height <= room.height)
             return Rect{room.left, room.top, width, height};
     }
     return std::nullopt;
 }
 
+// The whole box from a control's top-left corner, its text at a scale, as wide as the control
+// if it can be, moved in to stay on the screen.
+Rect overCorner(const Rect& screen, const Rect& control, const BoxSize& box, double scale) {
+    const int width = widthIn(control.width, box, scale);
+    const int height = box.heightAt(width, scale);
+    return {std::max(screen.left, std::min(control.left, screen.right() - width)),
+            std::max(screen.top, std::min(control.top, screen.bottom() - height)), width, height};
+}
+
+// The panel widened over the screen to either side, as far as no other control lies beside
+// it, the gap kept.
+Rect widenedPanel(const FormDescription& form, const Arrangement& arrangement, const Rect& screen,
+                  const std::function<Rect(const Rect&)>& onScreen) {
+    const Rect panel = onScreen(placeInForm(form, arrangement.freePart, arrangement));
+    int left = screen.left + BoxGap, right = screen.right() - BoxGap;
+    for (const auto& [name, inForm] : formsControls(form, arrangement)) {
+        const Rect control = onScreen(inForm);
+        if (name == arrangement.freePart || control.bottom() <= panel.top ||
+            panel.bottom() <= control.top)
+            continue;
+        if (control.left < panel.left)
+            left = std::max(left, std::min(control.right() + BoxGap, panel.left));
+        if (control.right() > panel.right())
+            right = std::min(right, std::max(control.left - BoxGap, panel.right()));
+    }
+    left = std::min(left, panel.left);
+    return {left, panel.top, std::max(right, panel.right()) - left, panel.height};
+}
+
 } // namespace
 
 Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, const BoxSize& box) {
-    if (const std::optional<Rect> place = firstHolding(roomsBeside(screen, controls), box))
+    if (const std::optional<Rect> place = firstHolding(roomsBeside(screen, controls), box, 1))
         return *place;
-    const int wanted = std::max(box.width, box.minimumWidth);
-    const int width = std::max(box.minimumWidth, std::min(wanted, coverable.width));
-    const int height = box.heightAt(width);
-    return {std::max(screen.left, std::min(coverable.left, screen.right() - width)),
-            std::max(screen.top, std::min(coverable.top, screen.bottom() - height)), width, height};
+    return overCorner(screen, coverable, box, 1);
 }
 
-Rect placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
-                        const BoxSize& box) {
+BoxPlace placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
+                            const Rect& panel, const BoxSize& box) {
     const auto [right, below] = roomsBeside(screen, controls);
-    // The part of the free part on the screen.
-    const int left = std::max(free.left, screen.left), top = std::max(free.top, screen.top);
-    const Rect shown{left, top, std::min(free.right(), screen.right()) - left,
-                     std::min(free.bottom(), screen.bottom()) - top};
-    const Rect rooms[] = {right, below, shown};
-    if (const std::optional<Rect> place = firstHolding(rooms, box))
-        return *place;
-    const auto area = [](const Rect& room) {
-        return room.width <= 0 || room.height <= 0 ? 0 : room.width * room.height;
-    };
-    const Rect largest =
-        *std::max_element(std::begin(rooms), std::end(rooms),
-                          [&area](const Rect& a, const Rect& b) { return area(a) < area(b); });
-    if (area(largest) == 0)
-        return placeBox(screen, controls, free, box);
-    const int width = std::min(std::max(box.width, box.minimumWidth), largest.width);
-    return {largest.left, largest.top, width, std::min(box.heightAt(width), largest.height)};
+    const Rect rooms[] = {right, below, onTheScreen(free, screen)};
+    for (const double scale : ScalesBeside) {
+        if (const std::optional<Rect> place = firstHolding(rooms, box, scale))
+            return {*place, scale};
+    }
+    // From the panel's bottom, the box leaves the message's first lines in sight.
+    const Rect over[] = {onTheScreen(panel, screen)};
+    for (const double scale : TextScales) {
+        if (std::optional<Rect> place = firstHolding(over, box, scale)) {
+            place->top = over[0].bottom() - place->height;
+            return {*place, scale};
+        }
+    }
+    const double smallest = TextScales[std::size(TextScales) - 1];
+    return {overCorner(screen, panel, box, smallest), smallest};
 }
 
-Rect placeProblemBox(const FormDescription& form, const Arrangement& arrangement,
-                     const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
-                     const std::function<Rect()>& freeRoom, const BoxSize& box) {
+BoxPlace placeProblemBox(const FormDescription& form, const Arrangement& arrangement,
+                         const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
+                         const std::function<Rect()>& freeRoom, const BoxSize& box) {
     const Rect controls = onScreen(controlsArea(form, arrangement));
     if (&arrangement == &Own)
-        return placeBox(screen, controls, onScreen(placeInForm(form, form.coverable)), box);
-    return placeBoxInFreeRoom(screen, controls, freeRoom(), box);
+        return {placeBox(screen, controls, onScreen(placeInForm(form, form.coverable)), box)};
+    return placeBoxInFreeRoom(screen, controls, freeRoom(),
+                              widenedPanel(form, arrangement, screen, onScreen), box);
 }
 
 } // namespace form

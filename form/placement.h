@@ -1,6 +1,7 @@
 // Where a box of the program's own (a message to the adult) goes on the screen: beside the
-// form's controls, covering none of them, or at worst over the one control the form lets it
-// cover. Every place and size here is in pixels.
+// form's controls, covering none of them, or at worst over the one control the form or its
+// arrangement lets it cover; always whole, drawn smaller where that lets it fit. Every place
+// and size here is in pixels.
 #pragma once
 
 #include "arrangement.h"
@@ -31,12 +32,20 @@ Rect controlsArea(const FormDescription& form, const Arrangement& arrangement = 
 Rect placeInForm(const FormDescription& form, std::string_view control,
                  const Arrangement& arrangement = Own, int index = -1);
 
-// A box's outer size, its frame included: the width it would take, the narrowest it can be
-// and the height it takes at a given width.
+// A box's outer size, its frame included, its text drawn `scale` times its own size (1, or
+// smaller where no room holds it): the width it would take, the narrowest it can be (its
+// longest word) and the height it takes at a given width.
 struct BoxSize {
     int width = 0;
-    int minimumWidth = 0;
-    std::function<int(int width)> heightAt;
+    std::function<int(double scale)> minimumWidth;
+    std::function<int(int width, double scale)> heightAt;
+};
+
+// A box's outer rectangle, and the scale its text is drawn at there.
+struct BoxPlace {
+    Rect rect;
+    double scale = 1;
+    bool operator==(const BoxPlace&) const = default;
 };
 
 // The gap kept between the box, the controls and the screen's edges.
@@ -45,22 +54,27 @@ inline constexpr int BoxGap = 8;
 // The box's outer rectangle, given the screen's free area, the form's controls and the
 // control it may cover, all on the screen: the first room that holds it, to the right of the
 // controls and then below them, the box narrowed to the room if need be; else over the
-// coverable control from its top-left corner, moved in to stay on the screen.
+// coverable control from its top-left corner, moved in to stay on the screen. Its text is
+// drawn at its own size.
 Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, const BoxSize& box);
 
-// The same for an arrangement made for a small screen, where a box may cover no control: the
-// first room that holds it, to the right of the controls, below them or in the free part (a
-// control's empty part); else the largest of them, the box cut down to it; with none of them
-// left, over the free part as placeBox has it.
-Rect placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
-                        const BoxSize& box);
+// The same for an arrangement made for a small screen, where a box may cover no control but
+// the panel whose empty part is `free`, and its text is always whole: the first room that
+// holds the box, to the right of the controls, below them or in the free part, its text drawn
+// a little smaller if need be; else over the panel (`panel`, widened over the screen beside it
+// where no control lies) from its bottom, its text drawn smaller if need be, down to a size
+// still easy to read; else from the panel's top-left corner, its text at that size, at the
+// height the box needs, moved in to stay on the screen.
+BoxPlace placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
+                            const Rect& panel, const BoxSize& box);
 
 // Where the problem box goes for a form drawn on the screen, as a runtime draws it: onScreen
 // maps a rectangle in the form's pixels to the screen's, and freeRoom gives the room below
 // the text of the arrangement's free part, on the screen. In the form's own arrangement the
-// box may cover the coverable control; in the others none, at worst lying over that room.
-Rect placeProblemBox(const FormDescription& form, const Arrangement& arrangement,
-                     const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
-                     const std::function<Rect()>& freeRoom, const BoxSize& box);
+// box may cover the coverable control; in the others the free part, and the screen beside it
+// as far as no other control lies there.
+BoxPlace placeProblemBox(const FormDescription& form, const Arrangement& arrangement,
+                         const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
+                         const std::function<Rect()>& freeRoom, const BoxSize& box);
 
 } // namespace form

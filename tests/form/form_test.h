@@ -45,6 +45,8 @@ private slots:
 
     void problemBoxGoesWhereThereIsRoom_data();
     void problemBoxGoesWhereThereIsRoom();
-    void problemBoxOnASmallScreenCoversNoControl_data();
-    void problemBoxOnASmallScreenCoversNoControl();
+    void problemBoxOnASmallScreenShowsItsWholeText_data();
+    void problemBoxOnASmallScreenShowsItsWholeText();
+    void problemBoxOnASmallScreenWidensOverThePanel_data();
+    void problemBoxOnASmallScreenWidensOverThePanel();
 };

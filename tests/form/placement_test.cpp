@@ -4,15 +4,19 @@
 
 #include <QTest>
 
+#include <vector>
+
 using form::Rect;
 
 Q_DECLARE_METATYPE(form::Rect)
 
 namespace {
 
-// A box of 300 x 120 pixels at any width of 200 or more, taller when narrower.
+// A box of 300 x 120 pixels at any width of 200 or more, taller when narrower; its text drawn
+// smaller takes less room both ways, and lets the box be narrower.
 form::BoxSize box(int width = 300, int minimumWidth = 200) {
-    return {width, minimumWidth, [](int w) { return 120 * 300 / w; }};
+    return {width, [minimumWidth](double scale) { return int(minimumWidth * scale); },
+            [](int w, double scale) { return int(120 * 300 * scale * scale / w); }};
 }
 
 } // namespace
@@ -61,30 +65,102 @@ void RuntimeTest::problemBoxGoesWhereThereIsRoom() {
     QVERIFY(screen.contains(placed));
 }
 
-void RuntimeTest::problemBoxOnASmallScreenCoversNoControl_data() {
+void RuntimeTest::problemBoxOnASmallScreenShowsItsWholeText_data() {
     QTest::addColumn<Rect>("controls");
-    QTest::addColumn<Rect>("free"); // the message panel's empty part
+    QTest::addColumn<Rect>("free");  // the message panel's empty part
+    QTest::addColumn<Rect>("panel"); // the message panel
     QTest::addColumn<Rect>("place");
-    const Rect freePart{10, 400, 280, 90};
-    QTest::newRow("below the controls, whole")
-        << Rect{0, 0, 390, 500} << freePart << Rect{8, 508, 300, 120};
-    QTest::newRow("in the message panel's empty part, cut down")
-        << Rect{0, 0, 395, 690} << freePart << Rect{10, 400, 280, 90};
-    QTest::newRow("right of the controls, cut down to the larger room")
-        << Rect{0, 0, 200, 700} << Rect{10, 400, 100, 40} << Rect{208, 8, 184, 195};
-    // Better over a control than nowhere to be seen.
-    QTest::newRow("no room at all, over the panel")
-        << Rect{0, 0, 400, 700} << Rect{10, 400, 280, 0} << Rect{10, 400, 280, 128};
+    QTest::addColumn<double>("scale"); // the box's text drawn this many times its size
+    const Rect freePart{10, 400, 280, 90}, panel{10, 350, 290, 140};
+    QTest::newRow("below the controls")
+        << Rect{0, 0, 390, 500} << freePart << panel << Rect{8, 508, 300, 120} << 1.0;
+    QTest::newRow("right of the controls")
+        << Rect{0, 0, 80, 700} << freePart << panel << Rect{88, 8, 300, 120} << 1.0;
+    QTest::newRow("in the free part") << Rect{0, 0, 395, 690} << Rect{10, 400, 300, 130} << panel
+                                      << Rect{10, 400, 300, 120} << 1.0;
+    // Smaller text in a room of its own before the box lies over the message.
+    QTest::newRow("in the free part, the text smaller")
+        << Rect{0, 0, 395, 690} << Rect{10, 400, 300, 80} << Rect{10, 350, 310, 135}
+        << Rect{10, 400, 300, 76} << 0.8;
+    QTest::newRow("right of the controls, the text smaller to be narrow enough")
+        << Rect{0, 0, 200, 700} << Rect{10, 400, 100, 40} << panel << Rect{208, 8, 184, 158} << 0.9;
+    QTest::newRow("over the panel, rather than in the free part smaller still")
+        << Rect{0, 0, 395, 690} << Rect{10, 400, 300, 60} << Rect{10, 350, 310, 135}
+        << Rect{10, 365, 300, 120} << 1.0;
+    QTest::newRow("over the panel, from its bottom")
+        << Rect{0, 0, 395, 690} << Rect{10, 400, 280, 20} << Rect{10, 350, 290, 110}
+        << Rect{10, 360, 290, 100} << 0.9;
+    QTest::newRow("over a panel too narrow for the text at its size")
+        << Rect{0, 0, 395, 690} << Rect{10, 400, 180, 20} << Rect{10, 350, 190, 200}
+        << Rect{10, 397, 190, 153} << 0.9;
+    // Better over a control than cut.
+    QTest::newRow("from the panel's corner, taller than the panel")
+        << Rect{0, 0, 395, 690} << Rect{10, 380, 280, 0} << Rect{10, 350, 290, 40}
+        << Rect{10, 350, 290, 44} << 0.6;
+    QTest::newRow("from the panel's corner, moved back onto the screen")
+        << Rect{0, 0, 400, 700} << Rect{10, 690, 280, 0} << Rect{10, 680, 290, 40}
+        << Rect{10, 656, 290, 44} << 0.6;
 }
 
-// Guards against a box that, with no room for it whole, lies over "Start", a tile or the
-// answer box on a phone: it takes the largest free room instead, cut down to it.
-void RuntimeTest::problemBoxOnASmallScreenCoversNoControl() {
+// Guards against a box cut down to a room too small for it, its reason and what to do out of
+// sight, and against a box over "Start", a tile or the answer box on a phone while a smaller
+// text would let it lie beside them or over the message panel.
+void RuntimeTest::problemBoxOnASmallScreenShowsItsWholeText() {
     QFETCH(Rect, controls);
     QFETCH(Rect, free);
+    QFETCH(Rect, panel);
     QFETCH(Rect, place);
+    QFETCH(double, scale);
     const Rect screen{0, 0, 400, 700};
-    const Rect placed = form::placeBoxInFreeRoom(screen, controls, free, box());
-    QCOMPARE(placed, place);
-    QVERIFY(screen.contains(placed));
+    const form::BoxSize size = box();
+    const form::BoxPlace placed = form::placeBoxInFreeRoom(screen, controls, free, panel, size);
+    QCOMPARE(placed.rect, place);
+    QCOMPARE(placed.scale, scale);
+    QVERIFY(screen.contains(placed.rect));
+    QVERIFY(placed.rect.width >= size.minimumWidth(placed.scale));
+    QCOMPARE(placed.rect.height, size.heightAt(placed.rect.width, placed.scale));
+}
+
+void RuntimeTest::problemBoxOnASmallScreenWidensOverThePanel_data() {
+    QTest::addColumn<QList<Rect>>("others"); // the form's other controls
+    QTest::addColumn<Rect>("place");
+    QTest::addColumn<double>("scale");
+    const Rect above{0, 0, 390, 90}; // leaves no room beside the controls
+    QTest::newRow("to the screen's edges") << QList<Rect>{above} << Rect{8, 107, 384, 93} << 1.0;
+    QTest::newRow("up to a control on its right")
+        << QList<Rect>{above, {300, 120, 50, 20}} << Rect{8, 119, 284, 81} << 0.8;
+    QTest::newRow("not past a control on its left")
+        << QList<Rect>{above, {0, 110, 5, 20}} << Rect{10, 106, 382, 94} << 1.0;
+    QTest::newRow("past a control beside it, but not level with it")
+        << QList<Rect>{above, {300, 10, 50, 60}} << Rect{8, 107, 384, 93} << 1.0;
+}
+
+// Guards against a box drawn smaller than it need be, or laid over a control, where the panel
+// has empty screen beside it: a phone's screen wider than its arrangement.
+void RuntimeTest::problemBoxOnASmallScreenWidensOverThePanel() {
+    QFETCH(QList<Rect>, others);
+    QFETCH(Rect, place);
+    QFETCH(double, scale);
+    const auto row = [](std::string_view name, const Rect& r) {
+        return form::ControlDescription{.name = name,
+                                        .container = "Form1",
+                                        .left = r.left * 15,
+                                        .top = r.top * 15,
+                                        .width = r.width * 15,
+                                        .height = r.height * 15};
+    };
+    std::vector<form::ControlDescription> controls{row("Panel", {10, 100, 200, 100})};
+    for (const Rect& other : others)
+        controls.push_back(row("Other", other));
+    const form::FormDescription form{.name = "Form1", .caption = {}, .controls = controls};
+    const form::Arrangement arrangement{.name = "small", .freePart = "Panel"};
+    // Asking for more width than any room has, the box takes the room over the panel whole.
+    const form::BoxSize size = box(1000);
+    const form::BoxPlace placed = form::placeProblemBox(
+        form, arrangement, {0, 0, 400, 210}, [](const Rect& r) { return r; }, [] { return Rect{}; },
+        size);
+    QCOMPARE(placed.rect, place);
+    QCOMPARE(placed.scale, scale);
+    for (const Rect& other : others)
+        QVERIFY(!placed.rect.intersects(other));
 }

@@ -4,9 +4,10 @@ real touch input (the DevTools protocol's touch points) and real mouse input.
 Run by ctest: small_screen_test.py --site DIR. Where the form's own arrangement would be drawn
 below its own size, every control a finger uses answers a touch over at least 44 x 44 CSS
 pixels inside the viewport; a turn of the phone mid-drag keeps the drag, the question and the
-score; a cancelled touch answers nothing; the problem box covers no control on any screen;
-presses on the edge rows and columns the browser gives a control count; and every caption's
-ink reaches neither below its label's inside nor beyond its sides.
+score; a cancelled touch answers nothing; the problem box shows its whole message and, on any
+screen from 320 x 480, covers no control but the message panel, the message's text only from
+the panel's bottom; presses on the edge rows and columns the browser gives a control count;
+and every caption's ink reaches neither below its label's inside nor beyond its sides.
 """
 
 import math
@@ -73,6 +74,28 @@ for (const label of document.querySelectorAll('.form .label')) {
                           box.left + measure.actualBoundingBoxRight * scale,
                           baseline + measure.actualBoundingBoxDescent * scale]});
     }
+}
+return found;
+"""
+
+# The problem box shown, or null: its box and textContent, for its title and its text the
+# size each needs (scrollWidth, scrollHeight) and the size it shows (clientWidth,
+# clientHeight), where each of its three parts lies, and the message panel with the lines of
+# its text; places in CSS pixels of the viewport.
+PROBLEM_BOX = """
+const box = document.querySelector('.problem');
+if (!box || getComputedStyle(box).display === 'none') return null;
+const rect = e => {
+    const r = e.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height];
+};
+const found = {box: rect(box), said: box.textContent, parts: {},
+               panel: rect(document.getElementById('LB6')),
+               lines: [...document.querySelectorAll('#LB6 .line')].map(rect)};
+for (const [name, selector] of [['title', '.title'], ['text', '.text'], ['button', 'button']]) {
+    const part = box.querySelector(selector);
+    found.parts[name] = rect(part);
+    found[name] = [[part.scrollWidth, part.scrollHeight], [part.clientWidth, part.clientHeight]];
 }
 return found;
 """
@@ -255,51 +278,64 @@ class SmallScreenTest(browser.SiteTest):
                 page.touch("touchEnd", [])
                 self.assertEqual(page.caption("LB3"), "1")
 
-    def test_the_problem_box_covers_no_control(self):
+    def shown_box(self, width, height):
+        """The problem box, checked whole and on the screen: its title and its text each
+        needing no more room than they show, its three parts inside it."""
+        box = self.driver.execute_script(PROBLEM_BOX)
+        self.assertIsNotNone(box, "no problem box")
+        where = f"the box at {box['box']}"
+        self.assertIn("Press Start to try again.", box["said"])
+        self.assertIn("Close", box["said"])
+        for part in ("title", "text"):
+            needed, shown = box[part]
+            self.assertLessEqual(needed[0], shown[0], f"{where}: its {part} is cut")
+            self.assertLessEqual(needed[1], shown[1], f"{where}: its {part} is cut")
+        left, top, box_width, box_height = box["box"]
+        for name, (x, y, w, h) in box["parts"].items():
+            self.assertTrue(left <= x and x + w <= left + box_width + 0.5
+                            and top <= y and y + h <= top + box_height + 0.5,
+                            f"{where}: its {name} at {(x, y, w, h)} is cut off")
+        self.assertTrue(0 <= left and left + box_width <= width
+                        and 0 <= top and top + box_height <= height, where)
+        return box
+
+    def assert_message_in_sight(self, box):
+        """The box lies over the message's text only from the panel's bottom, where no room
+        holds it beside the text."""
+        _, top, _, height = box["box"]
+        panel = box["panel"]
+        if any(overlap(box["box"], line) for line in box["lines"]):
+            self.assertTrue(panel[1] - 1 <= top and top + height <= panel[1] + panel[3] + 1,
+                            f"the box at {box['box']} covers the message's text beyond its "
+                            f"panel at {panel}")
+
+    def test_the_problem_box_is_whole_and_covers_no_control(self):
         folder = browser.copy_of_site(self.site)
         self.addCleanup(shutil.rmtree, folder, True)
         browser.change_pictures(folder, lambda path, data: None if path.startswith("icons/")
                                 else data)
         server = browser.Server(folder)
         self.addCleanup(server.stop)
-        screens = [*SCREENS, (320, 240), (240, 320), (480, 320), (1180, 820), (1024, 768)]
-        for width, height in screens:
+        # Phones, the smallest (320 x 480) held both ways, and tablets; on the smaller screens
+        # after them, whole, the box may have to lie over a control.
+        screens = [*SCREENS, (320, 480), (480, 320), (1180, 820), (820, 1180), (1024, 768)]
+        for width, height in [*screens, (320, 240), (240, 320)]:
             with self.subTest(f"{width}x{height}"):
                 page = self.open(width, height, server=server)
                 page.click("LB2", by="touch")
-                box = self.driver.execute_script(
-                    "const b = document.querySelector('.problem');"
-                    "if (!b || getComputedStyle(b).display === 'none') return null;"
-                    "const r = b.getBoundingClientRect();"
-                    "return [r.left, r.top, r.width, r.height, b.textContent]")
-                self.assertIsNotNone(box, "no problem box")
-                self.assertIn("Press Start to try again.", box[4])
-                self.assertIn("Close", box[4])
-                self.assertTrue(0 <= box[0] and box[0] + box[2] <= width
-                                and 0 <= box[1] and box[1] + box[3] <= height, box[:4])
+                box = self.shown_box(width, height)
+                if (width, height) not in screens:
+                    continue
                 controls = page.state()["controls"]
                 for name, control in controls.items():
                     if control["shown"] and name not in ("Frame1", "Frame2", "LB6"):
-                        self.assertFalse(overlap(box, control["box"]), f"the box covers {name}")
-                lines = self.driver.execute_script(
-                    "return [...document.querySelectorAll('#LB6 .line')].map(l => {"
-                    "    const r = l.getBoundingClientRect();"
-                    "    return [r.left, r.top, r.width, r.height]; })")
-                for line in lines:
-                    self.assertFalse(overlap(box, line), "the box covers the message's text")
+                        self.assertFalse(overlap(box["box"], control["box"]),
+                                         f"the box at {box['box']} covers {name}")
+                self.assert_message_in_sight(box)
                 # A press on Start reaches Start, and draws again.
                 page.click("LB2", by="touch")
                 self.assertTrue(page.state()["controls"]["LB2"]["enabled"])
                 self.assertEqual(page.state()["controls"]["LB4"]["caption"], "?")
-
-    def box_and_message_lines(self):
-        return self.driver.execute_script(
-            "const b = document.querySelector('.problem');"
-            "const box = b && getComputedStyle(b).display !== 'none' ? b : null;"
-            "const rect = e => { const r = e.getBoundingClientRect();"
-            "                    return [r.left, r.top, r.width, r.height]; };"
-            "return [box && rect(box),"
-            "        [...document.querySelectorAll('#LB6 .line')].map(rect)]")
 
     def test_the_problem_box_makes_way_for_a_longer_message(self):
         folder = browser.copy_of_site(self.site)
@@ -324,10 +360,7 @@ class SmallScreenTest(browser.SiteTest):
                         failed = True
                 self.assertTrue(asked, "no question after a picture that failed")
                 self.assertEqual(page.caption("LB6"), browser.INSTRUCTION)
-                box, lines = self.box_and_message_lines()
-                self.assertIsNotNone(box)
-                for line in lines:
-                    self.assertFalse(overlap(box, line), "the box covers the message's text")
+                self.assert_message_in_sight(self.shown_box(width, height))
 
     def edge_pixels(self, name):
         """The first and last whole pixel columns and rows that the browser gives to a

@@ -9,8 +9,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace game;
@@ -93,14 +96,14 @@ void WindowTest::problemBoxLeavesEveryControlFree() {
     const Rect controls = onScreen(form::controlsArea(form::Layout));
     const Rect coverable = onScreen(form::placeInForm(form::Layout, form::Layout.coverable));
     // Text of about 1200 pixels in lines of 16, beside a 70-pixel icon column.
-    const form::BoxSize box{424, minimumWidth, [](int width) {
-                                  return 70 + 16 * ((1200 + width - 71) / (width - 70));
-                              }};
+    const form::BoxSize box{
+        424, [minimumWidth](double) { return minimumWidth; },
+        [](int width, double) { return 70 + 16 * ((1200 + width - 71) / (width - 70)); }};
 
     const Rect place = form::placeBox(free, controls, coverable, box);
     QVERIFY2(free.contains(place), qPrintable(shown(place)));
     QVERIFY(place.width >= minimumWidth);
-    QCOMPARE(place.height, box.heightAt(place.width));
+    QCOMPARE(place.height, box.heightAt(place.width, 1));
     for (const auto& [name, control] : uncoverableControls(origin))
         QVERIFY2(!place.intersects(control), qPrintable(name + " is under " + shown(place)));
     const QString found = place.left >= controls.right()   ? "right"
@@ -177,4 +180,69 @@ void WindowTest::problemBoxComesBackHoweverDismissed() {
     // The box is the program's own: a click on "Start" reaches "Start".
     const QPoint start = window.game.form.mapToGlobal(window.centre(LB2));
     QCOMPARE(QApplication::widgetAt(start), window.widget(LB2));
+}
+
+namespace {
+
+QString shown(const QRect& r) {
+    return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.left()).arg(r.top());
+}
+
+// Every shown control the box may not cover, in global coordinates: all but the frames, which
+// only hold others, and the one control the arrangement lets it lie over.
+QList<QPair<QString, QRect>> controlsToKeepFree(const desktop::Form& form) {
+    const form::Arrangement& arrangement = form.arrangement();
+    const std::string_view coverable =
+        &arrangement == &form::Own ? form::Layout.coverable : arrangement.freePart;
+    QList<QPair<QString, QRect>> controls;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        const form::ControlDescription* row = form.description(widget);
+        if (!row || row->kind == form::Kind::Frame || row->name == coverable ||
+            !widget->isVisibleTo(&form))
+            continue;
+        controls.append(
+            {widget->objectName(), QRect(widget->mapToGlobal(QPoint()), widget->size())});
+    }
+    return controls;
+}
+
+} // namespace
+
+// Run on every screen size of tests/window/CMakeLists.txt, each bringing an arrangement (the
+// default offscreen screen the form's own). Guards against a box cut down to a room too small
+// for it, its reason and "Press Start to try again" out of sight, and against a box that,
+// made whole, lies off the screen or over a control a finger needs.
+void WindowTest::problemBoxShowsItsWholeMessage() {
+    BrokenPictures pictures;
+    OpenWindow window(pictures.folder.path(), form::Zoom{.fit = true});
+    desktop::Form& form = window.game.form;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("icons/7\\.ico could not be loaded"));
+    window.start(2, 7);
+    desktop::ProblemBox* box = form.problemBox();
+    QVERIFY(box && box->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QString where = QString::fromUtf8(form.arrangement().name.data()) + ", box at " +
+                          shown(box->frameGeometry());
+
+    const QLabel* text = nullptr;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        text = label->text() == box->text() ? label : text;
+    QVERIFY(text);
+    QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+             qPrintable(QString("%1: the text needs %2 pixels, has %3")
+                            .arg(where)
+                            .arg(text->heightForWidth(text->width()))
+                            .arg(text->height())));
+    QVERIFY2(text->minimumSizeHint().width() <= text->width(), qPrintable(where));
+    QVERIFY2(box->rect().contains(text->geometry()), qPrintable(where));
+    const QPushButton* close = box->findChild<QPushButton*>();
+    QVERIFY2(close->sizeHint().width() <= close->width() &&
+                 close->sizeHint().height() <= close->height() &&
+                 box->rect().contains(QRect(close->mapTo(box, QPoint()), close->size())),
+             qPrintable(where));
+
+    QVERIFY2(form.screen()->availableGeometry().contains(box->frameGeometry()), qPrintable(where));
+    for (const auto& [name, control] : controlsToKeepFree(form))
+        QVERIFY2(!box->frameGeometry().intersects(control),
+                 qPrintable(QString("%1: %2 is under it").arg(where, name)));
 }

@@ -114,6 +114,7 @@ private slots:
     void problemBoxLeavesEveryControlFree();
     void problemBoxComesBackHoweverDismissed_data();
     void problemBoxComesBackHoweverDismissed();
+    void problemBoxShowsItsWholeMessage();
 
     // Last: ending the program ends every event loop of the test too.
     void exitEndsTheProgram();
