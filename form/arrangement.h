@@ -30,8 +30,8 @@ struct Arrangement {
     std::string_view name;
     std::span<const ControlPlace> places = {};
     // Where a box of the program's own may lie when no room beside the controls holds it: for
-    // the form's own arrangement, over the form's coverable control; for the others, cut down
-    // to the largest free room, or over the empty part of this control.
+    // the form's own arrangement, over the form's coverable control; for the others, below
+    // this control's text, or over this control, its text drawn smaller where need be.
     std::string_view freePart = {};
 };
 
