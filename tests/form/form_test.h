@@ -1,7 +1,7 @@
 // The runtime behaviour every runtime shares, without a toolkit: how a caption splits into
-// lines, which events the mouse raises in which order, which arrangement a screen is given,
-// where a problem box goes, the digits numbers are shown in, what the keys do and what a
-// screen reader is told.
+// lines, how a number keeps to one line, which events the mouse raises in which order, which
+// arrangement a screen is given, where a problem box goes, the digits numbers are shown in, what
+// the keys do and what a screen reader is told.
 #pragma once
 
 #include <QObject>
@@ -12,6 +12,8 @@ class RuntimeTest : public QObject {
 private slots:
     void captionSplitsIntoLines_data();
     void captionSplitsIntoLines();
+    void numberShrinksJustEnoughToFit_data();
+    void numberShrinksJustEnoughToFit();
 
     void mouseRaisesEventsInTheRuntimesOrder_data();
     void mouseRaisesEventsInTheRuntimesOrder();
