@@ -5,6 +5,8 @@
 #include "fonts.h"
 #include "text_measure.h"
 
+#include "form/number_fit.h"
+
 #include <QPainter>
 #include <QTextLayout>
 
@@ -13,7 +15,8 @@
 namespace desktop {
 
 Label::Label(const form::ControlDescription& description, QWidget* parent)
-    : QFrame(parent), transparent_(description.transparent), font_(description.font),
+    : QFrame(parent), transparent_(description.transparent),
+      keepsNumberWhole_(form::keepsNumberWhole(description.name)), font_(description.font),
       border_(description.border) {
     // An opaque label paints every pixel of its own: what lies beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
@@ -28,13 +31,15 @@ Label::Label(const form::ControlDescription& description, QWidget* parent)
 
 void Label::setZoom(double zoom, const form::Font& font) {
     zoom_ = zoom;
-    setFont(qfont(font, zoom));
+    ownFont_ = qfont(font, zoom);
+    setFont(ownFont_);
     if (border_ == form::Border::Sunken)
         setLineWidth(form::linePixels(2, zoom));
     if (border_ == form::Border::Flat) {
         flatBorder_ = form::linePixels(1, zoom);
         setContentsMargins(flatBorder_, flatBorder_, flatBorder_, flatBorder_);
     }
+    fitFont();
     update();
 }
 
@@ -43,7 +48,27 @@ void Label::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    fitFont();
     update();
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    fitFont();
+}
+
+void Label::fitFont() {
+    if (!keepsNumberWhole_)
+        return;
+    const auto at = [this](int pixels) {
+        QFont sized = ownFont_;
+        sized.setPixelSize(pixels);
+        return sized;
+    };
+    const std::string text = caption_.toStdString();
+    setFont(at(form::fittedPixels(ownFont_.pixelSize(), contentsRect().width(), [&](int pixels) {
+        return TextMeasure(at(pixels)).width(text);
+    })));
 }
 
 QList<Label::Line> Label::lines() const {
@@ -56,18 +81,19 @@ QList<Label::Line> Label::lines() const {
 }
 
 // Each line's ink is centred, so that a line that fits keeps its ink inside the label whatever
-// its side bearings.
+// its side bearings. A number drawn smaller is centred on the line its own font would draw.
 QList<Label::Line> Label::layOut() const {
     const QRect area = contentsRect();
     const TextMeasure measure(font());
     const QFontMetrics metrics(font());
+    const int shift = (QFontMetrics(ownFont_).height() - metrics.height()) / 2;
     QList<Line> lines;
     for (const std::string& split :
          form::splitLines(caption_.toStdString(), area.width(), measure)) {
         const QString line = QString::fromStdString(split);
         const QRect ink = measure.ink(line);
         const int left = area.left() + (area.width() - ink.width()) / 2 - ink.left();
-        const int top = area.top() + static_cast<int>(lines.size()) * metrics.height();
+        const int top = area.top() + shift + static_cast<int>(lines.size()) * metrics.height();
         lines.append(
             {line, QRect(left, top, metrics.horizontalAdvance(line.trimmed()), metrics.height())});
     }

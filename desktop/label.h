@@ -1,5 +1,6 @@
 // A label: its caption centred left to right, laid out from the top edge down, split into lines
-// as form/lines.h has it and cut off at its edges; it never changes its size to fit.
+// as form/lines.h has it and cut off at its edges; it never changes its size to fit. A label
+// that keeps its number whole draws it in a smaller font where it needs to (form/number_fit.h).
 #pragma once
 
 #include "form/description.h"
@@ -24,7 +25,7 @@ public:
     Label(const form::ControlDescription& description, QWidget* parent);
 
     // The font, at the size an arrangement gives it, and the border as large as the zoom
-    // makes them.
+    // makes them. font() is the font the caption is drawn in.
     void setZoom(double zoom, const form::Font& font);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
@@ -33,6 +34,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A line as drawn: its glyphs placed from its baseline.
@@ -47,6 +49,9 @@ private:
         QList<ShapedLine> lines;
     };
 
+    // For a label that keeps its number whole, the font the caption is drawn in: the label's
+    // own, or where the number does not fit at its size, the same font smaller.
+    void fitFont();
     QList<Line> layOut() const;
     const QList<ShapedLine>& shapedLines() const;
 
@@ -58,6 +63,8 @@ private:
     // Most recently drawn first.
     mutable std::deque<Shaped> shaped_;
     bool transparent_;
+    bool keepsNumberWhole_;
+    QFont ownFont_; // at the size the arrangement and the zoom give it
     form::Font font_;
     form::Border border_;
     int flatBorder_ = 0; // its width in pixels, 0 without one

@@ -52,6 +52,8 @@ private slots:
     void thaiDigitsStayOnOneLine_data();
     void thaiDigitsStayOnOneLine();
     void cuesFollowTheScoreInThaiDigits();
+    void numbersShowWholeInTheirBox_data();
+    void numbersShowWholeInTheirBox();
     // Pictures.
     void questionShowsItsPictureInEveryMember();
     void pictureIsReadAgainForEveryQuestion();
