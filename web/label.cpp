@@ -1,7 +1,8 @@
 #include "label.h"
 
 #include "dom.h"
-#include "fonts.h"
+
+#include "form/number_fit.h"
 
 using emscripten::val;
 
@@ -25,7 +26,8 @@ int borderWidth(form::Border border) {
 
 Label::Label(const form::ControlDescription& description, val element, int width,
              const form::Font& font)
-    : element_(std::move(element)), classList_(element_["classList"]), measure_(font),
+    : element_(std::move(element)), classList_(element_["classList"]),
+      keepsNumberWhole_(form::keepsNumberWhole(description.name)), font_(font), measure_(font),
       border_(borderWidth(description.border)), areaWidth_(width - 2 * border_) {
     element_.set("className", std::string("label"));
     if (!description.transparent)
@@ -80,32 +82,53 @@ void Label::setCaption(std::string_view caption) {
 }
 
 // Each line's ink is centred, so that a line that fits keeps its ink inside the label whatever
-// its side bearings. The lines are made in one piece of markup: a handler's cost is in its
-// calls to the page.
+// its side bearings. A number drawn smaller is centred on the line the label's font would
+// draw, its lines in a font of their own. The lines are made in one piece of markup: a
+// handler's cost is in its calls to the page.
 Label::Lines Label::linesOf(std::string_view caption) const {
+    const std::optional<BrowserMeasure> smaller = smallerFor(caption);
+    const BrowserMeasure& measure = smaller ? *smaller : measure_;
+    const std::string font =
+        smaller ? "font: " + measure.font() + "; line-height: " + px(measure.lineHeight()) + "; "
+                : std::string();
     std::string html;
-    int top = 0, count = 0;
-    for (const std::string& text : form::splitLines(caption, areaWidth_, measure_)) {
+    int top = (measure_.lineHeight() - measure.lineHeight()) / 2, count = 0;
+    for (const std::string& text : form::splitLines(caption, areaWidth_, measure)) {
         ++count;
-        const Ink ink = measure_.ink(text);
-        html += "<div class=\"line\" style=\"left: " + px((areaWidth_ - ink.width) / 2 - ink.left) +
-                "; top: " + px(top) + ";\">";
-        for (const Run& run : measure_.runs(text)) {
+        const Ink ink = measure.ink(text);
+        html += "<div class=\"line\" style='" + font +
+                "left: " + px((areaWidth_ - ink.width) / 2 - ink.left) + "; top: " + px(top) +
+                ";'>";
+        for (const Run& run : measure.runs(text)) {
             // The font shorthand sets the line's height too: at 0, a run of Thai script sits
             // on the baseline the label's own face gives the line, as on the desktop, and the
             // Thai face's taller ascent does not push the line, and its ink, down.
-            html += run.thai
-                        ? "<span class=\"thai\" style='font: " + thaiFont_ + "; line-height: 0'>"
-                        : std::string("<span class=\"\">");
+            html += run.thai ? "<span class=\"thai\" style='font: " + measure.thaiFont() +
+                                   "; line-height: 0'>"
+                             : std::string("<span class=\"\">");
             appendEscaped(html, run.text);
             html += "</span>";
         }
         html += "</div>";
-        top += measure_.lineHeight();
+        top += measure.lineHeight();
     }
     val element = document().call<val>("createElement", std::string("div"));
     element.set("innerHTML", html);
     return {element, count};
+}
+
+// Each size tried is measured in a measure of its own, kept no longer than the caption's
+// lines take to make: a number is shown at one size, and the score takes many numbers.
+std::optional<BrowserMeasure> Label::smallerFor(std::string_view caption) const {
+    if (!keepsNumberWhole_)
+        return {};
+    const int own = form::fontPixels(font_.points);
+    const int pixels = form::fittedPixels(own, areaWidth_, [&](int size) {
+        return size == own ? measure_.width(caption) : BrowserMeasure(font_, size).width(caption);
+    });
+    if (pixels == own)
+        return {};
+    return BrowserMeasure(font_, pixels);
 }
 
 void Label::measureAhead(std::string_view caption) const {
@@ -114,10 +137,10 @@ void Label::measureAhead(std::string_view caption) const {
 }
 
 void Label::setFont(const form::Font& font) {
+    font_ = font;
     measure_ = BrowserMeasure(font);
     ahead_.clear();
-    setStyle(element_, "font", cssFont(font));
-    thaiFont_ = cssThaiFont(font);
+    setStyle(element_, "font", measure_.font());
     setStyle(element_, "lineHeight", px(measure_.lineHeight()));
 }
 

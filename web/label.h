@@ -1,6 +1,7 @@
 // A label: its caption centred left to right, laid out from the top edge down, wrapped
 // between words and cut off at its edges; it never changes its size to fit. Each line is an
-// element of its own, placed by us: the browser neither wraps nor moves the text.
+// element of its own, placed by us: the browser neither wraps nor moves the text. A label that
+// keeps its number whole draws it in a smaller font where it needs to (form/number_fit.h).
 #pragma once
 
 #include "text_measure.h"
@@ -9,6 +10,7 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,15 +44,18 @@ private:
         int count = 0;
     };
     Lines linesOf(std::string_view caption) const;
+    // For a number that does not fit at the label's size, the measure at the size it fits.
+    std::optional<BrowserMeasure> smallerFor(std::string_view caption) const;
     void setFont(const form::Font& font);
 
     emscripten::val element_;
     emscripten::val classList_; // kept: a handler toggles it on many labels at once
+    bool keepsNumberWhole_;
+    form::Font font_;
     BrowserMeasure measure_;
     int border_;
     int areaWidth_; // the width inside the border
     int lines_ = 0;
-    std::string thaiFont_;
     std::string caption_;
     // The captions laid out ahead, for the font and the width they were laid out in.
     mutable std::unordered_map<std::string, Lines> ahead_;

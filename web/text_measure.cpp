@@ -59,7 +59,11 @@ int lineHeightIn(const std::string& font) {
 } // namespace
 
 BrowserMeasure::BrowserMeasure(const form::Font& font)
-    : font_(cssFont(font)), thaiFont_(cssThaiFont(font)), lineHeight_(lineHeightIn(font_)) {}
+    : BrowserMeasure(font, form::fontPixels(font.points)) {}
+
+BrowserMeasure::BrowserMeasure(const form::Font& font, int pixels)
+    : font_(cssFont(font, pixels)), thaiFont_(cssThaiFont(font, pixels)),
+      lineHeight_(lineHeightIn(font_)) {}
 
 std::vector<Run> BrowserMeasure::runs(std::string_view text) const {
     if (thaiFont_.empty())

@@ -27,6 +27,8 @@ struct Run {
 class BrowserMeasure : public form::TextMeasure {
 public:
     explicit BrowserMeasure(const form::Font& font);
+    // The font at `pixels` CSS pixels.
+    BrowserMeasure(const form::Font& font, int pixels);
 
     // The text in runs of one font each: a character of no script of its own (a space, a
     // digit, a dot) goes with the one before it, or at the start with the one after it.
@@ -42,6 +44,9 @@ public:
 
     // The height of one line.
     int lineHeight() const { return lineHeight_; }
+    // The CSS font measured in, and that of its Thai runs (empty for a Western font).
+    const std::string& font() const { return font_; }
+    const std::string& thaiFont() const { return thaiFont_; }
 
 private:
     Ink measured(std::string_view text) const;
