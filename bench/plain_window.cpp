@@ -3,7 +3,7 @@
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/text.h"
-#include "form/layout.h"
+#include "form/description/layout.h"
 
 #include "game/messages.h"
 
@@ -20,15 +20,15 @@ namespace bench {
 
 namespace {
 
+using desktop::qtext;
 using game::ControlRef;
 using game::Im1;
 using game::LB;
-using desktop::qtext;
 
 // Disabled text is grey, embossed in white by the classic style. A plain frame is drawn in
 // the text's colour where the game's is black: the same work in another colour.
-QLabel* plainLabel(const form::ControlDescription& row, const form::Member& place,
-                   QStyle* style, QWidget* parent) {
+QLabel* plainLabel(const form::ControlDescription& row, const form::Member& place, QStyle* style,
+                   QWidget* parent) {
     auto* label = new QLabel(qtext(place.caption), parent);
     label->setStyle(style);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

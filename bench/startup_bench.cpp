@@ -8,9 +8,9 @@
 #include "measure.h"
 #include "plain_window.h"
 
-#include "form/clock_random.h"
 #include "desktop/game_window.h"
 #include "desktop/sounds.h"
+#include "form/driver/clock_random.h"
 
 #include <QApplication>
 #include <QProcess>

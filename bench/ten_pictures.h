@@ -3,7 +3,7 @@
 // their lists.
 #pragma once
 
-#include "form/clock_random.h"
+#include "form/driver/clock_random.h"
 #include "game/controls.h"
 #include "game/random_source.h"
 

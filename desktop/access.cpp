@@ -3,7 +3,7 @@
 #include "form.h"
 #include "text.h"
 
-#include "form/speech.h"
+#include "form/driver/speech.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

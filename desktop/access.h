@@ -1,10 +1,10 @@
 // What screen readers, switch access (AT-SPI on Linux) and the keyboard find on the desktop:
 // each control of a form with the role, name, value, state and press action that
-// form/speech.h gives it, the controls in the order a reader reads them; and Qt's keys as the
+// form/driver/speech.h gives it, the controls in the order a reader reads them; and Qt's keys as the
 // driver's.
 #pragma once
 
-#include "form/keyboard.h"
+#include "form/driver/keyboard.h"
 #include "game/controls.h"
 
 #include <optional>

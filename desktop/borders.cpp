@@ -2,8 +2,8 @@
 
 #include "colours.h"
 
-#include "form/description.h"
-#include "form/keyboard.h"
+#include "form/description/description.h"
+#include "form/driver/keyboard.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "colours.h"
 
-#include "form/colours.h"
+#include "form/description/colours.h"
 
 namespace desktop {
 

@@ -1,7 +1,7 @@
 // Fonts as a window description names them.
 #pragma once
 
-#include "form/description.h"
+#include "form/description/description.h"
 
 #include <QFont>
 

@@ -6,9 +6,9 @@
 #include "text.h"
 #include "window_system.h"
 
-#include "form/access.h"
-#include "form/arrangements.h"
-#include "form/problems.h"
+#include "form/description/access.h"
+#include "form/description/arrangements.h"
+#include "form/description/problems.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

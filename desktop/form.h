@@ -9,11 +9,11 @@
 #include "pointer.h"
 #include "problem_box.h"
 
-#include "form/arrangement.h"
-#include "form/description.h"
-#include "form/driver.h"
+#include "form/description/description.h"
+#include "form/driver/driver.h"
+#include "form/geometry/arrangement.h"
+#include "form/geometry/zoom.h"
 #include "form/port.h"
-#include "form/zoom.h"
 
 #include <QWidget>
 

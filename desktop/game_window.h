@@ -4,8 +4,8 @@
 #include "form.h"
 #include "pointer.h"
 
+#include "form/description/layout.h"
 #include "form/game.h"
-#include "form/layout.h"
 
 namespace desktop {
 

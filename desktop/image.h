@@ -5,7 +5,7 @@
 
 #include "pictures.h"
 
-#include "form/description.h"
+#include "form/description/description.h"
 
 #include <QPixmap>
 #include <QWidget>

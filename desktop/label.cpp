@@ -5,7 +5,7 @@
 #include "fonts.h"
 #include "text_measure.h"
 
-#include "form/number_fit.h"
+#include "form/geometry/number_fit.h"
 
 #include <QPainter>
 #include <QTextLayout>

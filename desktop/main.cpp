@@ -3,7 +3,7 @@
 #include "desktop/options.h"
 #include "desktop/sounds.h"
 #include "desktop/window_system.h"
-#include "form/clock_random.h"
+#include "form/driver/clock_random.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // options.cpp, each row naming its option, its value's form, its line of help and how it is read.
 #pragma once
 
-#include "form/digits.h"
-#include "form/zoom.h"
+#include "form/description/digits.h"
+#include "form/geometry/zoom.h"
 
 #include <string>
 #include <vector>

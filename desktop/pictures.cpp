@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "form/problems.h"
+#include "form/description/problems.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,8 +6,8 @@
 // report of a press: the driver decides the double click by the platform's setting.
 #pragma once
 
-#include "form/arrangement.h"
-#include "form/driver.h"
+#include "form/driver/driver.h"
+#include "form/geometry/arrangement.h"
 
 #include <functional>
 #include <optional>

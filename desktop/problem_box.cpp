@@ -3,7 +3,7 @@
 #include "form.h"
 #include "text.h"
 
-#include "form/problems.h"
+#include "form/description/problems.h"
 
 #include <QDebug>
 #include <QDialogButtonBox>

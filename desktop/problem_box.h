@@ -1,10 +1,10 @@
 // The box that tells the adult of a problem without stopping the game: not modal, placed whole
-// so that it covers none of the form's controls but the one it may (form/placement.h), drawn
+// so that it covers none of the form's controls but the one it may (form/geometry/placement.h), drawn
 // smaller where it must, and shown again at every problem, however the last one was dismissed
 // or minimized. The form's reportProblem and placeProblem are here too.
 #pragma once
 
-#include "form/placement.h"
+#include "form/geometry/placement.h"
 
 #include <QDialog>
 #include <QFont>

@@ -1,7 +1,7 @@
 // What Qt knows about text in a label's font: the measure captions are split into lines by.
 #pragma once
 
-#include "form/lines.h"
+#include "form/geometry/lines.h"
 
 #include <QFontMetricsF>
 #include <QRect>

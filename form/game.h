@@ -3,12 +3,12 @@
 // runtime; the driver raises the controls' events to the bindings; the rules tell the cues.
 #pragma once
 
-#include "bindings.h"
-#include "cues.h"
-#include "description.h"
-#include "digits.h"
-#include "driver.h"
-#include "port.h"
+#include "form/description/bindings.h"
+#include "form/description/description.h"
+#include "form/description/digits.h"
+#include "form/driver/cues.h"
+#include "form/driver/driver.h"
+#include "form/port.h"
 
 #include "game/form1.h"
 #include "game/random_source.h"

@@ -1,8 +1,8 @@
 // What a runtime implements to host the game, and what it is given. A runtime builds the
-// window from the description (form/layout.h) in the arrangement and zoom it is told
-// (form/arrangement.h, form/zoom.h), splits captions into lines with a TextMeasure of its
-// own (form/lines.h), and puts the problem box where form/placement.h says. Everything
-// else that follows from input is the driver's (form/driver.h): the runtime hands it raw
+// window from the description (form/description/layout.h) in the arrangement and zoom it is told
+// (form/geometry/arrangement.h, form/geometry/zoom.h), splits captions into lines with a TextMeasure of its
+// own (form/geometry/lines.h), and puts the problem box where form/geometry/placement.h says. Everything
+// else that follows from input is the driver's (form/driver/driver.h): the runtime hands it raw
 // presses, moves, releases and keys, and does what it is asked below. With a press and a
 // release goes the control under the pointer, as the runtime's hit test finds it at that
 // moment: the shown control on top there, none over the window's own background or anything
@@ -22,8 +22,8 @@
 //   driver.load()                         once, before the window is shown
 #pragma once
 
-#include "board.h"
-#include "mouse.h"
+#include "form/driver/board.h"
+#include "form/driver/mouse.h"
 
 #include "game/controls.h"
 

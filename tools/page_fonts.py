@@ -6,7 +6,7 @@ Usage:
   page_fonts.py --source-root DIR --texts                    prints every text, one a line
 
 The texts are read from the code itself: every string literal of the catalogue
-(game/messages.h) and of the layout (form/layout.cpp), where the captions are; then what the
+(game/messages.h) and of the layout (form/description/layout.cpp), where the captions are; then what the
 rules write: the numbers, with their sign, and the Thai digits. Each face keeps, beside these,
 the letters FreeType's auto-hinter measures each script's heights and stems on (its "blue
 zone" and standard letters, Latin and Thai): without them the hinter would place the game's
@@ -19,7 +19,7 @@ import os
 import re
 import sys
 
-SOURCES = ("game/messages.h", "form/layout.cpp")
+SOURCES = ("game/messages.h", "form/description/layout.cpp")
 # What the rules write beside the catalogue: numbers, negative ones too (hyphen-minus, and the
 # minus sign), the "?" of the answer box, and the same numbers in Thai digits.
 WRITTEN = ("0123456789", "-\u2212", "?", "".join(chr(0x0E50 + i) for i in range(10)))

@@ -5,7 +5,7 @@
 
 #include "dom.h"
 
-#include "form/speech.h"
+#include "form/driver/speech.h"
 
 #include <map>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "dom.h"
 
-#include "form/colours.h"
+#include "form/description/colours.h"
 
 using emscripten::val;
 

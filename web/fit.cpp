@@ -1,7 +1,7 @@
 #include "fit.h"
 
-#include "form/arrangements.h"
-#include "form/zoom.h"
+#include "form/description/arrangements.h"
+#include "form/geometry/zoom.h"
 
 #include <emscripten/val.h>
 

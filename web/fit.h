@@ -5,8 +5,8 @@
 // the page has no room), "?zoom=1" at one CSS pixel per pixel.
 #pragma once
 
-#include "form/arrangement.h"
-#include "form/description.h"
+#include "form/description/description.h"
+#include "form/geometry/arrangement.h"
 
 #include <optional>
 

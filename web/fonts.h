@@ -1,7 +1,7 @@
 // Fonts as a window description names them, as CSS fonts.
 #pragma once
 
-#include "form/description.h"
+#include "form/description/description.h"
 
 #include <string>
 

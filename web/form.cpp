@@ -5,8 +5,8 @@
 #include "page.h"
 #include "pictures.h"
 
-#include "form/access.h"
-#include "form/keyboard.h"
+#include "form/description/access.h"
+#include "form/driver/keyboard.h"
 #include "game/integer.h"
 #include "game/messages.h"
 

@@ -11,16 +11,16 @@
 // view (problem_box.cpp); the double click is the driver's own rule, the classic desktop's;
 // ending the program leaves the page without the form, with a link to play again, where the
 // browser does not let a page close its window.
-// Screen readers find each control with the role, name and state form/speech.h gives it (as
-// ARIA), and the keyboard plays as form/keyboard.h has it.
+// Screen readers find each control with the role, name and state form/driver/speech.h gives it (as
+// ARIA), and the keyboard plays as form/driver/keyboard.h has it.
 #pragma once
 
 #include "image.h"
 #include "label.h"
 
-#include "form/arrangement.h"
-#include "form/description.h"
-#include "form/driver.h"
+#include "form/description/description.h"
+#include "form/driver/driver.h"
+#include "form/geometry/arrangement.h"
 #include "form/port.h"
 
 #include <emscripten/val.h>

@@ -1,7 +1,7 @@
 // A frame: a container drawn as an etched rectangle filled with its own background.
 #pragma once
 
-#include "form/description.h"
+#include "form/description/description.h"
 
 #include <emscripten/val.h>
 

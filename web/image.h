@@ -3,7 +3,7 @@
 
 #include "pictures.h"
 
-#include "form/description.h"
+#include "form/description/description.h"
 
 #include <emscripten/val.h>
 

@@ -2,7 +2,7 @@
 
 #include "dom.h"
 
-#include "form/number_fit.h"
+#include "form/geometry/number_fit.h"
 
 using emscripten::val;
 

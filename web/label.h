@@ -1,12 +1,12 @@
 // A label: its caption centred left to right, laid out from the top edge down, wrapped
 // between words and cut off at its edges; it never changes its size to fit. Each line is an
 // element of its own, placed by us: the browser neither wraps nor moves the text. A label that
-// keeps its number whole draws it in a smaller font where it needs to (form/number_fit.h).
+// keeps its number whole draws it in a smaller font where it needs to (form/geometry/number_fit.h).
 #pragma once
 
 #include "text_measure.h"
 
-#include "form/description.h"
+#include "form/description/description.h"
 
 #include <emscripten/val.h>
 

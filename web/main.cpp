@@ -7,9 +7,9 @@
 #include "page.h"
 #include "pictures.h"
 
-#include "form/clock_random.h"
+#include "form/description/layout.h"
+#include "form/driver/clock_random.h"
 #include "form/game.h"
-#include "form/layout.h"
 
 #include "sound/cues.h"
 

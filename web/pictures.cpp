@@ -2,8 +2,8 @@
 
 #include "page.h"
 
-#include "form/layout.h"
-#include "form/problems.h"
+#include "form/description/layout.h"
+#include "form/description/problems.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,14 +1,14 @@
 // The box that tells the adult of a problem without stopping the game: a box of the page,
 // placed whole in the part of it in view where it covers none of the form's controls but the
-// one it may (form/placement.h), drawn smaller where it must, shown again at every problem,
+// one it may (form/geometry/placement.h), drawn smaller where it must, shown again at every problem,
 // and closed by its own button.
 #include "form.h"
 
 #include "dom.h"
 #include "page.h"
 
-#include "form/placement.h"
-#include "form/problems.h"
+#include "form/description/problems.h"
+#include "form/geometry/placement.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // lines by. The canvas measures with the same faces the page draws with.
 #pragma once
 
-#include "form/description.h"
-#include "form/lines.h"
+#include "form/description/description.h"
+#include "form/geometry/lines.h"
 
 #include <string>
 #include <string_view>

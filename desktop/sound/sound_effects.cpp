@@ -1,6 +1,6 @@
 // The cues played with Qt Multimedia. Built as a module of its own, loaded only when the game
 // is started with sound, so that a silent game loads no audio library.
-#include "form/cues.h"
+#include "form/driver/cues.h"
 #include "sound/cues.h"
 
 #include <QAudioDevice>

@@ -1,11 +1,11 @@
 #include "desktop_test.h"
 
-#include "form/clock_random.h"
+#include "desktop/borders.h"
 #include "desktop/colours.h"
 #include "desktop/image.h"
 #include "desktop/label.h"
-#include "desktop/borders.h"
-#include "form/description.h"
+#include "form/description/description.h"
+#include "form/driver/clock_random.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "form_test.h"
 
-#include "form/arrangements.h"
-#include "form/layout.h"
-#include "form/placement.h"
+#include "form/description/arrangements.h"
+#include "form/description/layout.h"
+#include "form/geometry/placement.h"
 
 #include <QTest>
 
@@ -96,8 +96,8 @@ void RuntimeTest::arrangementFollowsTheScreen_data() {
     };
     for (const Row& row : rows) {
         const double smallest = QString(row.arrangement) == "own" ? 34 : 50;
-        QTest::newRow(row.name) << row.room << row.pointer << Fit << row.arrangement
-                                << row.factor << smallest * row.factor;
+        QTest::newRow(row.name) << row.room << row.pointer << Fit << row.arrangement << row.factor
+                                << smallest * row.factor;
     }
     QTest::newRow("factor 1, room to spare")
         << form::Size{1920, 1050} << Mouse << fixed(1) << "own" << 1.0 << 34.0;

@@ -1,7 +1,7 @@
 #include "form_test.h"
 
-#include "form/digits.h"
-#include "form/layout.h"
+#include "form/description/digits.h"
+#include "form/description/layout.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "form_test.h"
 
-#include "form/driver.h"
-#include "form/layout.h"
+#include "form/description/layout.h"
+#include "form/driver/driver.h"
 
 #include <QTest>
 
@@ -87,7 +87,7 @@ struct Driven {
 
 // Each place on the fake's line; "LB4+12" is 12 pixels below the answer box.
 const std::map<QString, Point> Places = {
-    {"LB(3)", {50, 5}},   {"LB(5)", {150, 5}}, {"LB4", {250, 5}},      {"LB2", {350, 5}},
+    {"LB(3)", {50, 5}},   {"LB(5)", {150, 5}}, {"LB4", {250, 5}},     {"LB2", {350, 5}},
     {"Frame1", {450, 5}}, {"out", {900, 5}},   {"LB4+12", {250, 22}}, {"LB4+90", {250, 100}}};
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "form_test.h"
 
-#include "form/keyboard.h"
-#include "form/layout.h"
-#include "form/speech.h"
+#include "form/description/layout.h"
+#include "form/driver/keyboard.h"
+#include "form/driver/speech.h"
 
 #include <QTest>
 

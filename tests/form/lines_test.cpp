@@ -1,6 +1,6 @@
 #include "form_test.h"
 
-#include "form/lines.h"
+#include "form/geometry/lines.h"
 
 #include <QTest>
 

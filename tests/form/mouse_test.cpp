@@ -1,6 +1,6 @@
 #include "form_test.h"
 
-#include "form/mouse.h"
+#include "form/driver/mouse.h"
 
 #include <QTest>
 

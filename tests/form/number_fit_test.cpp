@@ -1,6 +1,6 @@
 #include "form_test.h"
 
-#include "form/number_fit.h"
+#include "form/geometry/number_fit.h"
 
 #include <QTest>
 

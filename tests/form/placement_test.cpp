@@ -1,6 +1,6 @@
 #include "form_test.h"
 
-#include "form/placement.h"
+#include "form/geometry/placement.h"
 
 #include <QTest>
 

@@ -44,8 +44,8 @@ bring $(names <<<"$depends")
 # elsewhere would draw the game differently where only the .deb's fonts are installed. The
 # problem box is drawn in Qt's own face.
 faces=$(sed -n 's/.*constexpr Font [A-Za-z0-9]*{"\([^"]*\)", [0-9]*, \([0-9]*\),.*/\2 \1/p' \
-    "$here/../../form/layout.cpp")
-[[ -n $faces ]] || fail "no faces found in form/layout.cpp"
+    "$here/../../form/description/layout.cpp")
+[[ -n $faces ]] || fail "no faces found in form/description/layout.cpp"
 while read -r weight face; do
     ((weight >= 700)) && face+=:bold
     for letters in "" ":charset=e01 e51"; do

@@ -5,8 +5,8 @@
 // reaches a hidden or disabled control.
 #include "desktop/game_window.h"
 #include "desktop/text.h"
-#include "form/digits.h"
-#include "form/zoom.h"
+#include "form/description/digits.h"
+#include "form/geometry/zoom.h"
 #include "game/messages.h"
 
 #include <QElapsedTimer>

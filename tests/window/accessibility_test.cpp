@@ -3,9 +3,9 @@
 #include "open_window.h"
 #include "window_test.h"
 
-#include "game/messages.h"
 #include "desktop/text.h"
-#include "form/layout.h"
+#include "form/description/layout.h"
+#include "game/messages.h"
 
 #include <QAccessible>
 

@@ -4,8 +4,8 @@
 #include "desktop/fonts.h"
 #include "desktop/text.h"
 
-#include "form/digits.h"
-#include "form/zoom.h"
+#include "form/description/digits.h"
+#include "form/geometry/zoom.h"
 
 #include "game/messages.h"
 

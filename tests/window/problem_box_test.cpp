@@ -2,8 +2,8 @@
 #include "window_test.h"
 
 #include "desktop/problem_box.h"
-#include "form/layout.h"
-#include "form/placement.h"
+#include "form/description/layout.h"
+#include "form/geometry/placement.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 
 #include "desktop/pointer.h"
 #include "desktop/problem_box.h"
-#include "form/arrangements.h"
+#include "form/description/arrangements.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +80,8 @@ void WindowTest::smallScreenArrangementPlays() {
     OpenWindow window(desktop::AppPath(), Fit);
     const QSize screen = window.game.form.screen()->availableGeometry().size();
     // Each screen's arrangement with a mouse and with a finger.
-    const std::map<std::pair<int, int>, std::pair<const form::Arrangement*, const form::Arrangement*>>
+    const std::map<std::pair<int, int>,
+                   std::pair<const form::Arrangement*, const form::Arrangement*>>
         expected{{{390, 844}, {&form::Upright, &form::Upright}},
                  {{844, 390}, {&form::Own, &form::Sideways}}};
     const auto found = expected.find({screen.width(), screen.height()});

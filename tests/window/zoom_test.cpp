@@ -1,8 +1,8 @@
 #include "open_window.h"
 #include "window_test.h"
 
-#include "form/layout.h"
-#include "form/zoom.h"
+#include "form/description/layout.h"
+#include "form/geometry/zoom.h"
 
 #include <QScreen>
 
@@ -120,8 +120,7 @@ void WindowTest::zoomScalesTheWholeForm() {
         const int count = row.members.empty() ? 1 : int(row.members.size());
         for (int i = 0; i < count; ++i) {
             const int index = row.members.empty() ? -1 : i;
-            const form::Member place =
-                index < 0 ? form::Member{row.left, row.top} : row.members[i];
+            const form::Member place = index < 0 ? form::Member{row.left, row.top} : row.members[i];
             const QWidget* widget = window.widget({row.name, index});
             const QRect expected = placeAt(row, place, factor);
             if (row.kind == form::Kind::Image) {

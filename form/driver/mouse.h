@@ -5,7 +5,7 @@
 // picture or the toggle acts once.
 #pragma once
 
-#include "bindings.h"
+#include "form/description/bindings.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "driver.h"
 
-#include "access.h"
+#include "form/description/access.h"
 #include "speech.h"
 
 #include <algorithm>

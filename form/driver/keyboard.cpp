@@ -1,6 +1,6 @@
 #include "keyboard.h"
 
-#include "access.h"
+#include "form/description/access.h"
 
 #include <algorithm>
 #include <cstdlib>

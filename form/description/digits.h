@@ -4,7 +4,7 @@
 #pragma once
 
 #include "description.h"
-#include "forwarded.h"
+#include "form/driver/forwarded.h"
 
 #include <optional>
 #include <string>

@@ -14,11 +14,11 @@
 // answer box), on that control.
 #pragma once
 
-#include "bindings.h"
-#include "description.h"
+#include "form/description/bindings.h"
+#include "form/description/description.h"
 #include "keyboard.h"
 #include "mouse.h"
-#include "port.h"
+#include "form/port.h"
 
 #include "game/controls.h"
 

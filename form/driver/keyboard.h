@@ -5,7 +5,7 @@
 #pragma once
 
 #include "board.h"
-#include "description.h"
+#include "form/description/description.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "arrangement.h"
 
-#include "bindings.h"
+#include "form/description/bindings.h"
 #include "placement.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // upright, 568 x 320 sideways).
 #pragma once
 
-#include "arrangement.h"
+#include "form/geometry/arrangement.h"
 
 namespace form {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "arrangement.h"
-#include "description.h"
+#include "form/description/description.h"
 
 #include <functional>
 #include <string_view>

@@ -3,9 +3,9 @@
 // Thai as the game's are.
 #pragma once
 
-#include "access.h"
+#include "form/description/access.h"
 #include "board.h"
-#include "description.h"
+#include "form/description/description.h"
 
 #include <optional>
 #include <string>

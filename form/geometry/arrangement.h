@@ -4,7 +4,7 @@
 // captions, colours, events and rules are the form's own, read by the same builder.
 #pragma once
 
-#include "description.h"
+#include "form/description/description.h"
 #include "zoom.h"
 
 #include <initializer_list>
