@@ -120,7 +120,7 @@ void timeLoad(Game& game, bool floor, Measure& load, bool record) {
                 engine.seed(std::mt19937::result_type(
                     std::chrono::system_clock::now().time_since_epoch().count()));
             else
-                form::raise(game.window.rules, {"Form1"}, form::Event::Load);
+                form::run(game.window.rules, {"Form1"}, form::Event::Load);
         }
     });
     if (record)

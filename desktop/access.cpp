@@ -174,4 +174,12 @@ std::optional<form::Key> keyOf(const QKeyEvent& event) {
     return found == Keys.end() ? std::nullopt : std::optional(found->second);
 }
 
+form::Modifiers modifiersOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return {.shift = bool(held & Qt::ShiftModifier),
+            .control = bool(held & Qt::ControlModifier),
+            .alt = bool(held & Qt::AltModifier),
+            .meta = bool(held & Qt::MetaModifier)};
+}
+
 } // namespace desktop

@@ -1,7 +1,7 @@
 // What screen readers, switch access (AT-SPI on Linux) and the keyboard find on the desktop:
 // each control of a form with the role, name, value, state and press action that
-// form/driver/speech.h gives it, the controls in the order a reader reads them; and Qt's keys as the
-// driver's.
+// form/driver/speech.h gives it, the controls in the order a reader reads them; and Qt's keys as
+// the driver's.
 #pragma once
 
 #include "form/driver/keyboard.h"
@@ -27,5 +27,6 @@ void shownChanged(const Form& form, game::ControlRef control);
 
 // The game's key a key press is, whatever its modifiers; none for any other key.
 std::optional<form::Key> keyOf(const QKeyEvent& event);
+form::Modifiers modifiersOf(const QKeyEvent& event);
 
 } // namespace desktop

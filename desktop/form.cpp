@@ -7,14 +7,17 @@
 #include "window_system.h"
 
 #include "form/description/access.h"
-#include "form/description/arrangements.h"
 #include "form/description/problems.h"
+#include "form/description/reading_order.h"
+#include "form/geometry/arrangements.h"
+#include "form/geometry/placement.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 
+#include <map>
 #include <utility>
 
 namespace desktop {
@@ -33,17 +36,13 @@ Form::Form(const form::FormDescription& description, QString folder, form::Zoom 
     setAutoFillBackground(true);
     resize(form::pixels(description.clientWidth, factor_),
            form::pixels(description.clientHeight, factor_));
-    for (const form::ControlDescription& row : description.controls) {
-        QWidget* container = row.container == description.name ? this : control({row.container});
-        // One and the same stored picture for every member of an array.
-        const Picture picture = row.picture.empty() ? Picture() : StoredPicture(qtext(row.picture));
-        if (row.members.empty()) {
-            build(row, -1, container, picture);
-            continue;
-        }
-        // Built in reading order, the order a screen reader reads them in.
-        for (int i : form::readingOrder(row))
-            build(row, i, container, picture);
+    // One and the same stored picture for every member of an array.
+    std::map<const form::ControlDescription*, Picture> pictures;
+    for (const auto [row, index] : form::buildOrder(description)) {
+        QWidget* container = row->container == description.name ? this : control({row->container});
+        if (!pictures.count(row))
+            pictures[row] = row->picture.empty() ? Picture() : StoredPicture(qtext(row->picture));
+        build(*row, index, container, pictures[row]);
     }
 }
 
@@ -188,16 +187,12 @@ game::ControlRef Form::reference(const QWidget* control) const {
     return found == built_.end() ? game::ControlRef{} : found->second.reference;
 }
 
-bool Form::shown(game::ControlRef control) const {
+bool Form::visible(game::ControlRef control) const {
     return this->control(control)->isVisibleTo(this);
 }
 
 bool Form::enabled(game::ControlRef control) const {
     return this->control(control)->isEnabledTo(this);
-}
-
-std::string Form::text(game::ControlRef control) const {
-    return caption(control);
 }
 
 Label* Form::label(game::ControlRef control) const {
@@ -215,12 +210,13 @@ void Form::setCaption(game::ControlRef control, std::string_view caption) {
     changed->setCaption(qtext(caption));
     if (changed->caption() != before)
         captionChanged(*this, changed);
-    if (control.name == arrangement_->freePart && problem_ && problem_->isVisible())
+    if (form::makesWay(*arrangement_, control) && problem_ && problem_->isVisible())
         placeProblem();
 }
 
 std::string Form::caption(game::ControlRef control) const {
-    return label(control)->caption().toStdString();
+    const Label* read = label(control);
+    return read ? read->caption().toStdString() : std::string();
 }
 
 void Form::setVisible(game::ControlRef control, bool visible) {
@@ -248,7 +244,7 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
 }
 
 // Every input is the driver's: the mouse's events on the window or on a control, and the keys
-// of the control with the focus, without a modifier.
+// of the control with the focus.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (!driver_)
         return QWidget::eventFilter(watched, event);
@@ -256,9 +252,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (event->type() == QEvent::KeyPress && watched == focusWidget()) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        const std::optional<form::Key> ours = keyOf(key);
-        if (ours && !(key.modifiers() & ~Qt::KeypadModifier))
-            return driver_->key(*ours);
+        if (const std::optional<form::Key> ours = keyOf(key))
+            return driver_->key(*ours, modifiersOf(key));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -272,7 +267,7 @@ void Form::showEvent(QShowEvent* event) {
 // Qt also asks here when the control with the focus is hidden or disabled.
 bool Form::focusNextPrevChild(bool next) {
     if (driver_)
-        driver_->key(next ? form::Key::Tab : form::Key::BackTab);
+        driver_->key(form::Key::Tab, {.shift = !next});
     return true;
 }
 

@@ -59,14 +59,12 @@ public:
     game::ControlRef reference(const QWidget* control) const;
     const form::FormDescription& layout() const { return description_; }
 
-    bool shown(game::ControlRef control) const override;
-    bool enabled(game::ControlRef control) const override;
-    std::string text(game::ControlRef control) const override;
-
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
     void setVisible(game::ControlRef control, bool visible) override;
+    bool visible(game::ControlRef control) const override;
     void setEnabled(game::ControlRef control, bool enabled) override;
+    bool enabled(game::ControlRef control) const override;
     bool setPicture(game::ControlRef image, std::string_view path) override;
     void endProgram() override;
     // Points are on the screen, in global coordinates. The control shown on top at a point,

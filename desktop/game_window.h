@@ -9,24 +9,13 @@
 
 namespace desktop {
 
-// The form is made before the game that drives it.
-struct WindowForm {
-    WindowForm(const form::FormDescription& description, QString folder, form::Zoom zoom)
-        : form(description, std::move(folder), zoom) {}
-    Form form;
-};
-
-struct GameWindow : WindowForm, form::Game {
+struct GameWindow : form::Played<Form> {
     // The question pictures come from the folder icons in the given folder; the numbers are
     // shown in the given digits. The window is silent until cues.playOn gives it a sound sink.
     explicit GameWindow(game::RandomSource& random, QString folder = AppPath(),
                         form::Zoom zoom = {}, form::Digits digits = form::Digits::Arabic)
-        : WindowForm(form::layout(digits), std::move(folder), zoom), form::Game(
-                                                                         form, form::layout(digits),
-                                                                         digits, random,
-                                                                         platformDoubleClick()) {
-        form.driveWith(driver);
-    }
+        : Played(form::layout(digits), digits, random, platformDoubleClick(), std::move(folder),
+                 zoom) {}
 };
 
 } // namespace desktop

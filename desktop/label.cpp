@@ -80,22 +80,16 @@ QList<Label::Line> Label::lines() const {
     return lines_;
 }
 
-// Each line's ink is centred, so that a line that fits keeps its ink inside the label whatever
-// its side bearings. A number drawn smaller is centred on the line its own font would draw.
 QList<Label::Line> Label::layOut() const {
     const QRect area = contentsRect();
-    const TextMeasure measure(font());
     const QFontMetrics metrics(font());
-    const int shift = (QFontMetrics(ownFont_).height() - metrics.height()) / 2;
     QList<Line> lines;
-    for (const std::string& split :
-         form::splitLines(caption_.toStdString(), area.width(), measure)) {
-        const QString line = QString::fromStdString(split);
-        const QRect ink = measure.ink(line);
-        const int left = area.left() + (area.width() - ink.width()) / 2 - ink.left();
-        const int top = area.top() + shift + static_cast<int>(lines.size()) * metrics.height();
-        lines.append(
-            {line, QRect(left, top, metrics.horizontalAdvance(line.trimmed()), metrics.height())});
+    for (const form::PlacedLine& placed :
+         form::placeLines(caption_.toStdString(), area.width(), TextMeasure(font()),
+                          metrics.height(), QFontMetrics(ownFont_).height())) {
+        const QString line = QString::fromStdString(placed.text);
+        lines.append({line, QRect(area.left() + int(placed.left), area.top() + int(placed.top),
+                                  metrics.horizontalAdvance(line.trimmed()), metrics.height())});
     }
     return lines;
 }

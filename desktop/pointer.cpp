@@ -103,7 +103,10 @@ CarriedTile::CarriedTile(QWidget* form) : form_(form), copy_(new QLabel(form)) {
 
 void CarriedTile::carry(QWidget* tile, QPoint pressedAt) {
     if (tile_ != tile) {
-        fromPointer_ = tile->mapTo(form_, QPoint(0, 0)) - pressedAt;
+        const QRect box(tile->mapTo(form_, QPoint(0, 0)), tile->size());
+        grab_ = form::Grab({double(box.left()), double(box.top()), double(box.right() + 1),
+                            double(box.bottom() + 1)},
+                           {double(pressedAt.x()), double(pressedAt.y())});
         copy_->hide();
     }
     if (tile_)
@@ -121,7 +124,8 @@ void CarriedTile::follow(QPoint pointer) {
         copy_->raise();
         copy_->show();
     }
-    copy_->move(pointer + fromPointer_);
+    const form::Point corner = grab_.copyAt({double(pointer.x()), double(pointer.y())});
+    copy_->move(int(corner.x), int(corner.y));
 }
 
 void CarriedTile::putDown() {
@@ -134,8 +138,8 @@ void CarriedTile::putDown() {
 void CarriedTile::resized(QSize before) {
     if (!tile_ || before.isEmpty() || before == tile_->size())
         return;
-    fromPointer_ = {fromPointer_.x() * tile_->width() / before.width(),
-                    fromPointer_.y() * tile_->height() / before.height()};
+    grab_.rescale({double(before.width()), double(before.height())},
+                  {double(tile_->width()), double(tile_->height())});
     copy_->hide();
 }
 

@@ -8,6 +8,7 @@
 
 #include "form/driver/driver.h"
 #include "form/geometry/arrangement.h"
+#include "form/geometry/carry.h"
 
 #include <functional>
 #include <optional>
@@ -55,7 +56,7 @@ private:
     QWidget* form_;
     QLabel* copy_;
     QPointer<QWidget> tile_;
-    QPoint fromPointer_; // the copy's top-left corner from the pointer
+    form::Grab grab_;
 };
 
 } // namespace desktop

@@ -35,8 +35,9 @@ QRect TextMeasure::ink(const QString& text) const {
     return {left, top, int(std::ceil(box.right())) - left, int(std::ceil(box.bottom())) - top};
 }
 
-double TextMeasure::width(std::string_view text) const {
-    return ink(qtext(text)).width();
+form::Ink TextMeasure::ink(std::string_view text) const {
+    const QRect drawn = ink(qtext(text));
+    return {double(drawn.left()), double(drawn.width())};
 }
 
 std::vector<std::size_t> TextMeasure::wordBreaks(std::string_view run) const {

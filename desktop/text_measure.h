@@ -16,8 +16,7 @@ public:
     // The text's ink drawn from the origin on the baseline, rounded out to whole pixels; the
     // spaces at its end have none.
     QRect ink(const QString& text) const;
-
-    double width(std::string_view text) const override;
+    form::Ink ink(std::string_view text) const override;
     // Qt's line breaker finds Thai words through libthai, which it loads at run time.
     std::vector<std::size_t> wordBreaks(std::string_view run) const override;
     std::vector<std::size_t> clusterBreaks(std::string_view run) const override;

@@ -8,10 +8,13 @@
 #include "form/description/digits.h"
 #include "form/driver/cues.h"
 #include "form/driver/driver.h"
+#include "form/driver/numbers.h"
 #include "form/port.h"
 
 #include "game/form1.h"
 #include "game/random_source.h"
+
+#include <utility>
 
 namespace form {
 
@@ -22,7 +25,7 @@ struct Game {
           rules(numbers, random) {
         rules.listen(&cues);
         driver.onEvent(
-            [this](game::ControlRef control, Event event) { raise(rules, control, event); });
+            [this](game::ControlRef control, Event event) { run(rules, control, event); });
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -32,6 +35,25 @@ struct Game {
     // Silent until playOn gives it a sound sink.
     Cues cues;
     game::Form1 rules;
+};
+
+// A runtime's form and the game on it, the form made first: a base is built before the bases
+// after it, so the game's driver gets a form that is already there.
+template <class Form> struct FormFirst {
+    template <class... Arguments>
+    explicit FormFirst(Arguments&&... arguments) : form(std::forward<Arguments>(arguments)...) {}
+    Form form;
+};
+
+template <class Form> struct Played : FormFirst<Form>, Game {
+    // The form is made from the description and the rest of the arguments, then driven.
+    template <class... FormArguments>
+    Played(const FormDescription& description, Digits digits, game::RandomSource& random,
+           DoubleClick rule, FormArguments&&... arguments)
+        : FormFirst<Form>(description, std::forward<FormArguments>(arguments)...),
+          Game(this->form, description, digits, random, rule) {
+        this->form.driveWith(driver);
+    }
 };
 
 } // namespace form

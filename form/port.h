@@ -1,14 +1,31 @@
-// What a runtime implements to host the game, and what it is given. A runtime builds the
-// window from the description (form/description/layout.h) in the arrangement and zoom it is told
-// (form/geometry/arrangement.h, form/geometry/zoom.h), splits captions into lines with a TextMeasure of its
-// own (form/geometry/lines.h), and puts the problem box where form/geometry/placement.h says. Everything
-// else that follows from input is the driver's (form/driver/driver.h): the runtime hands it raw
-// presses, moves, releases and keys, and does what it is asked below. With a press and a
-// release goes the control under the pointer, as the runtime's hit test finds it at that
-// moment: the shown control on top there, none over the window's own background or anything
-// not the form's.
+// What a runtime does to host the game: the porter's whole checklist. Everything else, the
+// rules, the texts, the layout, the double click, the drag and the drop, the keys and the
+// focus, is shared and decided once.
 //
-// What it is given, in form::Game (form/game.h):
+// Build the window
+//   [ ] from form::layout(digits)                          form/description/layout.h
+//       each control once, in form::buildOrder              form/description/reading_order.h
+//       in the arrangement form::arrange gives the screen   form/geometry/arrangement.h
+//       and its pointer (a mouse, or a finger), at its factor; form::geometry places each
+//       control, form::pixels turns twips into pixels       form/description/description.h
+//   [ ] colours resolved by form::rgb                        form/description/colours.h
+//   [ ] captions split by form::splitLines with a TextMeasure of the runtime's own, and each
+//       line placed as form::placeLines says                form/geometry/lines.h
+//   [ ] a number kept whole in its box: form::numberFit     form/geometry/number_fit.h
+//   [ ] the focus ring of FocusRing*, inside the control    form/driver/keyboard.h
+//   [ ] a screen reader told each control's role, name, value and pressed state as
+//       form::spokenName and its neighbours say             form/driver/speech.h
+//   [ ] the problem box: its words from form::pictureProblem, its place from
+//       form::placeProblemBox, placed again when a caption makes it make way
+//       (form::makesWay)                                    form/description/problems.h,
+//                                                           form/geometry/placement.h
+// Implement form::Runtime, below: the control operations of game::Controls, where a control
+// is shown, the carried copy of a tile (its grab from form::CarriedTile,
+// form/geometry/carry.h), the focus, and handled().
+// Make a form::Game on it (form/game.h), and play the cues on a form::SoundSink if the
+// runtime has sound (form/driver/cues.h).
+// Hand the driver the toolkit's input, as the runtime's hit test finds the control on top
+// under the pointer (none over the window's background or anything not the form's):
 //   driver.press(pointer, button, at, milliseconds, control under the pointer, device)
 //   driver.move(pointer, at)              while a button is held
 //   driver.release(pointer, button, at, control under the pointer)
@@ -17,33 +34,21 @@
 //                                         the same, for every button the pointer holds
 //   driver.cancel(pointer)                the toolkit took the pointer away
 //   driver.cancelAll()                    the window was hidden or minimized
-//   driver.key(key)                       true when the key was the game's
+//   driver.key(key, modifiers)            true when the key was the game's
 //   driver.pressAsTheMouseDoes(control)   a screen reader's press
 //   driver.load()                         once, before the window is shown
 #pragma once
 
-#include "form/driver/board.h"
-#include "form/driver/mouse.h"
+#include "form/geometry/point.h"
 
 #include "game/controls.h"
 
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace form {
 
-class Runtime : public Board {
+class Runtime : public game::Controls {
 public:
-    // The control primitives the rules change the window through, in game::Controls' words;
-    // a drag is the driver's.
-    virtual void setCaption(game::ControlRef control, std::string_view text) = 0;
-    virtual std::string caption(game::ControlRef control) const = 0;
-    virtual void setVisible(game::ControlRef control, bool visible) = 0;
-    virtual void setEnabled(game::ControlRef control, bool enabled) = 0;
-    virtual bool setPicture(game::ControlRef image, std::string_view path) = 0;
-    virtual void endProgram() = 0;
-
     // Where the control is shown: a key presses it at its centre, and a finger's drop near it
     // is a drop on it.
     virtual Box box(game::ControlRef control) const = 0;

@@ -15,10 +15,10 @@ namespace game {
 // keeps it so by not delivering mouse events to hidden or disabled controls.
 class Form1 {
 public:
-    Form1(Controls& controls, RandomSource& random) : controls(controls), random(random) {}
+    Form1(Board& board, RandomSource& random) : board_(board), random_(random) {}
 
     // The listener may come, or go (null), between two events.
-    void listen(Listener* to) { listener = to; }
+    void listen(Listener* to) { listener_ = to; }
 
     void windowLoad();
     void start();
@@ -46,9 +46,9 @@ private:
     void News();
     void abandonStart(Integer shown);
 
-    Controls& controls;
-    RandomSource& random;
-    Listener* listener = nullptr;
+    Board& board_;
+    RandomSource& random_;
+    Listener* listener_ = nullptr;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
-// What screen readers and the keyboard find on the page: each control's role, name and state
-// as ARIA, told again only where it changed; the one control that holds the focus; and the
-// page's keys and a screen reader's presses, handed to the driver.
+// Each control's role, name and state told to screen readers again only where it changed; the
+// page's keys and a screen reader's presses handed to the driver.
+#include "access.h"
+
 #include "form.h"
 
 #include "dom.h"
@@ -14,19 +15,12 @@ using emscripten::val;
 
 namespace web {
 
-namespace {} // namespace
-
-bool Form::shown(game::ControlRef control) const {
+bool Form::visible(game::ControlRef control) const {
     return this->control(control).visible;
 }
 
 bool Form::enabled(game::ControlRef control) const {
     return this->control(control).enabled;
-}
-
-std::string Form::text(game::ControlRef control) const {
-    const Control& read = this->control(control);
-    return read.label ? read.label->caption() : std::string();
 }
 
 void Form::describe() {
@@ -96,25 +90,32 @@ form::Box Form::box(game::ControlRef control) const {
             box["bottom"].as<double>()};
 }
 
-// Tab, the arrow keys, Enter and Space, without Ctrl, Alt or Meta, on the form.
-bool Form::keyEvent(const val& event) {
+std::optional<form::Key> keyOf(const val& event) {
     static const std::map<std::string, form::Key> Keys = {
         {"Tab", form::Key::Tab},          {"ArrowLeft", form::Key::Left},
         {"ArrowRight", form::Key::Right}, {"ArrowUp", form::Key::Up},
         {"ArrowDown", form::Key::Down},   {"Enter", form::Key::Enter},
         {" ", form::Key::Space}};
     const auto found = Keys.find(event["key"].as<std::string>());
-    if (!driver_ || found == Keys.end() || event["ctrlKey"].as<bool>() ||
-        event["altKey"].as<bool>() || event["metaKey"].as<bool>())
+    return found == Keys.end() ? std::nullopt : std::optional(found->second);
+}
+
+form::Modifiers modifiersOf(const val& event) {
+    return {.shift = event["shiftKey"].as<bool>(),
+            .control = event["ctrlKey"].as<bool>(),
+            .alt = event["altKey"].as<bool>(),
+            .meta = event["metaKey"].as<bool>()};
+}
+
+// The page's own elements, the problem box's button, keep their keys.
+bool Form::keyEvent(const val& event) {
+    const std::optional<form::Key> key = keyOf(event);
+    if (!driver_ || !key)
         return false;
-    // The page's own elements, the problem box's button, keep their keys.
     const val active = document()["activeElement"];
     if (!focused() && !active.isNull() && !active.equals(document()["body"]))
         return false;
-    const form::Key key = found->second == form::Key::Tab && event["shiftKey"].as<bool>()
-                              ? form::Key::BackTab
-                              : found->second;
-    return driver_->key(key);
+    return driver_->key(*key, modifiersOf(event));
 }
 
 void Form::pressEvent(const val& event) {

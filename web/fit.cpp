@@ -1,6 +1,6 @@
 #include "fit.h"
 
-#include "form/description/arrangements.h"
+#include "form/geometry/arrangements.h"
 #include "form/geometry/zoom.h"
 
 #include <emscripten/val.h>
@@ -9,12 +9,7 @@ using emscripten::val;
 
 namespace web {
 
-std::optional<form::Arranged> pageArrangement(const form::FormDescription& form) {
-    const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
-    const val asked = search.call<val>("get", std::string("zoom"));
-    std::optional<form::Zoom> zoom = form::Zoom{.fit = true};
-    if (!asked.isNull())
-        zoom = form::parseZoom(asked.as<std::string>());
+std::optional<form::Arranged> pageArrangement(const form::FormDescription& form, form::Zoom zoom) {
     const form::Size page{val::global("innerWidth").as<int>(),
                           val::global("innerHeight").as<int>()};
     if (page.width <= 0 || page.height <= 0)
@@ -22,8 +17,7 @@ std::optional<form::Arranged> pageArrangement(const form::FormDescription& form)
     // A coarse primary pointer is a finger; a mouse, a touchpad and a pen are fine.
     const bool finger =
         val::global("matchMedia")(std::string("(pointer: coarse)"))["matches"].as<bool>();
-    // An address that asks for no factor this program knows is shown as with none.
-    return form::arrangeForScreen(form, page, zoom.value_or(form::Zoom{.fit = true}),
+    return form::arrangeForScreen(form, page, zoom,
                                   finger ? form::Pointer::Finger : form::Pointer::Mouse);
 }
 

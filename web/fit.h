@@ -7,6 +7,7 @@
 
 #include "form/description/description.h"
 #include "form/geometry/arrangement.h"
+#include "form/geometry/zoom.h"
 
 #include <optional>
 
@@ -14,6 +15,6 @@ namespace web {
 
 // The arrangement and factor for the form in this page now. None while the page has no size
 // (a page not yet laid out, a hidden frame).
-std::optional<form::Arranged> pageArrangement(const form::FormDescription& form);
+std::optional<form::Arranged> pageArrangement(const form::FormDescription& form, form::Zoom zoom);
 
 } // namespace web

@@ -6,7 +6,9 @@
 #include "pictures.h"
 
 #include "form/description/access.h"
+#include "form/description/reading_order.h"
 #include "form/driver/keyboard.h"
+#include "form/geometry/placement.h"
 #include "game/integer.h"
 #include "game/messages.h"
 
@@ -65,7 +67,8 @@ void addFocusRing() {
 
 Form::Form(const form::FormDescription& description, const form::Arrangement& arrangement)
     : description_(description), title_(description.caption),
-      root_(createElement(document()["body"], "div", "form")), arrangement_(&arrangement) {
+      root_(createElement(document()["body"], "div", "form")), arrangement_(&arrangement),
+      carried_(root_), problem_(title_) {
     root_.set("id", std::string(description.name));
     document().set("title", title_);
     if (!description.icon.empty())
@@ -76,17 +79,9 @@ Form::Form(const form::FormDescription& description, const form::Arrangement& ar
     setStyle(root_, "background", cssColour(description.background));
     setStyle(root_, "display", "none");
     addFocusRing();
-    for (const form::ControlDescription& row : description.controls) {
-        const val container =
-            row.container == description.name ? root_ : control({row.container}).element;
-        if (row.members.empty()) {
-            build(row, -1, container);
-            continue;
-        }
-        // In reading order: the page's order is the order a screen reader reads.
-        for (int i : form::readingOrder(row))
-            build(row, i, container);
-    }
+    for (const auto [row, index] : form::buildOrder(description))
+        build(*row, index,
+              row->container == description.name ? root_ : control({row->container}).element);
     showFormPictures(false);
     describe();
     page::listen(root_);
@@ -170,7 +165,7 @@ void Form::fit(form::Arranged arranged) {
     for (auto& [id, control] : controls_)
         if (control.image)
             control.image->setSharp(ratio * control.image->scale() > 1);
-    if (problemShown())
+    if (problem_.shown())
         placeProblem();
 }
 
@@ -179,14 +174,15 @@ void Form::fit(form::Arranged arranged) {
 // carried.
 void Form::placeControls() {
     measuredAhead_ = 0;
-    const form::Point before = carriedSize();
+    const form::Point before = carried_.size();
     for (auto& [id, control] : controls_) {
         const form::Geometry at = form::geometry(*control.row, control.ref.index, *arrangement_);
         placeControl(control, at);
         if (control.label)
             control.label->relayout(form::pixels(at.width), at.font);
     }
-    carryAtNewSize(before);
+    under_.reset();
+    carried_.resized(before, scale_);
 }
 
 // A control's box at its place in the arrangement, a frame's lines and a picture's scale with it.
@@ -225,15 +221,15 @@ bool Form::measureAhead() {
     return true;
 }
 
-// A box over the empty part of the message panel makes way for a longer message.
 void Form::setCaption(game::ControlRef control, std::string_view text) {
     this->control(control).label->setCaption(text);
-    if (control.name == arrangement_->freePart && problemShown())
+    if (form::makesWay(*arrangement_, control) && problem_.shown())
         placeProblem();
 }
 
 std::string Form::caption(game::ControlRef control) const {
-    return this->control(control).label->caption();
+    const Control& read = this->control(control);
+    return read.label ? read.label->caption() : std::string();
 }
 
 void Form::setVisible(game::ControlRef control, bool visible) {
@@ -279,12 +275,24 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
 // in as an app; elsewhere it is left with one way back to the game.
 void Form::endProgram() {
     root_.call<void>("remove");
-    if (!problem_.isNull())
-        problem_.call<void>("remove");
+    problem_.remove();
     val again = createElement(document()["body"], "a", "ended");
     again.set("href", val::global("location")["href"]);
     again.set("textContent", title_);
     page::closeWindow();
+}
+
+// What failed is fetched again at once, for the next Start to find.
+void Form::reportProblem(const std::string& problem) {
+    page::fetchAgain();
+    problem_.show(problem);
+    placeProblem();
+}
+
+void Form::placeProblem() {
+    const std::string_view free = arrangement_->freePart;
+    problem_.place(description_, *arrangement_, scale_,
+                   free.empty() ? nullptr : control({free}).label.get());
 }
 
 } // namespace web

@@ -17,6 +17,8 @@
 
 #include "image.h"
 #include "label.h"
+#include "pointer.h"
+#include "problem_box.h"
 
 #include "form/description/description.h"
 #include "form/driver/driver.h"
@@ -61,14 +63,12 @@ public:
     // while the page is idle; false once all are measured.
     bool measureAhead();
 
-    bool shown(game::ControlRef control) const override;
-    bool enabled(game::ControlRef control) const override;
-    std::string text(game::ControlRef control) const override;
-
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
     void setVisible(game::ControlRef control, bool visible) override;
+    bool visible(game::ControlRef control) const override;
     void setEnabled(game::ControlRef control, bool enabled) override;
+    bool enabled(game::ControlRef control) const override;
     bool setPicture(game::ControlRef image, std::string_view path) override;
     void endProgram() override;
     // Points are in the page's viewport, in CSS pixels.
@@ -113,15 +113,9 @@ private:
     // The form's own pictures that could not be shown, set where they have come since.
     void showFormPictures(bool report);
     void placeProblem();
-    bool problemShown() const;
     void placeControls();
     void placeControl(Control& control, const form::Geometry& at);
     void listAhead();
-    void followPointer();
-    // The size of the tile being carried, none without one; the copy taken again once the
-    // tile had that size.
-    form::Point carriedSize() const;
-    void carryAtNewSize(form::Point before);
 
     const form::FormDescription& description_;
     std::string title_;
@@ -131,11 +125,7 @@ private:
     form::Driver* driver_ = nullptr;
     std::map<std::string, Control> controls_; // by element id: "LB4", "LB(3)"
 
-    // The tile being dragged and the copy of it that follows the pointer.
-    Control* dragged_ = nullptr;
-    emscripten::val copy_ = emscripten::val::null();
-    form::Point pointerAt_;
-    form::Point grabOffset_; // in the form's pixels
+    CarriedTile carried_;
     // The control under the pointer where it last moved in the drag, found before the copy
     // moved, while the page was laid out: a release where it last moved needs no layout. Gone
     // once the form is laid out afresh.
@@ -148,8 +138,7 @@ private:
     // The texts to measure ahead, each in a label, and how many of them are measured.
     std::vector<std::pair<const Label*, std::string>> ahead_;
     std::size_t measuredAhead_ = 0;
-    emscripten::val problem_ = emscripten::val::null();
-    emscripten::val problemText_ = emscripten::val::null();
+    ProblemBox problem_;
     // The form's own pictures not shown yet (the banner, where the pack failed), by control.
     std::vector<std::pair<game::ControlRef, std::string_view>> unshownPictures_;
 };

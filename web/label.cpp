@@ -92,14 +92,13 @@ Label::Lines Label::linesOf(std::string_view caption) const {
         smaller ? "font: " + measure.font() + "; line-height: " + px(measure.lineHeight()) + "; "
                 : std::string();
     std::string html;
-    int top = (measure_.lineHeight() - measure.lineHeight()) / 2, count = 0;
-    for (const std::string& text : form::splitLines(caption, areaWidth_, measure)) {
+    int count = 0;
+    for (const form::PlacedLine& line : form::placeLines(
+             caption, areaWidth_, measure, measure.lineHeight(), measure_.lineHeight())) {
         ++count;
-        const Ink ink = measure.ink(text);
-        html += "<div class=\"line\" style='" + font +
-                "left: " + px((areaWidth_ - ink.width) / 2 - ink.left) + "; top: " + px(top) +
-                ";'>";
-        for (const Run& run : measure.runs(text)) {
+        html += "<div class=\"line\" style='" + font + "left: " + px(int(line.left)) +
+                "; top: " + px(int(line.top)) + ";'>";
+        for (const Run& run : measure.runs(line.text)) {
             // The font shorthand sets the line's height too: at 0, a run of Thai script sits
             // on the baseline the label's own face gives the line, as on the desktop, and the
             // Thai face's taller ascent does not push the line, and its ink, down.
@@ -110,7 +109,6 @@ Label::Lines Label::linesOf(std::string_view caption) const {
             html += "</span>";
         }
         html += "</div>";
-        top += measure.lineHeight();
     }
     val element = document().call<val>("createElement", std::string("div"));
     element.set("innerHTML", html);

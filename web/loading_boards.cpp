@@ -2,8 +2,8 @@
 // form's own first, its extent, its smallest finger target, and the places of the right-hand
 // frame and the message panel, in pixels at factor 1; and the factor down to which a mouse
 // keeps the form's own. Written as JSON by node at build time, into the page.
-#include "form/description/arrangements.h"
 #include "form/description/layout.h"
+#include "form/geometry/arrangements.h"
 #include "form/geometry/placement.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 // page's glue builds the form once the fonts and the form's own pictures are in, and starts
 // it, showing it, once every picture is in: the form is built while the question pictures
 // are still arriving.
+#include "address.h"
 #include "fit.h"
 #include "form.h"
 #include "page.h"
@@ -15,45 +16,11 @@
 
 #include <emscripten/bind.h>
 
-#include <charconv>
 #include <memory>
 
 using emscripten::val;
 
 namespace {
-
-// The value of a parameter of the page's address ("?seed=7"), if it has one.
-std::optional<std::string> fromAddress(const std::string& name) {
-    const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
-    const val value = search.call<val>("get", name);
-    if (value.isNull())
-        return {};
-    return value.as<std::string>();
-}
-
-// A seed in the page's address ("?seed=7") stands in for the clock, so that a test can
-// replay a run; the game plays the same either way.
-std::optional<std::uint32_t> seedFromAddress() {
-    const std::optional<std::string> text = fromAddress("seed");
-    if (!text)
-        return {};
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size())
-        return {};
-    return value;
-}
-
-// "?sound=1" in the page's address asks for the sound cues, as mypabu --sound does.
-bool soundFromAddress() {
-    return fromAddress("sound") == "1";
-}
-
-// "?digits=thai" shows the numbers in Thai digits, as mypabu --digits=thai does.
-form::Digits digitsFromAddress() {
-    const std::optional<std::string> name = fromAddress("digits");
-    return name ? form::parseDigits(*name).value_or(form::Digits::Arabic) : form::Digits::Arabic;
-}
 
 // The cues in the page's Web Audio (page.js): starting one returns at once.
 class PageSounds final : public form::SoundSink {
@@ -62,27 +29,24 @@ public:
 };
 
 // The arrangement the form is first drawn in, as the page's size gives it.
-const form::Arrangement& firstArrangement(const form::FormDescription& description) {
-    const std::optional<form::Arranged> arranged = web::pageArrangement(description);
+const form::Arrangement& firstArrangement(const form::FormDescription& description,
+                                          form::Zoom zoom) {
+    const std::optional<form::Arranged> arranged = web::pageArrangement(description, zoom);
     return arranged ? *arranged->arrangement : form::Own;
 }
 
-// What the game is made of before the form: the draws, the digits and the description.
+// What the game is made of before the form: the address, the draws and the description.
 struct Setting {
-    form::ClockRandom random{seedFromAddress()};
-    form::Digits digits = digitsFromAddress();
-    const form::FormDescription& description = form::layout(digits);
+    web::Address address = web::readAddress();
+    form::ClockRandom random{address.seed};
+    const form::FormDescription& description = form::layout(address.digits);
 };
 
-// The form is made before the game that drives it.
-struct PageForm : Setting {
-    web::Form form{description, firstArrangement(description)};
-};
-
-struct Game : PageForm, form::Game {
-    Game() : form::Game(form, description, digits, random) {
-        form.driveWith(driver);
-        if (soundFromAddress())
+struct Game : Setting, form::Played<web::Form> {
+    Game()
+        : Played(description, address.digits, random, {},
+                 firstArrangement(description, address.zoom)) {
+        if (address.sound)
             cues.playOn(&sounds);
     }
 
@@ -96,7 +60,8 @@ bool started = false;
 void fit() {
     if (!game)
         return;
-    if (const std::optional<form::Arranged> arranged = web::pageArrangement(game->description))
+    if (const std::optional<form::Arranged> arranged =
+            web::pageArrangement(game->description, game->address.zoom))
         game->form.fit(*arranged);
 }
 

@@ -59,7 +59,7 @@ Picture LoadPicture(std::string_view path) {
     };
     const std::string in = name + " in " + said("file");
     if (const std::string why = said("fileProblem"); !why.empty())
-        return {.problem = "The file " + said("file") + " could not be loaded: " + why + "."};
+        return {.problem = form::fileProblem(said("file"), why)};
     if (const std::string why = said("problem"); !why.empty())
         return {.problem = form::pictureProblem(in, why)};
     if (const std::string why = said("unreadable"); !why.empty())

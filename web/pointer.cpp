@@ -2,6 +2,8 @@
 // and the copy of a dragged tile that follows the pointer. A press's later events are heard on
 // the whole page, so that a finger let go over the problem box, or a pointer beyond the
 // page's edge, still ends it.
+#include "pointer.h"
+
 #include "form.h"
 
 #include "dom.h"
@@ -103,70 +105,85 @@ Form::Control* Form::hitTest(form::Point at) const {
 }
 
 void Form::carry(game::ControlRef tile, form::Point pressedAt) {
-    if (dragged_ == &control(tile))
+    if (carried_.carries(control(tile).element))
         return;
-    if (!copy_.isNull())
-        copy_.call<void>("remove");
-    dragged_ = &control(tile);
     under_.reset();
-    const val box = dragged_->element.call<val>("getBoundingClientRect");
-    const val origin = root_.call<val>("getBoundingClientRect");
-    pointerAt_ = pressedAt;
-    grabOffset_ = {(pressedAt.x - box["left"].as<double>()) / scale_,
-                   (pressedAt.y - box["top"].as<double>()) / scale_};
-    copy_ = carriedCopy(dragged_->element);
-    setStyle(copy_, "left",
-             px(int((box["left"].as<double>() - origin["left"].as<double>()) / scale_)));
-    setStyle(copy_, "top",
-             px(int((box["top"].as<double>() - origin["top"].as<double>()) / scale_)));
-    root_.call<void>("appendChild", copy_);
+    carried_.carry(control(tile).element, pressedAt, scale_);
     setStyle(root_, "cursor", "move");
 }
 
 // The control under the pointer is found before the copy moves, while the page is laid out: a
 // release where the pointer last moved then needs no layout.
 void Form::follow(form::Point pointer) {
-    pointerAt_ = pointer;
-    if (copy_.isNull())
+    if (!carried_.carrying())
         return;
     under_ = Under{pointer, hitTest(pointer)};
-    followPointer();
+    carried_.follow(pointer);
 }
 
 void Form::putDown() {
-    dragged_ = nullptr;
     under_.reset();
-    if (!copy_.isNull())
-        copy_.call<void>("remove");
-    copy_ = val::null();
+    carried_.putDown();
     setStyle(root_, "cursor", "");
 }
 
-// The copy of the carried tile, with the pointer where it held the tile.
-void Form::followPointer() {
-    const val origin = root_.call<val>("getBoundingClientRect");
-    setStyle(copy_, "left",
-             px(int((pointerAt_.x - origin["left"].as<double>()) / scale_ - grabOffset_.x)));
-    setStyle(copy_, "top",
-             px(int((pointerAt_.y - origin["top"].as<double>()) / scale_ - grabOffset_.y)));
+form::Point CarriedTile::inForm(form::Point page) const {
+    const val origin = form_.call<val>("getBoundingClientRect");
+    return {(page.x - origin["left"].as<double>()) / scale_,
+            (page.y - origin["top"].as<double>()) / scale_};
 }
 
-form::Point Form::carriedSize() const {
-    return dragged_ ? sizeOf(dragged_->element) : form::Point{};
+void CarriedTile::carry(const val& tile, form::Point pressedAt, double scale) {
+    putDown();
+    tile_ = tile;
+    scale_ = scale;
+    pointer_ = pressedAt;
+    const val box = tile.call<val>("getBoundingClientRect");
+    const form::Point corner = inForm({box["left"].as<double>(), box["top"].as<double>()});
+    const form::Point size = sizeOf(tile);
+    grab_ =
+        form::Grab({corner.x, corner.y, corner.x + size.x, corner.y + size.y}, inForm(pressedAt));
+    copy_ = carriedCopy(tile);
+    place();
+    form_.call<void>("appendChild", copy_);
 }
 
-// The copy of a tile being carried is taken again at the tile's new size, under the pointer
-// at the same place on it in proportion.
-void Form::carryAtNewSize(form::Point before) {
-    under_.reset();
-    if (!dragged_ || copy_.isNull() || before.x <= 0 || before.y <= 0)
+bool CarriedTile::carries(const val& tile) const {
+    return !tile_.isNull() && tile_.strictlyEquals(tile);
+}
+
+void CarriedTile::follow(form::Point pointer) {
+    pointer_ = pointer;
+    if (!copy_.isNull())
+        place();
+}
+
+void CarriedTile::putDown() {
+    if (!copy_.isNull())
+        copy_.call<void>("remove");
+    copy_ = val::null();
+    tile_ = val::null();
+}
+
+void CarriedTile::place() {
+    const form::Point corner = grab_.copyAt(inForm(pointer_));
+    setStyle(copy_, "left", px(int(corner.x)));
+    setStyle(copy_, "top", px(int(corner.y)));
+}
+
+form::Point CarriedTile::size() const {
+    return tile_.isNull() ? form::Point{} : sizeOf(tile_);
+}
+
+void CarriedTile::resized(form::Point before, double scale) {
+    if (tile_.isNull() || copy_.isNull() || before.x <= 0 || before.y <= 0)
         return;
-    const form::Point after = sizeOf(dragged_->element);
-    grabOffset_ = {grabOffset_.x * after.x / before.x, grabOffset_.y * after.y / before.y};
+    scale_ = scale;
+    grab_.rescale(before, sizeOf(tile_));
     copy_.call<void>("remove");
-    copy_ = carriedCopy(dragged_->element);
-    root_.call<void>("appendChild", copy_);
-    followPointer();
+    copy_ = carriedCopy(tile_);
+    form_.call<void>("appendChild", copy_);
+    place();
 }
 
 } // namespace web

@@ -89,7 +89,7 @@ std::vector<Run> BrowserMeasure::runs(std::string_view text) const {
     return runs;
 }
 
-Ink BrowserMeasure::ink(std::string_view text) const {
+form::Ink BrowserMeasure::ink(std::string_view text) const {
     const std::size_t end = text.find_last_not_of(' ');
     if (end == std::string_view::npos)
         return {};
@@ -100,7 +100,7 @@ Ink BrowserMeasure::ink(std::string_view text) const {
 }
 
 // The ink of the runs, each drawn after the advance of those before it.
-Ink BrowserMeasure::measured(std::string_view text) const {
+form::Ink BrowserMeasure::measured(std::string_view text) const {
     double x = 0, left = 0, right = 0;
     bool inked = false;
     for (const Run& run : runs(text)) {
@@ -116,7 +116,7 @@ Ink BrowserMeasure::measured(std::string_view text) const {
         x += metrics["width"].as<double>();
     }
     const int inkLeft = int(std::floor(left));
-    return {inkLeft, int(std::ceil(right)) - inkLeft};
+    return {double(inkLeft), double(int(std::ceil(right)) - inkLeft)};
 }
 
 namespace {

@@ -12,12 +12,6 @@
 
 namespace web {
 
-// A text's ink drawn from the origin on the baseline, rounded out to whole pixels.
-struct Ink {
-    int left = 0;
-    int width = 0;
-};
-
 // A piece of a text drawn in one font: in the Thai font, or in the label's own.
 struct Run {
     std::string text;
@@ -33,11 +27,9 @@ public:
     // The text in runs of one font each: a character of no script of its own (a space, a
     // digit, a dot) goes with the one before it, or at the start with the one after it.
     std::vector<Run> runs(std::string_view text) const;
-    // The spaces at the text's end have no ink. Each text is measured once: a caption is
-    // measured as it is split, and again as its lines are placed.
-    Ink ink(std::string_view text) const;
-
-    double width(std::string_view text) const override { return ink(text).width; }
+    // Rounded out to whole pixels; the spaces at the text's end have no ink. Each text is
+    // measured once: a caption is measured as it is split, and again as its lines are placed.
+    form::Ink ink(std::string_view text) const override;
     // Thai words are found by the browser's word segmenter (Intl.Segmenter).
     std::vector<std::size_t> wordBreaks(std::string_view run) const override;
     std::vector<std::size_t> clusterBreaks(std::string_view run) const override;
@@ -49,11 +41,11 @@ public:
     const std::string& thaiFont() const { return thaiFont_; }
 
 private:
-    Ink measured(std::string_view text) const;
+    form::Ink measured(std::string_view text) const;
 
     std::string font_;
     std::string thaiFont_;
-    mutable std::unordered_map<std::string, Ink> inks_;
+    mutable std::unordered_map<std::string, form::Ink> inks_;
     int lineHeight_ = 0;
 };
 

@@ -27,7 +27,7 @@ constexpr Binding Bindings[] = {
 
 } // namespace
 
-void raise(Form1& rules, game::ControlRef control, Event event) {
+void run(Form1& rules, game::ControlRef control, Event event) {
     for (const Binding& binding : Bindings)
         if (binding.control == control.name && binding.event == event)
             binding.run(rules, Integer(control.index));

@@ -46,29 +46,4 @@ std::string inArabicDigits(std::string_view text) {
     return read;
 }
 
-NumberDisplay::NumberDisplay(game::Controls& controls, const FormDescription& description,
-                             Digits digits)
-    : ForwardedControls(controls), digits(digits) {
-    if (digits == Digits::Arabic)
-        return;
-    for (const ControlDescription& row : description.controls) {
-        if (!showsNumber(row.name))
-            continue;
-        if (row.members.empty())
-            setCaption({row.name}, row.caption);
-        for (int i = 0; i < int(row.members.size()); ++i)
-            setCaption({row.name, i}, row.members[i].caption);
-    }
-}
-
-void NumberDisplay::setCaption(game::ControlRef control, std::string_view text) {
-    controls.setCaption(control,
-                        showsNumber(control.name) ? inDigits(text, digits) : std::string(text));
-}
-
-std::string NumberDisplay::caption(game::ControlRef control) const {
-    const std::string shown = controls.caption(control);
-    return showsNumber(control.name) ? inArabicDigits(shown) : shown;
-}
-
 } // namespace form

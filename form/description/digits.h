@@ -3,9 +3,6 @@
 // board may show them as Thai digits on the way to the widgets.
 #pragma once
 
-#include "description.h"
-#include "form/driver/forwarded.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,21 +24,5 @@ std::optional<Digits> parseDigits(std::string_view text);
 std::string inDigits(std::string_view text, Digits digits);
 // The text with its Thai digits written as 0 to 9; everything else as it was.
 std::string inArabicDigits(std::string_view text);
-
-// The controls the rules drive, forwarded unchanged but for the controls that show a number:
-// their captions reach the widgets in the digits asked for, and are read back in Arabic
-// digits, so that the tile showing ๓ answers 3. The tiles' captions come from the description
-// the window was built from, not from the rules, so they are written again when the display
-// is made.
-class NumberDisplay final : public ForwardedControls {
-public:
-    NumberDisplay(game::Controls& controls, const FormDescription& description, Digits digits);
-
-    void setCaption(game::ControlRef control, std::string_view text) override;
-    std::string caption(game::ControlRef control) const override;
-
-private:
-    Digits digits;
-};
 
 } // namespace form

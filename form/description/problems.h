@@ -10,6 +10,8 @@ namespace form {
 // The file as the user knows it (a path, an address), and why it cannot be shown ("the file
 // does not exist").
 std::string pictureProblem(std::string_view file, std::string_view reason);
+// The same for a file that holds pictures (the page's pack of them).
+std::string fileProblem(std::string_view file, std::string_view reason);
 
 // Why a file that is there cannot be shown: in the words of the reader that tried it ("Unable
 // to read image data").

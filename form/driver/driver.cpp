@@ -9,7 +9,8 @@
 namespace form {
 
 Driver::Driver(const FormDescription& description, Runtime& runtime, DoubleClick rule)
-    : description_(description), runtime_(runtime), keyboard_(description), doubleClicks_(rule) {}
+    : Forwarded(runtime), description_(description), runtime_(runtime), keyboard_(description),
+      doubleClicks_(rule) {}
 
 void Driver::load() {
     raise({description_.name}, Event::Load);
@@ -36,8 +37,9 @@ void Driver::press(int pointer, Button button, Point at, double milliseconds,
         Press& press = found->second;
         press.held[std::size_t(button)] = true;
         if (press.control)
-            raise(*press.control, mouse_.press(button, doubleClicks_.second(*press.control, button,
-                                                                            milliseconds, at)));
+            deliver(*press.control,
+                    mouse_.press(button,
+                                 doubleClicks_.second(*press.control, button, milliseconds, at)));
         return;
     }
     const ControlDescription* row = on ? find(description_, on->name) : nullptr;
@@ -56,7 +58,7 @@ void Driver::begin(int pointer, game::ControlRef control, Button button, Point a
                    bool second) {
     Press& press = presses_[pointer] = Press{control, at, device, {}};
     press.held[std::size_t(button)] = true;
-    raise(control, mouse_.press(button, second));
+    deliver(control, mouse_.press(button, second));
 }
 
 void Driver::move(int pointer, Point at) {
@@ -103,7 +105,7 @@ void Driver::letGo(int pointer, Button button, Release release) {
         return;
     const bool inside = release.over == control;
     released_ = std::move(release);
-    raise(*control, mouse_.release(button, inside));
+    deliver(*control, mouse_.release(button, inside));
     released_.reset();
     if (last && dragged_) {
         dragged_.reset();
@@ -115,7 +117,7 @@ void Driver::letGo(int pointer, Button button, Release release) {
 // control an event hid or disabled goes nowhere. The drop is an event of its own: it runs once
 // the handlers of the release have returned, and before any later input, which could
 // otherwise press another tile first or drop twice.
-void Driver::raise(game::ControlRef control, const std::vector<Event>& events) {
+void Driver::deliver(game::ControlRef control, const std::vector<Event>& events) {
     for (const Event event : events) {
         if (!runtime_.available(control))
             return;
@@ -141,11 +143,11 @@ void Driver::raise(game::ControlRef control, Event event) {
             runtime_.focus(*next);
 }
 
-bool Driver::key(Key key) {
-    if (ended_)
+bool Driver::key(Key key, Modifiers modifiers) {
+    if (ended_ || !Keyboard::ours(modifiers))
         return false;
     if (!holder())
-        take(keyboard_.key(key, runtime_.focused(), runtime_));
+        take(keyboard_.key(key, modifiers, runtime_.focused(), runtime_));
     return true;
 }
 
@@ -173,26 +175,6 @@ void Driver::pressAsTheMouseDoes(game::ControlRef control) {
     const std::string_view over = access(row->name).releaseOver;
     letGo(KeyPointer, Button::Left,
           {over.empty() ? control : game::ControlRef{over}, centre, Device::Mouse});
-}
-
-void Driver::setCaption(game::ControlRef control, std::string_view text) {
-    runtime_.setCaption(control, text);
-}
-
-std::string Driver::caption(game::ControlRef control) const {
-    return runtime_.caption(control);
-}
-
-void Driver::setVisible(game::ControlRef control, bool visible) {
-    runtime_.setVisible(control, visible);
-}
-
-void Driver::setEnabled(game::ControlRef control, bool enabled) {
-    runtime_.setEnabled(control, enabled);
-}
-
-bool Driver::setPicture(game::ControlRef image, std::string_view path) {
-    return runtime_.setPicture(image, path);
 }
 
 // A press of another button on the tile being carried carries it on from where it is.

@@ -1,24 +1,21 @@
 // The event driver both runtimes share: from raw input to the events of the controls, in the
 // forms runtime's order. It decides the double click, the drag of a tile and where it drops,
-// what the keys do, and where the focus goes after a handler; it stands between the rules
-// and the runtime as the controls the rules drive, doing the drags itself.
+// what a key and its modifiers do, and where the focus goes after a handler. The rules drive
+// the board through it: it does the drags itself and passes the rest to the runtime.
 //
-// A press lasts from a pointer's first button down to its last button up, and every press
-// and release of that pointer in it goes where the first went: to the control under the
-// pointer, or to the window's background. One pointer at a time presses a control; another
-// pointer's press on one is ignored meanwhile, and so is every key. A press ends however the
-// pointer lets go: a release anywhere, a cancel, the window hidden, or a button it holds going
-// down again, whose release never came. A tile's DragDrop comes after the handlers of its
-// MouseUp, on the control under the pointer where it came up, as the window is laid out then;
-// a finger's or a pen's, up to FingerReach from the control the tile is dropped on (the
-// answer box), on that control.
+// A press lasts from a pointer's first button down to its last button up; every button of
+// it goes where the first went, to the control under the pointer or to the window's
+// background. One pointer at a time presses a control, and no key acts meanwhile. A tile's
+// DragDrop comes after the handlers of its MouseUp, on the control under the pointer as the
+// window is laid out then; a finger's or a pen's, up to FingerReach off the answer box, on it.
 #pragma once
 
 #include "form/description/bindings.h"
 #include "form/description/description.h"
+#include "form/port.h"
+#include "forwarded.h"
 #include "keyboard.h"
 #include "mouse.h"
-#include "form/port.h"
 
 #include "game/controls.h"
 
@@ -33,7 +30,7 @@ namespace form {
 // the box's edge. In the runtime's pixels, a CSS pixel's size.
 inline constexpr double FingerReach = 20;
 
-class Driver final : public game::Controls {
+class Driver final : public Forwarded<game::Board, Runtime> {
 public:
     Driver(const FormDescription& description, Runtime& runtime, DoubleClick rule = {});
 
@@ -54,19 +51,15 @@ public:
     // Every button the pointer holds is let go outside every control.
     void cancel(int pointer);
     void cancelAll();
-    // What the key does; false when the key is not the game's, for the runtime to take.
-    bool key(Key key);
+    // What the key does with its modifiers; false when it is not the game's, for the runtime
+    // to take.
+    bool key(Key key, Modifiers modifiers = {});
     // A left press at the control's centre released over the control its description names,
     // or over itself: the events a click, or a drag onto the answer box, raises.
     void pressAsTheMouseDoes(game::ControlRef control);
     // Whether a pointer presses a control.
     bool pressing() const { return holder() != nullptr; }
 
-    void setCaption(game::ControlRef control, std::string_view text) override;
-    std::string caption(game::ControlRef control) const override;
-    void setVisible(game::ControlRef control, bool visible) override;
-    void setEnabled(game::ControlRef control, bool enabled) override;
-    bool setPicture(game::ControlRef image, std::string_view path) override;
     void beginDrag(game::ControlRef control) override;
     void endDrag(game::ControlRef control) override;
     void endProgram() override;
@@ -90,12 +83,12 @@ private:
     void begin(int pointer, game::ControlRef control, Button button, Point at, Device device,
                bool second);
     void letGo(int pointer, Button button, Release release);
-    void raise(game::ControlRef control, const std::vector<Event>& events);
+    void deliver(game::ControlRef control, const std::vector<Event>& events);
     void raise(game::ControlRef control, Event event);
     void take(KeyAction action);
 
     const FormDescription& description_;
-    Runtime& runtime_;
+    Runtime& runtime_; // the same as the controls passed on to, with the rest of its duties
     Keyboard keyboard_;
     Handler handler_;
     DoubleClicks doubleClicks_;

@@ -1,36 +1,34 @@
-// The base of the controls that stand between the rules and a window to change some of the
-// operations on the way (the digits): every operation forwarded unchanged.
+// The control operations passed on unchanged, for a layer between the rules and the window that
+// changes a few of them on the way: it overrides those alone.
 #pragma once
 
 #include "game/controls.h"
 
 namespace form {
 
-class ForwardedControls : public game::Controls {
+template <class Interface, class Target = game::Controls> class Forwarded : public Interface {
 public:
-    explicit ForwardedControls(game::Controls& controls) : controls(controls) {}
+    explicit Forwarded(Target& to) : to_(to) {}
 
     void setCaption(game::ControlRef control, std::string_view text) override {
-        controls.setCaption(control, text);
+        to_.setCaption(control, text);
     }
-    std::string caption(game::ControlRef control) const override {
-        return controls.caption(control);
-    }
+    std::string caption(game::ControlRef control) const override { return to_.caption(control); }
     void setVisible(game::ControlRef control, bool visible) override {
-        controls.setVisible(control, visible);
+        to_.setVisible(control, visible);
     }
+    bool visible(game::ControlRef control) const override { return to_.visible(control); }
     void setEnabled(game::ControlRef control, bool enabled) override {
-        controls.setEnabled(control, enabled);
+        to_.setEnabled(control, enabled);
     }
+    bool enabled(game::ControlRef control) const override { return to_.enabled(control); }
     bool setPicture(game::ControlRef image, std::string_view path) override {
-        return controls.setPicture(image, path);
+        return to_.setPicture(image, path);
     }
-    void beginDrag(game::ControlRef control) override { controls.beginDrag(control); }
-    void endDrag(game::ControlRef control) override { controls.endDrag(control); }
-    void endProgram() override { controls.endProgram(); }
+    void endProgram() override { to_.endProgram(); }
 
 protected:
-    game::Controls& controls;
+    Target& to_;
 };
 
 } // namespace form

@@ -1,22 +1,13 @@
 #include "keyboard.h"
 
 #include "form/description/access.h"
+#include "form/description/reading_order.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
 
 namespace form {
-
-std::vector<int> readingOrder(const ControlDescription& array) {
-    std::vector<int> order(array.members.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&array](int a, int b) {
-        const Member &first = array.members[a], &second = array.members[b];
-        return first.top != second.top ? first.top < second.top : first.left < second.left;
-    });
-    return order;
-}
 
 Keyboard::Keyboard(const FormDescription& form) {
     std::vector<const ControlDescription*> rows;
@@ -45,7 +36,7 @@ const Keyboard::Stop* Keyboard::find(game::ControlRef control) const {
 // Round the order from the control after (or before) the focused one; with no focus, from the
 // first (or the last).
 std::optional<game::ControlRef> Keyboard::step(std::optional<game::ControlRef> focused,
-                                               int direction, const Board& board) const {
+                                               int direction, const game::Controls& board) const {
     const int count = int(stops_.size());
     const Stop* from = focused ? find(*focused) : nullptr;
     const int start = from ? int(from - stops_.data()) : (direction > 0 ? count - 1 : 0);
@@ -60,7 +51,7 @@ std::optional<game::ControlRef> Keyboard::step(std::optional<game::ControlRef> f
 // Left and Right take the member before or after in reading order; Up and Down the nearest
 // member of the nearest row above or below. None at the array's ends.
 std::optional<game::ControlRef> Keyboard::arrow(game::ControlRef focused, Key key,
-                                                const Board& board) const {
+                                                const game::Controls& board) const {
     const Stop* from = find(focused);
     if (!from || focused.index < 0)
         return std::nullopt;
@@ -85,17 +76,15 @@ std::optional<game::ControlRef> Keyboard::arrow(game::ControlRef focused, Key ke
     return best ? std::optional(best->control) : std::nullopt;
 }
 
-KeyAction Keyboard::key(Key key, std::optional<game::ControlRef> focused,
-                        const Board& board) const {
+KeyAction Keyboard::key(Key key, Modifiers modifiers, std::optional<game::ControlRef> focused,
+                        const game::Controls& board) const {
     const auto focus = [](std::optional<game::ControlRef> to) {
         return to ? KeyAction{KeyAction::Kind::Focus, *to} : KeyAction{};
     };
     const bool onAControl = focused && find(*focused) && board.available(*focused);
     switch (key) {
     case Key::Tab:
-        return focus(step(focused, 1, board));
-    case Key::BackTab:
-        return focus(step(focused, -1, board));
+        return focus(step(focused, modifiers.shift ? -1 : 1, board));
     case Key::Left:
     case Key::Right:
     case Key::Up:
@@ -108,7 +97,7 @@ KeyAction Keyboard::key(Key key, std::optional<game::ControlRef> focused,
     return {};
 }
 
-std::optional<game::ControlRef> Keyboard::refocus(const Board& board) const {
+std::optional<game::ControlRef> Keyboard::refocus(const game::Controls& board) const {
     return step(std::nullopt, 1, board);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "form/description/bindings.h"
+#include "form/geometry/point.h"
 
 #include <array>
 #include <optional>
@@ -16,24 +17,6 @@ namespace form {
 enum class Button { Left, Right, Middle };
 // What presses: a finger and a pen cover what they press, and may drop a little off it.
 enum class Device { Mouse, Touch, Pen };
-
-// A place in the runtime's own coordinates, pixels of the screen or of the page.
-struct Point {
-    double x = 0;
-    double y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-// A control's rectangle in the same coordinates.
-struct Box {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-    Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
-    // How far a point is from the rectangle: 0 inside it.
-    double distance(Point at) const;
-};
 
 // How close two presses must come to make a double click: by default the classic desktop's;
 // a runtime whose platform has a setting of its own takes that.

@@ -7,35 +7,35 @@ std::string pictureName(int place, int count) {
 }
 
 std::string spokenName(const ControlDescription& row, game::ControlRef control,
-                       const Board& board) {
+                       const game::Controls& board) {
     if (row.kind == Kind::Image && control.index >= 0) {
         int place = 0, count = 0;
         for (int i = 0; i < int(row.members.size()); ++i) {
-            if (!board.shown({row.name, i}))
+            if (!board.visible({row.name, i}))
                 continue;
             ++count;
             if (i <= control.index)
                 place = count;
         }
         // A hidden picture is not read out; it is named for its place in the row.
-        return board.shown(control) ? pictureName(place, count)
-                                    : pictureName(control.index + 1, int(row.members.size()));
+        return board.visible(control) ? pictureName(place, count)
+                                      : pictureName(control.index + 1, int(row.members.size()));
     }
     if (const std::string_view name = access(row.name).spokenName; !name.empty())
         return std::string(name);
-    return row.kind == Kind::Label ? board.text(control) : std::string();
+    return row.kind == Kind::Label ? board.caption(control) : std::string();
 }
 
 std::string spokenValue(const ControlDescription& row, game::ControlRef control,
-                        const Board& board) {
-    return access(row.name).role == Role::Value ? board.text(control) : std::string();
+                        const game::Controls& board) {
+    return access(row.name).role == Role::Value ? board.caption(control) : std::string();
 }
 
-std::optional<bool> pressed(const ControlDescription& row, const Board& board) {
+std::optional<bool> pressed(const ControlDescription& row, const game::Controls& board) {
     const Access& additions = access(row.name);
     if (additions.role != Role::Toggle)
         return std::nullopt;
-    return board.shown({additions.pressedWhileShown});
+    return board.visible({additions.pressedWhileShown});
 }
 
 bool pressable(Role role) {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "form/description/access.h"
-#include "board.h"
 #include "form/description/description.h"
+#include "game/controls.h"
 
 #include <optional>
 #include <string>
@@ -18,12 +18,13 @@ std::string pictureName(int place, int count);
 
 // The control's accessible name as the board is now: a picture by its place among the pictures
 // shown, a control with a spoken name by it, any other by its caption.
-std::string spokenName(const ControlDescription& row, game::ControlRef control, const Board& board);
+std::string spokenName(const ControlDescription& row, game::ControlRef control,
+                       const game::Controls& board);
 // A labelled value's value, its caption; empty for every other role.
 std::string spokenValue(const ControlDescription& row, game::ControlRef control,
-                        const Board& board);
+                        const game::Controls& board);
 // A toggle's pressed state, which follows the control it shows; none for any other role.
-std::optional<bool> pressed(const ControlDescription& row, const Board& board);
+std::optional<bool> pressed(const ControlDescription& row, const game::Controls& board);
 // Whether a screen reader offers to press the control.
 bool pressable(Role role);
 

@@ -1,5 +1,8 @@
 #include "lines.h"
 
+#include <cmath>
+#include <utility>
+
 namespace form {
 
 namespace {
@@ -98,6 +101,20 @@ std::vector<std::string> splitLines(std::string_view caption, double width,
         from = space + 1;
     }
     return splitter.finish();
+}
+
+std::vector<PlacedLine> placeLines(std::string_view caption, double width,
+                                   const TextMeasure& measure, double lineHeight,
+                                   double ownLineHeight) {
+    std::vector<PlacedLine> placed;
+    const double shift = std::floor((ownLineHeight - lineHeight) / 2);
+    for (std::string& line : splitLines(caption, width, measure)) {
+        const Ink ink = measure.ink(line);
+        const double left = std::trunc((width - ink.width) / 2) - ink.left;
+        const double top = shift + double(placed.size()) * lineHeight;
+        placed.push_back({std::move(line), left, top});
+    }
+    return placed;
 }
 
 } // namespace form

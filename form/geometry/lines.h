@@ -9,13 +9,21 @@
 
 namespace form {
 
+// A text's ink drawn from the origin on the baseline, in pixels: where it begins and how wide
+// it is.
+struct Ink {
+    double left = 0;
+    double width = 0;
+};
+
 // What a runtime knows about text in a label's font.
 class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
-    // Width of the UTF-8 text's ink, in pixels: a label at least this wide holds the text's ink
-    // when it centres the ink, whatever the text's side bearings; 0 for a text without ink.
-    virtual double width(std::string_view text) const = 0;
+    // The UTF-8 text's ink: a label at least its width wide holds the ink when it centres the
+    // ink, whatever the text's side bearings; 0 wide for a text without ink.
+    virtual Ink ink(std::string_view text) const = 0;
+    double width(std::string_view text) const { return ink(text).width; }
     // Byte offsets inside a run without spaces where a line may break between words (the
     // toolkit's line breaker: Thai words are found by it), ascending, excluding 0 and the end.
     virtual std::vector<std::size_t> wordBreaks(std::string_view run) const = 0;
@@ -30,5 +38,20 @@ public:
 // not change the line's width. An empty caption is one empty line.
 std::vector<std::string> splitLines(std::string_view caption, double width,
                                     const TextMeasure& measure);
+
+// A line of a caption and where it is drawn from, in its label's text area.
+struct PlacedLine {
+    std::string text;
+    double left = 0;
+    double top = 0;
+};
+
+// The caption's lines in a text area `width` wide: each line's ink centred across, so that a
+// line that fits keeps its ink inside whatever its side bearings; one line every `lineHeight`
+// from the top, where a number drawn smaller than the label's own font, whose lines are
+// `ownLineHeight` high, is centred on the line the label's font would draw.
+std::vector<PlacedLine> placeLines(std::string_view caption, double width,
+                                   const TextMeasure& measure, double lineHeight,
+                                   double ownLineHeight);
 
 } // namespace form

@@ -7,6 +7,8 @@
 #include "arrangement.h"
 #include "form/description/description.h"
 
+#include "game/controls.h"
+
 #include <functional>
 #include <string_view>
 
@@ -76,5 +78,12 @@ BoxPlace placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect
 BoxPlace placeProblemBox(const FormDescription& form, const Arrangement& arrangement,
                          const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
                          const std::function<Rect()>& freeRoom, const BoxSize& box);
+
+// Whether a new caption of the control moves the problem box, while it is shown: in an
+// arrangement for a small screen the box may lie in the empty part of the free part, which a
+// longer message then takes.
+inline bool makesWay(const Arrangement& arrangement, game::ControlRef captioned) {
+    return captioned.name == arrangement.freePart;
+}
 
 } // namespace form

@@ -1,7 +1,7 @@
 #include "form_test.h"
 
-#include "form/description/arrangements.h"
 #include "form/description/layout.h"
+#include "form/geometry/arrangements.h"
 #include "form/geometry/placement.h"
 
 #include <QTest>
@@ -51,7 +51,7 @@ Rect touchBox(const form::Arrangement& arrangement, std::string_view name, int i
 
 } // namespace
 
-void RuntimeTest::arrangementFollowsTheScreen_data() {
+void SharedBehaviourTest::arrangementFollowsTheScreen_data() {
     QTest::addColumn<form::Size>("room");
     QTest::addColumn<form::Pointer>("pointer");
     QTest::addColumn<form::Zoom>("zoom");
@@ -110,7 +110,7 @@ void RuntimeTest::arrangementFollowsTheScreen_data() {
 // Guards against a phone given the desktop's arrangement shrunk to a third, a tablet's finger
 // given pictures smaller than a phone's, a mouse's window losing the form's own arrangement for
 // one pixel, and a factor asked for that is not kept.
-void RuntimeTest::arrangementFollowsTheScreen() {
+void SharedBehaviourTest::arrangementFollowsTheScreen() {
     QFETCH(form::Size, room);
     QFETCH(form::Pointer, pointer);
     QFETCH(form::Zoom, zoom);
@@ -133,7 +133,7 @@ void RuntimeTest::arrangementFollowsTheScreen() {
                  qPrintable(QString::number(target)));
 }
 
-void RuntimeTest::smallScreenArrangementsGiveAFingerRoom_data() {
+void SharedBehaviourTest::smallScreenArrangementsGiveAFingerRoom_data() {
     QTest::addColumn<form::Size>("screen");
     for (const form::Size screen :
          {form::Size{320, 568}, form::Size{360, 640}, form::Size{390, 844}, form::Size{412, 915}}) {
@@ -145,7 +145,7 @@ void RuntimeTest::smallScreenArrangementsGiveAFingerRoom_data() {
 
 // Guards against a control a finger uses below 44 x 44 pixels, off the screen, or under
 // another control, in the arrangement chosen for a phone's screen.
-void RuntimeTest::smallScreenArrangementsGiveAFingerRoom() {
+void SharedBehaviourTest::smallScreenArrangementsGiveAFingerRoom() {
     QFETCH(form::Size, screen);
     const form::Arranged arranged =
         form::arrangeForScreen(form::Layout, screen, Fit, form::Pointer::Finger);
@@ -168,7 +168,7 @@ void RuntimeTest::smallScreenArrangementsGiveAFingerRoom() {
     }
 }
 
-void RuntimeTest::arrangementChangesOnlyPlacesSizesAndFonts_data() {
+void SharedBehaviourTest::arrangementChangesOnlyPlacesSizesAndFonts_data() {
     QTest::addColumn<QString>("arrangement");
     QTest::newRow("upright") << "upright";
     QTest::newRow("sideways") << "sideways";
@@ -176,7 +176,7 @@ void RuntimeTest::arrangementChangesOnlyPlacesSizesAndFonts_data() {
 
 // Guards against an arrangement that names a control the form does not have, gives an array
 // the wrong number of places, or loses a control's face, weight or character set.
-void RuntimeTest::arrangementChangesOnlyPlacesSizesAndFonts() {
+void SharedBehaviourTest::arrangementChangesOnlyPlacesSizesAndFonts() {
     QFETCH(QString, arrangement);
     const form::Arrangement& shaped = arrangement == "upright" ? form::Upright : form::Sideways;
     for (const form::ControlPlace& place : shaped.places) {

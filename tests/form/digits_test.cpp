@@ -2,6 +2,7 @@
 
 #include "form/description/digits.h"
 #include "form/description/layout.h"
+#include "form/driver/numbers.h"
 
 #include <QTest>
 
@@ -12,7 +13,7 @@ using form::Digits;
 namespace {
 
 // Keeps each control's caption as a widget would, by name and index.
-class CaptionBoard : public game::Controls {
+class CaptionBoard : public game::Board {
 public:
     void setCaption(game::ControlRef control, std::string_view text) override {
         captions[{std::string(control.name), control.index}] = text;
@@ -22,7 +23,9 @@ public:
         return found == captions.end() ? std::string() : found->second;
     }
     void setVisible(game::ControlRef, bool) override {}
+    bool visible(game::ControlRef) const override { return true; }
     void setEnabled(game::ControlRef, bool) override {}
+    bool enabled(game::ControlRef) const override { return true; }
     bool setPicture(game::ControlRef, std::string_view) override { return true; }
     void beginDrag(game::ControlRef) override {}
     void endDrag(game::ControlRef) override {}
@@ -37,7 +40,7 @@ QString shown(const std::string& text) {
 
 } // namespace
 
-void RuntimeTest::numbersAreWrittenInTheDigitsAskedFor_data() {
+void SharedBehaviourTest::numbersAreWrittenInTheDigitsAskedFor_data() {
     QTest::addColumn<QString>("arabic");
     QTest::addColumn<QString>("thai");
     QTest::newRow("one digit") << "3"
@@ -64,7 +67,7 @@ void RuntimeTest::numbersAreWrittenInTheDigitsAskedFor_data() {
 
 // Guards against a digit mapped to its neighbour, a character beside the digits taken for
 // one, and a Thai text that does not read back as the number it shows.
-void RuntimeTest::numbersAreWrittenInTheDigitsAskedFor() {
+void SharedBehaviourTest::numbersAreWrittenInTheDigitsAskedFor() {
     QFETCH(QString, arabic);
     QFETCH(QString, thai);
     const std::string a = arabic.toStdString(), t = thai.toStdString();
@@ -73,7 +76,7 @@ void RuntimeTest::numbersAreWrittenInTheDigitsAskedFor() {
     QCOMPARE(shown(form::inArabicDigits(t)), arabic);
 }
 
-void RuntimeTest::digitsAreNamedOnTheCommandLineAndInTheAddress_data() {
+void SharedBehaviourTest::digitsAreNamedOnTheCommandLineAndInTheAddress_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("digits"); // -1 for a text that names none
     QTest::newRow("thai") << "thai" << int(Digits::Thai);
@@ -83,14 +86,14 @@ void RuntimeTest::digitsAreNamedOnTheCommandLineAndInTheAddress_data() {
     QTest::newRow("a number") << "1" << -1;
 }
 
-void RuntimeTest::digitsAreNamedOnTheCommandLineAndInTheAddress() {
+void SharedBehaviourTest::digitsAreNamedOnTheCommandLineAndInTheAddress() {
     QFETCH(QString, text);
     QFETCH(int, digits);
     const std::optional<Digits> parsed = form::parseDigits(text.toStdString());
     QCOMPARE(parsed ? int(*parsed) : -1, digits);
 }
 
-void RuntimeTest::thaiDisplayShowsTheNumbersAndReadsThemBack_data() {
+void SharedBehaviourTest::thaiDisplayShowsTheNumbersAndReadsThemBack_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("written");
@@ -111,7 +114,7 @@ void RuntimeTest::thaiDisplayShowsTheNumbersAndReadsThemBack_data() {
 
 // The rules read back what they wrote, whatever the widget shows: the tile showing ๓
 // answers 3, and the score keeps counting from its Arabic caption.
-void RuntimeTest::thaiDisplayShowsTheNumbersAndReadsThemBack() {
+void SharedBehaviourTest::thaiDisplayShowsTheNumbersAndReadsThemBack() {
     QFETCH(QString, control);
     QFETCH(int, index);
     QFETCH(QString, written);
@@ -127,7 +130,7 @@ void RuntimeTest::thaiDisplayShowsTheNumbersAndReadsThemBack() {
 
 // The tiles' captions come from the description, not from the rules: the display writes
 // them in Thai digits when it is made, and leaves the window as built with Arabic digits.
-void RuntimeTest::tilesShowTheirDigitsFromTheStart() {
+void SharedBehaviourTest::tilesShowTheirDigitsFromTheStart() {
     for (const Digits digits : {Digits::Arabic, Digits::Thai}) {
         CaptionBoard board;
         form::NumberDisplay display(board, form::layout(digits), digits);

@@ -31,9 +31,8 @@ public:
     std::optional<ControlRef> focusedOn;
     QStringList done;
 
-    bool shown(ControlRef) const override { return true; }
+    bool visible(ControlRef) const override { return true; }
     bool enabled(ControlRef control) const override { return !disabled.count(id(control)); }
-    std::string text(ControlRef) const override { return {}; }
     void setCaption(ControlRef, std::string_view) override {}
     std::string caption(ControlRef) const override { return {}; }
     void setVisible(ControlRef, bool) override {}
@@ -92,7 +91,7 @@ const std::map<QString, Point> Places = {
 
 } // namespace
 
-void RuntimeTest::driverRaisesTheEventsOfAPress_data() {
+void SharedBehaviourTest::driverRaisesTheEventsOfAPress_data() {
     // Each step: "down P B", "up P B" (pointer P, button L, R or M, at the place named after
     // it: "down 1 L LB(3)"), "touch P B" (a finger's press), "all P place" (every button up),
     // "cancel P", "hide" (the window),
@@ -173,7 +172,7 @@ void RuntimeTest::driverRaisesTheEventsOfAPress_data() {
 // Guards against a press that outlives the pointer's letting go (a carried copy left over
 // the board, a board that ignores every later input), a drop judged before the release's
 // handlers have run or by the board as it was, and input that reaches a control it must not.
-void RuntimeTest::driverRaisesTheEventsOfAPress() {
+void SharedBehaviourTest::driverRaisesTheEventsOfAPress() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, events);
     QFETCH(QStringList, done);
@@ -213,7 +212,7 @@ void RuntimeTest::driverRaisesTheEventsOfAPress() {
 }
 
 // Guards against the focus left on a control that can no longer take it.
-void RuntimeTest::driverHandsTheFocusOnAfterAHandler() {
+void SharedBehaviourTest::driverHandsTheFocusOnAfterAHandler() {
     Driven driven;
     driven.runtime.focusedOn = game::LB2;
     driven.driver.onEvent([&driven](ControlRef control, Event event) {

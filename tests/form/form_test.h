@@ -6,12 +6,14 @@
 
 #include <QObject>
 
-class RuntimeTest : public QObject {
+class SharedBehaviourTest : public QObject {
     Q_OBJECT
 
 private slots:
     void captionSplitsIntoLines_data();
     void captionSplitsIntoLines();
+    void linesArePlacedOnTheirInk_data();
+    void linesArePlacedOnTheirInk();
     void numberShrinksJustEnoughToFit_data();
     void numberShrinksJustEnoughToFit();
 

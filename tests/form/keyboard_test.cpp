@@ -16,17 +16,22 @@ using game::ControlRef;
 namespace {
 
 // A board where every control is shown and enabled but those listed, by "LB2", "Im1(3)".
-class FakeBoard : public form::Board {
+class FakeBoard : public game::Controls {
 public:
     std::set<QString> hidden, disabled;
     std::map<QString, std::string> captions;
 
-    bool shown(ControlRef control) const override { return !hidden.count(id(control)); }
+    bool visible(ControlRef control) const override { return !hidden.count(id(control)); }
     bool enabled(ControlRef control) const override { return !disabled.count(id(control)); }
-    std::string text(ControlRef control) const override {
+    std::string caption(ControlRef control) const override {
         const auto found = captions.find(id(control));
         return found == captions.end() ? std::string() : found->second;
     }
+    void setCaption(ControlRef, std::string_view) override {}
+    void setVisible(ControlRef, bool) override {}
+    void setEnabled(ControlRef, bool) override {}
+    bool setPicture(ControlRef, std::string_view) override { return true; }
+    void endProgram() override {}
 
     static QString id(ControlRef control) {
         const QString name = QString::fromUtf8(control.name.data(), qsizetype(control.name.size()));
@@ -57,7 +62,7 @@ QStringList ids(const std::vector<ControlRef>& controls) {
 
 // The order of Tab is the layout's: Start, the pictures from the left, the tiles "1" to "10",
 // the toggle, Exit; nothing else takes the focus.
-void RuntimeTest::tabOrderFollowsTheLayout() {
+void SharedBehaviourTest::tabOrderFollowsTheLayout() {
     const form::Keyboard keyboard(form::Layout);
     QStringList expected{"LB2"};
     for (int i = 0; i <= 9; ++i)
@@ -69,53 +74,105 @@ void RuntimeTest::tabOrderFollowsTheLayout() {
     QCOMPARE(ids(keyboard.order()), expected);
 }
 
-void RuntimeTest::keysActOnTheBoard_data() {
+void SharedBehaviourTest::keysActOnTheBoard_data() {
     QTest::addColumn<QStringList>("unavailable"); // hidden or disabled
     QTest::addColumn<QString>("focused");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("key");    // "Tab", "Shift+Tab", "Ctrl+Enter"
     QTest::addColumn<QString>("action"); // "focus X", "press X" or ""
     const QStringList none;
-    QTest::newRow("Tab with no focus") << none << "" << int(Key::Tab) << "focus LB2";
-    QTest::newRow("Shift+Tab with no focus") << none << "" << int(Key::BackTab) << "focus Label2";
-    QTest::newRow("Tab skips the unavailable")
-        << QStringList{"Im1(0)", "Im1(1)"} << "LB2" << int(Key::Tab) << "focus Im1(2)";
-    QTest::newRow("Shift+Tab goes round past the first")
-        << QStringList{"LB2"} << "Im1(0)" << int(Key::BackTab) << "focus Label2";
+    QTest::newRow("Tab with no focus") << none << ""
+                                       << "Tab"
+                                       << "focus LB2";
+    QTest::newRow("Shift+Tab with no focus") << none << ""
+                                             << "Shift+Tab"
+                                             << "focus Label2";
+    QTest::newRow("Tab skips the unavailable") << QStringList{"Im1(0)", "Im1(1)"} << "LB2"
+                                               << "Tab"
+                                               << "focus Im1(2)";
+    QTest::newRow("Shift+Tab goes round past the first") << QStringList{"LB2"} << "Im1(0)"
+                                                         << "Shift+Tab"
+                                                         << "focus Label2";
     QTest::newRow("Tab from a control that lost the focus goes on from its place")
-        << QStringList{"Im1(4)"} << "Im1(4)" << int(Key::Tab) << "focus Im1(5)";
-    QTest::newRow("Tab from a control outside the order")
-        << none << "LB4" << int(Key::Tab) << "focus LB2";
-    QTest::newRow("Space presses") << none << "LB(3)" << int(Key::Space) << "press LB(3)";
-    QTest::newRow("Enter presses") << none << "Label1" << int(Key::Enter) << "press Label1";
-    QTest::newRow("no press on a disabled control")
-        << QStringList{"LB(3)"} << "LB(3)" << int(Key::Space) << "";
-    QTest::newRow("no press with no focus") << none << "" << int(Key::Enter) << "";
-    QTest::newRow("Right skips an unavailable member")
-        << QStringList{"Im1(2)"} << "Im1(1)" << int(Key::Right) << "focus Im1(3)";
+        << QStringList{"Im1(4)"} << "Im1(4)"
+        << "Tab"
+        << "focus Im1(5)";
+    QTest::newRow("Tab from a control outside the order") << none << "LB4"
+                                                          << "Tab"
+                                                          << "focus LB2";
+    QTest::newRow("Space presses") << none << "LB(3)"
+                                   << "Space"
+                                   << "press LB(3)";
+    QTest::newRow("Enter presses") << none << "Label1"
+                                   << "Enter"
+                                   << "press Label1";
+    QTest::newRow("no press on a disabled control") << QStringList{"LB(3)"} << "LB(3)"
+                                                    << "Space"
+                                                    << "";
+    QTest::newRow("no press with no focus") << none << ""
+                                            << "Enter"
+                                            << "";
+    QTest::newRow("Right skips an unavailable member") << QStringList{"Im1(2)"} << "Im1(1)"
+                                                       << "Right"
+                                                       << "focus Im1(3)";
     QTest::newRow("Left skips to the nearest available member")
-        << QStringList{"LB(4)", "LB(3)"} << "LB(5)" << int(Key::Left) << "focus LB(2)";
-    QTest::newRow("Right from tile 5 goes on to the next row")
-        << none << "LB(5)" << int(Key::Right) << "focus LB(6)";
+        << QStringList{"LB(4)", "LB(3)"} << "LB(5)"
+        << "Left"
+        << "focus LB(2)";
+    QTest::newRow("Right from tile 5 goes on to the next row") << none << "LB(5)"
+                                                               << "Right"
+                                                               << "focus LB(6)";
     QTest::newRow("Down takes the nearest column of the row below")
-        << QStringList{"LB(8)"} << "LB(3)" << int(Key::Down) << "focus LB(7)";
+        << QStringList{"LB(8)"} << "LB(3)"
+        << "Down"
+        << "focus LB(7)";
     QTest::newRow("Down with the row below unavailable stays")
-        << QStringList{"LB(6)", "LB(7)", "LB(8)", "LB(9)", "LB(0)"} << "LB(1)" << int(Key::Down)
+        << QStringList{"LB(6)", "LB(7)", "LB(8)", "LB(9)", "LB(0)"} << "LB(1)"
+        << "Down"
         << "";
-    QTest::newRow("an arrow outside an array does nothing")
-        << none << "Label2" << int(Key::Left) << "";
+    QTest::newRow("an arrow outside an array does nothing") << none << "Label2"
+                                                            << "Left"
+                                                            << "";
+    QTest::newRow("Shift+Space presses as Space does") << none << "LB(3)"
+                                                       << "Shift+Space"
+                                                       << "press LB(3)";
+    QTest::newRow("Shift+Right steps as Right does") << none << "Im1(1)"
+                                                     << "Shift+Right"
+                                                     << "focus Im1(2)";
+    QTest::newRow("Ctrl+Enter is not the game's") << none << "LB2"
+                                                  << "Ctrl+Enter"
+                                                  << "not ours";
+    QTest::newRow("Alt+Tab is not the game's") << none << "LB2"
+                                               << "Alt+Tab"
+                                               << "not ours";
+    QTest::newRow("Meta+Space is not the game's") << none << "LB2"
+                                                  << "Meta+Space"
+                                                  << "not ours";
 }
 
-void RuntimeTest::keysActOnTheBoard() {
+void SharedBehaviourTest::keysActOnTheBoard() {
     QFETCH(QStringList, unavailable);
     QFETCH(QString, focused);
-    QFETCH(int, key);
+    QFETCH(QString, key);
     QFETCH(QString, action);
+    static const std::map<QString, Key> Keys = {
+        {"Tab", Key::Tab},   {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},
+        {"Down", Key::Down}, {"Enter", Key::Enter}, {"Space", Key::Space}};
+    QStringList held = key.split('+');
+    const Key pressed = Keys.at(held.takeLast());
+    const form::Modifiers modifiers{.shift = held.contains("Shift"),
+                                    .control = held.contains("Ctrl"),
+                                    .alt = held.contains("Alt"),
+                                    .meta = held.contains("Meta")};
+    if (!form::Keyboard::ours(modifiers)) {
+        QCOMPARE(QString("not ours"), action);
+        return;
+    }
     FakeBoard board;
     board.disabled.insert(unavailable.begin(), unavailable.end());
     const form::Keyboard keyboard(form::Layout);
     const ControlRef from = parse(focused);
-    const KeyAction taken =
-        keyboard.key(Key(key), focused.isEmpty() ? std::nullopt : std::optional(from), board);
+    const KeyAction taken = keyboard.key(
+        pressed, modifiers, focused.isEmpty() ? std::nullopt : std::optional(from), board);
     const QString got = taken.kind == KeyAction::Kind::None
                             ? QString()
                             : (taken.kind == KeyAction::Kind::Focus ? "focus " : "press ") +
@@ -123,7 +180,7 @@ void RuntimeTest::keysActOnTheBoard() {
     QCOMPARE(got, action);
 }
 
-void RuntimeTest::focusLostGoesToTheFirstAvailable_data() {
+void SharedBehaviourTest::focusLostGoesToTheFirstAvailable_data() {
     QTest::addColumn<QStringList>("unavailable");
     QTest::addColumn<QString>("to");
     QTest::newRow("waiting") << QStringList{"Im1(0)", "LB(1)"} << "LB2";
@@ -134,7 +191,7 @@ void RuntimeTest::focusLostGoesToTheFirstAvailable_data() {
         << "LB(1)";
 }
 
-void RuntimeTest::focusLostGoesToTheFirstAvailable() {
+void SharedBehaviourTest::focusLostGoesToTheFirstAvailable() {
     QFETCH(QStringList, unavailable);
     QFETCH(QString, to);
     FakeBoard board;
@@ -144,7 +201,7 @@ void RuntimeTest::focusLostGoesToTheFirstAvailable() {
     QCOMPARE(FakeBoard::id(*next), to);
 }
 
-void RuntimeTest::controlsAreSpokenByRoleAndPlace_data() {
+void SharedBehaviourTest::controlsAreSpokenByRoleAndPlace_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QString>("name");
@@ -185,7 +242,7 @@ void RuntimeTest::controlsAreSpokenByRoleAndPlace_data() {
                                              << "" << -1;
 }
 
-void RuntimeTest::controlsAreSpokenByRoleAndPlace() {
+void SharedBehaviourTest::controlsAreSpokenByRoleAndPlace() {
     QFETCH(QString, control);
     QFETCH(QStringList, hidden);
     QFETCH(QString, name);

@@ -6,13 +6,14 @@
 
 namespace {
 
-// Every code point is 10 pixels of ink, the spaces at either end of a text none. Words begin
-// at capital letters; a Thai tone mark (U+0E48) belongs to the cluster before it.
+// Every code point is 10 pixels of ink, the spaces at either end of a text none; a text that
+// begins with "j" reaches 3 pixels left of its origin. Words begin at capital letters; a Thai
+// tone mark (U+0E48) belongs to the cluster before it.
 class FakeMeasure : public form::TextMeasure {
 public:
-    double width(std::string_view text) const override {
+    form::Ink ink(std::string_view text) const override {
         const QString points = QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed();
-        return 10.0 * double(points.toUcs4().size());
+        return {points.startsWith('j') ? -3.0 : 0.0, 10.0 * double(points.toUcs4().size())};
     }
     std::vector<std::size_t> wordBreaks(std::string_view run) const override {
         return breaksBefore(run, [](char32_t c) { return c >= U'A' && c <= U'Z'; });
@@ -38,7 +39,7 @@ private:
 
 } // namespace
 
-void RuntimeTest::captionSplitsIntoLines_data() {
+void SharedBehaviourTest::captionSplitsIntoLines_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("width");
     QTest::addColumn<QStringList>("lines");
@@ -73,7 +74,7 @@ void RuntimeTest::captionSplitsIntoLines_data() {
 
 // Guards against a line wider than its label where a break would fit, a break inside a word
 // where a word boundary fits, a mark cut from its base, and lines that lose or gain a space.
-void RuntimeTest::captionSplitsIntoLines() {
+void SharedBehaviourTest::captionSplitsIntoLines() {
     QFETCH(QString, caption);
     QFETCH(double, width);
     QFETCH(QStringList, lines);
@@ -84,4 +85,33 @@ void RuntimeTest::captionSplitsIntoLines() {
         split << QString::fromStdString(line);
     QCOMPARE(split, lines);
     QCOMPARE(split.join(QString()), caption);
+}
+
+void SharedBehaviourTest::linesArePlacedOnTheirInk_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("ownLineHeight"); // the label's own font; its lines here are 20
+    QTest::addColumn<QString>("placed");       // each line's left,top
+    QTest::newRow("one line centred") << "abc" << 50.0 << 20.0 << "10,0";
+    QTest::newRow("an odd room left over goes to the right") << "abc" << 51.0 << 20.0 << "10,0";
+    QTest::newRow("ink left of the origin is centred too") << "jab" << 50.0 << 20.0 << "13,0";
+    QTest::newRow("lines one below the other") << "aa bbb" << 40.0 << 20.0 << "10,0 5,20";
+    QTest::newRow("a smaller font centred on the label's line") << "12" << 40.0 << 27.0 << "10,3";
+    QTest::newRow("a line wider than the label reaches out both sides")
+        << "x" << 6.0 << 20.0 << "-2,0";
+}
+
+// Guards against a runtime of its own placing lines: ink not centred whatever its side
+// bearings, a smaller number sitting high in its box, lines that overlap.
+void SharedBehaviourTest::linesArePlacedOnTheirInk() {
+    QFETCH(QString, caption);
+    QFETCH(double, width);
+    QFETCH(double, ownLineHeight);
+    QFETCH(QString, placed);
+    const QByteArray utf8 = caption.toUtf8();
+    QStringList got;
+    for (const form::PlacedLine& line : form::placeLines({utf8.data(), std::size_t(utf8.size())},
+                                                         width, FakeMeasure(), 20, ownLineHeight))
+        got << QStringLiteral("%1,%2").arg(line.left).arg(line.top);
+    QCOMPARE(got.join(' '), placed);
 }

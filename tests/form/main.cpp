@@ -2,4 +2,4 @@
 
 #include <QTest>
 
-QTEST_APPLESS_MAIN(RuntimeTest)
+QTEST_APPLESS_MAIN(SharedBehaviourTest)

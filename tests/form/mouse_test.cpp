@@ -9,7 +9,7 @@
 using form::Button;
 using form::Event;
 
-void RuntimeTest::mouseRaisesEventsInTheRuntimesOrder_data() {
+void SharedBehaviourTest::mouseRaisesEventsInTheRuntimesOrder_data() {
     // Each step: "down" a press, "down2" a double click's second press, "up" a release inside
     // the control, "up-out" outside it; then the button, L, R or M.
     QTest::addColumn<QStringList>("steps");
@@ -42,7 +42,7 @@ void RuntimeTest::mouseRaisesEventsInTheRuntimesOrder_data() {
 // Guards against a double click whose second press raises no MouseDown (a tile pressed again
 // at once that does not drag), one that raises a second Click (a toggle opened and closed
 // again), a DblClick that outlives its release, and a Click for a button other than the left.
-void RuntimeTest::mouseRaisesEventsInTheRuntimesOrder() {
+void SharedBehaviourTest::mouseRaisesEventsInTheRuntimesOrder() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, events);
     static const std::map<QString, Button> Buttons = {
@@ -65,7 +65,7 @@ void RuntimeTest::mouseRaisesEventsInTheRuntimesOrder() {
     QCOMPARE(raised, events);
 }
 
-void RuntimeTest::secondPressIsCloseInTimeAndPlace_data() {
+void SharedBehaviourTest::secondPressIsCloseInTimeAndPlace_data() {
     // Each press: the control, the button (L, R), the time in milliseconds, x and y; a
     // double click is two presses within 500 ms and 4 pixels.
     QTest::addColumn<QStringList>("presses");
@@ -82,7 +82,7 @@ void RuntimeTest::secondPressIsCloseInTimeAndPlace_data() {
 
 // Guards against a double click told by the toolkit in one runtime and by a rule of its own
 // in the other: both ask this one.
-void RuntimeTest::secondPressIsCloseInTimeAndPlace() {
+void SharedBehaviourTest::secondPressIsCloseInTimeAndPlace() {
     QFETCH(QStringList, presses);
     QFETCH(QString, seconds);
     form::DoubleClicks clicks(form::DoubleClick{500, 4});

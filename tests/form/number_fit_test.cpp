@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-void RuntimeTest::numberShrinksJustEnoughToFit_data() {
+void SharedBehaviourTest::numberShrinksJustEnoughToFit_data() {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<double>("width");
     // The fake measure: ink `slope` pixels wide for each pixel of size, and `extra` more.
@@ -25,7 +25,7 @@ void RuntimeTest::numberShrinksJustEnoughToFit_data() {
 
 // Guards against a number cut at its box's edges, and against one drawn smaller than it needs
 // to be, whether or not its ink grows in proportion to the size.
-void RuntimeTest::numberShrinksJustEnoughToFit() {
+void SharedBehaviourTest::numberShrinksJustEnoughToFit() {
     QFETCH(int, pixels);
     QFETCH(double, width);
     QFETCH(double, slope);

@@ -21,7 +21,7 @@ form::BoxSize box(int width = 300, int minimumWidth = 200) {
 
 } // namespace
 
-void RuntimeTest::problemBoxGoesWhereThereIsRoom_data() {
+void SharedBehaviourTest::problemBoxGoesWhereThereIsRoom_data() {
     QTest::addColumn<Rect>("screen");
     QTest::addColumn<Rect>("controls");
     QTest::addColumn<Rect>("coverable");
@@ -54,7 +54,7 @@ void RuntimeTest::problemBoxGoesWhereThereIsRoom_data() {
 
 // Guards against a box laid over the controls while there is room beside them, and a box too
 // wide for the room beside the coverable control left partly off the screen.
-void RuntimeTest::problemBoxGoesWhereThereIsRoom() {
+void SharedBehaviourTest::problemBoxGoesWhereThereIsRoom() {
     QFETCH(Rect, screen);
     QFETCH(Rect, controls);
     QFETCH(Rect, coverable);
@@ -65,7 +65,7 @@ void RuntimeTest::problemBoxGoesWhereThereIsRoom() {
     QVERIFY(screen.contains(placed));
 }
 
-void RuntimeTest::problemBoxOnASmallScreenShowsItsWholeText_data() {
+void SharedBehaviourTest::problemBoxOnASmallScreenShowsItsWholeText_data() {
     QTest::addColumn<Rect>("controls");
     QTest::addColumn<Rect>("free");  // the message panel's empty part
     QTest::addColumn<Rect>("panel"); // the message panel
@@ -105,7 +105,7 @@ void RuntimeTest::problemBoxOnASmallScreenShowsItsWholeText_data() {
 // Guards against a box cut down to a room too small for it, its reason and what to do out of
 // sight, and against a box over "Start", a tile or the answer box on a phone while a smaller
 // text would let it lie beside them or over the message panel.
-void RuntimeTest::problemBoxOnASmallScreenShowsItsWholeText() {
+void SharedBehaviourTest::problemBoxOnASmallScreenShowsItsWholeText() {
     QFETCH(Rect, controls);
     QFETCH(Rect, free);
     QFETCH(Rect, panel);
@@ -121,7 +121,7 @@ void RuntimeTest::problemBoxOnASmallScreenShowsItsWholeText() {
     QCOMPARE(placed.rect.height, size.heightAt(placed.rect.width, placed.scale));
 }
 
-void RuntimeTest::problemBoxOnASmallScreenWidensOverThePanel_data() {
+void SharedBehaviourTest::problemBoxOnASmallScreenWidensOverThePanel_data() {
     QTest::addColumn<QList<Rect>>("others"); // the form's other controls
     QTest::addColumn<Rect>("place");
     QTest::addColumn<double>("scale");
@@ -137,7 +137,7 @@ void RuntimeTest::problemBoxOnASmallScreenWidensOverThePanel_data() {
 
 // Guards against a box drawn smaller than it need be, or laid over a control, where the panel
 // has empty screen beside it: a phone's screen wider than its arrangement.
-void RuntimeTest::problemBoxOnASmallScreenWidensOverThePanel() {
+void SharedBehaviourTest::problemBoxOnASmallScreenWidensOverThePanel() {
     QFETCH(QList<Rect>, others);
     QFETCH(Rect, place);
     QFETCH(double, scale);

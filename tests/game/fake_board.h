@@ -17,7 +17,7 @@ struct ControlState {
     std::string picture;
 };
 
-class FakeBoard : public game::Controls {
+class FakeBoard : public game::Board {
 public:
     // Starts as the window does: the starting captions, tiles disabled, pictures hidden.
     FakeBoard();
@@ -27,7 +27,9 @@ public:
     void setCaption(game::ControlRef control, std::string_view text) override;
     std::string caption(game::ControlRef control) const override;
     void setVisible(game::ControlRef control, bool visible) override;
+    bool visible(game::ControlRef control) const override { return state(control).visible; }
     void setEnabled(game::ControlRef control, bool enabled) override;
+    bool enabled(game::ControlRef control) const override { return state(control).enabled; }
     bool setPicture(game::ControlRef image, std::string_view path) override;
     void beginDrag(game::ControlRef control) override;
     void endDrag(game::ControlRef control) override;

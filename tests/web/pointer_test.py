@@ -26,9 +26,11 @@ DOUBLE_CLICK_SECONDS, DOUBLE_CLICK_PX = 0.5, 4
 SIZE, OTHER_SIZE = (1024, 768), (640, 360)
 # Beyond the page's top left corner: the protocol takes points outside the viewport.
 OUTSIDE = (-20, -20)
-# (key, code, key code, text) of the keys a row presses.
+# (key, code, key code, text) of the keys a row presses, and the protocol's bits of the
+# modifiers it holds with them ("Shift+Space").
 KEYS = {"Enter": ("Enter", "Enter", 13, "\r"), "Space": (" ", "Space", 32, " "),
         "Tab": ("Tab", "Tab", 9, "")}
+MODIFIERS = {"Alt": 1, "Ctrl": 2, "Meta": 4, "Shift": 8}
 
 
 def web_rows(path):
@@ -194,10 +196,13 @@ class Player:
         self.test.fail(f"Tab does not take the focus to {wanted}")
 
     def key(self, name):
+        *held, name = name.split("+")
         key, code, number, text = KEYS[name]
+        modifiers = sum(MODIFIERS[modifier] for modifier in held)
         for kind in ("keyDown", "keyUp"):
             self.page.cdp("Input.dispatchKeyEvent", {
                 "type": kind, "key": key, "code": code, "windowsVirtualKeyCode": number,
+                "modifiers": modifiers,
                 **({"text": text} if text and kind == "keyDown" else {})})
 
     STEPS = {"start": start, "problem": problem, "at-once": at_once, "press": press,

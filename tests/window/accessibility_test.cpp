@@ -55,7 +55,7 @@ struct RaisedEvents {
         window.game.driver.onEvent([this, &window](ControlRef control, form::Event event) {
             events.append(describe(control, event));
             if (control.name != "Label2")
-                form::raise(window.game.rules, control, event);
+                form::run(window.game.rules, control, event);
         });
     }
     QStringList events;

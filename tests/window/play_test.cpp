@@ -1,8 +1,8 @@
 #include "open_window.h"
 #include "window_test.h"
 
-#include "game/messages.h"
 #include "desktop/text.h"
+#include "game/messages.h"
 
 #include <QEventLoop>
 #include <QPointingDevice>
@@ -125,7 +125,7 @@ void WindowTest::dropRunsOnceAfterTheReleaseHandlers() {
     QCOMPARE(tile->cursor().shape(), Qt::DragMoveCursor);
     QString scoreDuringRelease;
     window.game.driver.onEvent([&](ControlRef control, form::Event event) {
-        form::raise(window.game.rules, control, event);
+        form::run(window.game.rules, control, event);
         if (control == LB(2) && event == form::Event::MouseUp)
             scoreDuringRelease = window.caption(LB3);
     });

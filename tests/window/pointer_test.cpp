@@ -74,7 +74,15 @@ public:
         } else if (verb == "key") {
             static const QMap<QString, Qt::Key> Keys = {
                 {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"Tab", Qt::Key_Tab}};
-            QTest::keyClick(window.handle(), Keys.value(what));
+            static const QMap<QString, Qt::KeyboardModifier> Modifiers = {
+                {"Shift", Qt::ShiftModifier}, {"Ctrl", Qt::ControlModifier}};
+            QStringList held = what.split('+');
+            const Qt::Key key = Keys.value(held.takeLast());
+            Qt::KeyboardModifiers modifiers;
+            for (const QString& modifier : held)
+                modifiers |= Modifiers.value(modifier);
+            window.random.draws = {0.5f, 0.5f}; // a key that answers
+            QTest::keyClick(window.handle(), key, modifiers);
         } else if (verb == "minimize") {
             window.game.form.showMinimized();
             QTRY_VERIFY(window.game.form.isMinimized());

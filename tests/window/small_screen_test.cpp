@@ -3,7 +3,7 @@
 
 #include "desktop/pointer.h"
 #include "desktop/problem_box.h"
-#include "form/description/arrangements.h"
+#include "form/geometry/arrangements.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // upright, 568 x 320 sideways).
 #pragma once
 
-#include "form/geometry/arrangement.h"
+#include "arrangement.h"
 
 namespace form {
 
@@ -14,7 +14,6 @@ extern const Arrangement Upright;
 extern const Arrangement Sideways;
 
 // The arrangement the window is drawn in on a screen, of the form's own and these two.
-Arranged arrangeForScreen(const FormDescription& form, Size available, Zoom zoom,
-                          Pointer pointer);
+Arranged arrangeForScreen(const FormDescription& form, Size available, Zoom zoom, Pointer pointer);
 
 } // namespace form
