@@ -1,5 +1,8 @@
 // The stored pictures are what the picture tool makes, byte for byte: a drawing or a writer
-// changed without the files written again, or a stored file edited by hand, shows here.
+// changed without the files written again, or a stored file edited by hand, shows here. That
+// holds on every machine because the tool makes the same bytes on each: a translucent colour
+// comes off its canvas as it was drawn, whatever the processor.
+#include "drawing.h"
 #include "picture_files.h"
 
 #include <QDir>
@@ -8,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -22,6 +26,16 @@ const std::vector<pictures::PictureFile>& made() {
     return files;
 }
 
+// Premultiplied, each has one channel whose straight value falls on a half (green 19.5, red
+// 42.5): Qt 6.4's own conversion to straight alpha rounds it down on some processors and up on
+// others, as it did to the outline's edges in 19 of the question pictures.
+const std::array<QColor, 2> Translucent{QColor(30, 20, 45, 170), QColor(43, 31, 45, 252)};
+
+void halves(QPainter& p) {
+    p.fillRect(QRectF(0, 0, 16, 32), Translucent[0]);
+    p.fillRect(QRectF(16, 0, 16, 32), Translucent[1]);
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -31,6 +45,7 @@ private slots:
     void storedAsMade_data();
     void storedAsMade();
     void everyQuestionPictureMade();
+    void translucentColoursKept();
 };
 
 void PicturesTest::storedAsMade_data() {
@@ -63,6 +78,12 @@ void PicturesTest::everyQuestionPictureMade() {
     QVERIFY(!icons.isEmpty());
     for (const QString& name : icons)
         QVERIFY2(paths.contains("icons/" + name), qPrintable("icons/" + name + " is not made"));
+}
+
+void PicturesTest::translucentColoursKept() {
+    const QImage picture = pictures::render(halves, 32, true);
+    QCOMPARE(QColor::fromRgba(picture.pixel(8, 16)), Translucent[0]);
+    QCOMPARE(QColor::fromRgba(picture.pixel(24, 16)), Translucent[1]);
 }
 
 QTEST_GUILESS_MAIN(PicturesTest)

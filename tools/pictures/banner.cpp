@@ -10,7 +10,7 @@
 namespace pictures {
 
 QImage drawBanner(int scale) {
-    QImage image(443 * scale, 59 * scale, QImage::Format_ARGB32);
+    QImage image = canvas(QSize(443, 59) * scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
@@ -59,7 +59,8 @@ QImage drawBanner(int scale) {
             break;
         }
     }
-    return image;
+    p.end();
+    return straight(image);
 }
 
 } // namespace pictures

@@ -52,14 +52,37 @@ void balloonShape(QPainter& p, const QRectF& body, const QColor& colour) {
                     body.width() * 0.2, body.height() * 0.3));
 }
 
-QImage render(Drawing draw, int size, bool antialiased) {
-    QImage image(size, size, QImage::Format_ARGB32);
+QImage canvas(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    return image;
+}
+
+// Integer arithmetic of our own: Qt's conversion is the approximate one the canvas avoids.
+QImage straight(const QImage& canvas) {
+    QImage image(canvas.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            const int alpha = qAlpha(in[x]);
+            const auto unmultiplied = [&](int value) { return (value * 255 + alpha / 2) / alpha; };
+            out[x] = alpha == 0 ? 0
+                                : qRgba(unmultiplied(qRed(in[x])), unmultiplied(qGreen(in[x])),
+                                        unmultiplied(qBlue(in[x])), alpha);
+        }
+    }
+    return image;
+}
+
+QImage render(Drawing draw, int size, bool antialiased) {
+    QImage image = canvas(QSize(size, size));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, antialiased);
     p.scale(size / 32.0, size / 32.0);
     draw(p);
-    return image;
+    p.end();
+    return straight(image);
 }
 
 } // namespace pictures

@@ -28,7 +28,15 @@ QPolygonF starShape(QPointF centre, qreal outer, qreal inner);
 // A balloon with its knot and string, shared by the question picture and the banner.
 void balloonShape(QPainter& p, const QRectF& body, const QColor& colour);
 
-// Draws a drawing at `size` pixels square, on a transparent background.
+// A transparent canvas in Qt's own premultiplied format, which QPainter draws on without
+// converting. A straight (ARGB32) canvas is made straight again after every stroke, and Qt 6.4
+// does that on SSE4.1 processors with an approximate reciprocal whose last bits differ from one
+// processor to another: a colour that falls on a half came out one lower on some machines.
+QImage canvas(QSize size);
+// The canvas's colours with straight alpha, for the writers, each rounded to the nearest.
+QImage straight(const QImage& canvas);
+
+// Draws a drawing at `size` pixels square, on a transparent background; straight alpha.
 QImage render(Drawing draw, int size, bool antialiased);
 
 } // namespace pictures
