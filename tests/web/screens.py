@@ -23,6 +23,7 @@ SCREENS = [
     ("tablet 1280x800", (1280, 800), "finger", "sideways"),
     ("tablet 1180x820", (1180, 820), "finger", "sideways"),
     ("tablet 1366x1024", (1366, 1024), "finger", "sideways"),
+    ("touch 1920x1080", (1920, 1080), "finger", "sideways"),
     ("laptop 1366x768", (1366, 768), "mouse", "own"),
     ("window 792x573", (792, 573), "mouse", "own"),
     ("desktop 1920x1080", (1920, 1080), "mouse", "own"),
@@ -31,6 +32,9 @@ SCREENS = [
 
 # The controls a finger uses, the pictures shown in a question aside.
 FINGER_CONTROLS = ["LB2", "Label2", "Label1", "LB4", *[f"LB({k})" for k in range(10)]]
+
+# Where a child reaching for "Start", the toggle, a tile or a picture could touch "Exit".
+NEAR_EXIT = ["LB2", "Label1", *[f"LB({k})" for k in range(10)]]
 
 MEASURES = """
 const named = id => document.getElementById(id);
@@ -51,6 +55,26 @@ return {
     factor: form.getBoundingClientRect().width / form.offsetWidth,
     target: Math.min(...targets.map(([, , width, height]) => Math.min(width, height))),
     picture: shown.length ? box(shown[0])[2] : null,
+    // The board: every control's box, the pictures' and the hidden description's aside.
+    ...(() => {
+        const boxes = [...form.children].filter(e => e.id && e.getClientRects().length)
+            .map(box);
+        const left = Math.min(...boxes.map(b => b[0])), top = Math.min(...boxes.map(b => b[1]));
+        const right = Math.max(...boxes.map(b => b[0] + b[2]));
+        const bottom = Math.max(...boxes.map(b => b[1] + b[3]));
+        return {span: [(right - left) / innerWidth, (bottom - top) / innerHeight],
+                margin: Math.min(left, top, innerWidth - right, innerHeight - bottom)};
+    })(),
+    // Exit's nearest control a child presses, and how far its box lies from Exit's.
+    exit: (() => {
+        const [el, et, ew, eh] = box(named('Label2'));
+        return [...arguments[1].map(named), ...shown].map(e => {
+            const [l, t, w, h] = box(e);
+            const dx = Math.max(0, l - (el + ew), el - (l + w));
+            const dy = Math.max(0, t - (et + eh), et - (t + h));
+            return [Math.hypot(dx, dy), e.id];
+        }).reduce((a, b) => b[0] < a[0] ? b : a);
+    })(),
     outside: [...arguments[0], ...shown.map(e => e.id)].filter(id => {
         const [left, top, width, height] = box(named(id));
         return left < -0.5 || top < -0.5 || left + width > innerWidth + 0.5 ||
@@ -70,4 +94,4 @@ def open_screen(driver, page, url, size, pointer):
 def measure(driver, page, pointer):
     """The row's measures, in a question: Start pressed by the row's pointer."""
     page.click("LB2", by="touch" if pointer == "finger" else "mouse")
-    return driver.execute_script(MEASURES, FINGER_CONTROLS)
+    return driver.execute_script(MEASURES, FINGER_CONTROLS, NEAR_EXIT)
