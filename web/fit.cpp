@@ -9,6 +9,25 @@ using emscripten::val;
 
 namespace web {
 
+namespace {
+
+// The page's safe area (a phone's rounded corners, notch and home bar), as the browser gives
+// it to the style of the page's probe.
+form::Insets safeInsets() {
+    const val probe = val::global("document").call<val>("getElementById", std::string("safe-area"));
+    if (probe.isNull())
+        return {};
+    const val style = val::global("getComputedStyle")(probe);
+    const auto inset = [&style](const char* side) {
+        const double inset = val::global("parseFloat")(style[side]).as<double>();
+        return inset > 0 ? int(inset + 0.5) : 0; // and none where it cannot be read
+    };
+    return {inset("paddingLeft"), inset("paddingTop"), inset("paddingRight"),
+            inset("paddingBottom")};
+}
+
+} // namespace
+
 std::optional<form::Arranged> pageArrangement(const form::FormDescription& form) {
     const val search = val::global("URLSearchParams").new_(val::global("location")["search"]);
     const val asked = search.call<val>("get", std::string("zoom"));
@@ -24,7 +43,8 @@ std::optional<form::Arranged> pageArrangement(const form::FormDescription& form)
         val::global("matchMedia")(std::string("(pointer: coarse)"))["matches"].as<bool>();
     // An address that asks for no factor this program knows is shown as with none.
     return form::arrangeForScreen(form, page, zoom.value_or(form::Zoom{.fit = true}),
-                                  finger ? form::Pointer::Finger : form::Pointer::Mouse);
+                                  finger ? form::Pointer::Finger : form::Pointer::Mouse,
+                                  safeInsets());
 }
 
 } // namespace web

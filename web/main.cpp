@@ -62,9 +62,9 @@ public:
 };
 
 // The arrangement the form is first drawn in, as the page's size gives it.
-const form::Arrangement& firstArrangement(const form::FormDescription& description) {
+form::Arrangement firstArrangement(const form::FormDescription& description) {
     const std::optional<form::Arranged> arranged = web::pageArrangement(description);
-    return arranged ? *arranged->arrangement : form::Own;
+    return arranged ? arranged->arrangement : form::Own;
 }
 
 // What the game is made of before the form: the draws, the digits and the description.

@@ -77,9 +77,9 @@ void Form::placeProblem() {
                           int(std::ceil(inForm.height * scale_))};
     };
     const auto freeRoom = [this, &onScreen] {
-        const Label& panel = *control({arrangement_->freePart}).label;
+        const Label& panel = *control({arrangement_.freePart}).label;
         const form::Rect part =
-            form::placeInForm(description_, arrangement_->freePart, *arrangement_);
+            form::placeInForm(description_, arrangement_.freePart, arrangement_);
         const int textBottom = panel.border() + panel.textHeight();
         const form::Rect free =
             onScreen({part.left + panel.border(), part.top + textBottom,
@@ -87,7 +87,7 @@ void Form::placeProblem() {
         return form::Rect{free.left + 1, free.top + 1, free.width - 2, free.height - 2};
     };
     const form::BoxPlace place =
-        form::placeProblemBox(description_, *arrangement_, screen, onScreen, freeRoom, size);
+        form::placeProblemBox(description_, arrangement_, screen, onScreen, freeRoom, size);
     drawAt(problem_, place.scale);
     web::place(problem_, place.rect.left, place.rect.top, place.rect.width, place.rect.height);
 }

@@ -2,8 +2,9 @@
 there: the arrangement the form is drawn in, the smallest target a finger has, the pictures'
 size. Shared by the tests and bench/screens_bench.py.
 
-The form's own arrangement reaches 793 x 489 CSS pixels at factor 1, upright 312 x 620 and
-sideways 612 x 316; their smallest finger targets are 34 (a picture) and 50.
+The form's own arrangement reaches 793 x 489 CSS pixels at factor 1; upright (300 x 648) and
+sideways (630 x 310) are stretched to fill the screen, 10 pixels in from its edges. Their
+smallest finger targets are 34 (a picture) and 54.
 """
 
 import browser
@@ -29,6 +30,15 @@ SCREENS = [
     ("desktop 1920x1080", (1920, 1080), "mouse", "own"),
     ("desktop 3840x2160", (3840, 2160), "mouse", "own"),
 ]
+
+# The smallest finger target each finger's screen gave when the arrangements were drawn
+# unstretched, in CSS pixels: none may give less.
+EARLIER_TARGETS = {
+    "phone 360x640": 52, "phone 390x844": 62, "phone 844x390": 62, "phone 640x360": 52,
+    "tablet 768x1024": 83, "tablet 800x1280": 103, "tablet 820x1180": 95,
+    "tablet 1024x1366": 110, "tablet 1024x768": 84, "tablet 1280x800": 105,
+    "tablet 1180x820": 96, "tablet 1366x1024": 112, "touch 1920x1080": 157,
+}
 
 # The controls a finger uses, the pictures shown in a question aside.
 FINGER_CONTROLS = ["LB2", "Label2", "Label1", "LB4", *[f"LB({k})" for k in range(10)]]

@@ -17,7 +17,7 @@ namespace {
 
 const form::Zoom Fit{.fit = true};
 // The restored window's size that lays the form out anew, the answer box elsewhere.
-constexpr QSize Resized(360, 640);
+constexpr QSize Resized(640, 360);
 
 struct Sequence {
     QStringList steps;
@@ -87,11 +87,11 @@ public:
 
     // Where the answer box stands in the other size, found by taking it and coming back.
     void learnTheOtherSize() {
-        const form::Arrangement* before = &window.game.form.arrangement();
+        const form::Arrangement before = window.game.form.arrangement();
         resize();
         afterResize = window.centre(LB4);
         window.game.form.showMaximized();
-        QTRY_COMPARE(&window.game.form.arrangement(), before);
+        QTRY_VERIFY(window.game.form.arrangement() == before);
     }
 
     // The question asked, or a new one, answered right.
@@ -143,10 +143,10 @@ private:
     }
 
     void resize() {
-        const form::Arrangement* before = &window.game.form.arrangement();
+        const form::Arrangement before = window.game.form.arrangement();
         window.game.form.showNormal();
         window.game.form.resize(Resized);
-        QTRY_VERIFY(&window.game.form.arrangement() != before);
+        QTRY_VERIFY(!(window.game.form.arrangement() == before));
     }
 
     OpenWindow& window;
@@ -189,7 +189,7 @@ void WindowTest::pointerSequences() {
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     OpenWindow window(desktop::AppPath(), Fit);
     Player player(window, screen.get());
-    const form::Arrangement* first = &window.game.form.arrangement();
+    const form::Arrangement first = window.game.form.arrangement();
     if (steps.join(u';').contains("LB4-after-resize"))
         player.learnTheOtherSize();
     for (const QString& step : steps) {
@@ -203,7 +203,7 @@ void WindowTest::pointerSequences() {
     for (int k = 0; k <= 9; ++k)
         QCOMPARE(window.widget(LB(k))->cursor().shape(), Qt::ArrowCursor);
     window.game.form.showMaximized();
-    QTRY_COMPARE(&window.game.form.arrangement(), first);
+    QTRY_VERIFY(window.game.form.arrangement() == first);
     player.answerRight();
     QCOMPARE(scoreOf(window.caption(LB3)), scoreOf(score) + 1);
 }
