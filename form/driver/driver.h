@@ -10,15 +10,15 @@
 // pointer lets go: a release anywhere, a cancel, the window hidden, or a button it holds going
 // down again, whose release never came. A tile's DragDrop comes after the handlers of its
 // MouseUp, on the control under the pointer where it came up, as the window is laid out then;
-// a finger's or a pen's, up to FingerReach from the control the tile is dropped on (the
-// answer box), on that control.
+// a finger's or a pen's released over the window's background, up to FingerReach from the
+// control the tile is dropped on (the answer box), on that control.
 #pragma once
 
 #include "form/description/bindings.h"
 #include "form/description/description.h"
+#include "form/port.h"
 #include "keyboard.h"
 #include "mouse.h"
-#include "form/port.h"
 
 #include "game/controls.h"
 

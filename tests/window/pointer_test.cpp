@@ -113,10 +113,17 @@ private:
             return {-20, -20};
         if (name == "LB4-after-resize")
             return afterResize;
-        if (name.startsWith("LB4+")) {
+        if (name.startsWith("LB4+") || name.startsWith("LB4-")) {
             const QWidget* box = window.widget(LB4);
-            return box->mapTo(&window.game.form, QPoint(box->width() / 2, box->height())) +
-                   QPoint(0, name.mid(4).toInt());
+            const int off = name.mid(4).toInt();
+            return name[3] == '+' ? box->mapTo(&window.game.form,
+                                               QPoint(box->width() / 2, box->height() - 1 + off))
+                                  : box->mapTo(&window.game.form, QPoint(box->width() / 2, -off));
+        }
+        if (name == "LB1-edge") {
+            const QWidget* box = window.widget(LB4);
+            const QPoint middle = box->mapTo(&window.game.form, box->rect().center());
+            return {window.widget(LB1)->mapTo(&window.game.form, QPoint(2, 0)).x(), middle.y()};
         }
         if (name == "right" || name == "wrong")
             return window.centre(tile(name));
