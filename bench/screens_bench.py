@@ -1,6 +1,7 @@
 """What each screen of the table in tests/web/screens.py shows, as Chromium headless draws the
 page there with the screen's pointer: the arrangement, its factor, the smallest target a
-finger has and the pictures' size, in CSS pixels, in a question.
+finger has and the pictures' size, in CSS pixels, in a question; the board's span of the
+screen's width and height, its margin to the nearest edge, and Exit's nearest control.
 
 Usage: screens_bench.py --site build-web/site
 Figures only, one line a screen; run it on two builds to hold them side by side.
@@ -30,7 +31,11 @@ def main():
             print(f"screen={name.replace(' ', '_')} pointer={pointer}"
                   f" arrangement={measured['arrangement']} factor={measured['factor']:.2f}"
                   f" smallest_target_px={measured['target']:.0f}"
-                  f" picture_px={measured['picture']:.0f}", flush=True)
+                  f" picture_px={measured['picture']:.0f}"
+                  f" span_width={measured['span'][0]:.3f} span_height={measured['span'][1]:.3f}"
+                  f" edge_margin_px={measured['margin']:.1f}"
+                  f" exit_nearest={measured['exit'][1]} exit_distance_px={measured['exit'][0]:.1f}",
+                  flush=True)
     finally:
         driver.quit()
         server.stop()

@@ -82,7 +82,7 @@ void Form::build(const form::ControlDescription& row, int index, QWidget* contai
 // Places and sizes come from the edges, so that controls that meet at factor 1 still meet.
 void Form::place(const Placed& control) {
     const form::ControlDescription& row = *control.description;
-    const form::Geometry at = form::geometry(row, control.index, *arrangement_);
+    const form::Geometry at = form::geometry(row, control.index, arrangement_);
     const int left = form::pixels(at.left, factor_);
     const int top = form::pixels(at.top, factor_);
     control.widget->setGeometry(left, top, form::pixels(at.left + at.width, factor_) - left,
@@ -210,7 +210,7 @@ void Form::setCaption(game::ControlRef control, std::string_view caption) {
     changed->setCaption(qtext(caption));
     if (changed->caption() != before)
         captionChanged(*this, changed);
-    if (form::makesWay(*arrangement_, control) && problem_ && problem_->isVisible())
+    if (form::makesWay(arrangement_, control) && problem_ && problem_->isVisible())
         placeProblem();
 }
 

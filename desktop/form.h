@@ -50,7 +50,7 @@ public:
     // The factor every place, size, border, font and picture is drawn at.
     double zoom() const { return factor_; }
     // The arrangement the controls are laid out in.
-    const form::Arrangement& arrangement() const { return *arrangement_; }
+    const form::Arrangement& arrangement() const { return arrangement_; }
     // The box that tells of a problem with a picture; null until the first problem.
     ProblemBox* problemBox() const { return problem_; }
     // The row of the stored description a control was built from; null for any other widget.
@@ -106,7 +106,7 @@ private:
     QString folder_;
     const form::FormDescription& description_;
     form::Zoom asked_;
-    const form::Arrangement* arrangement_ = &form::Own;
+    form::Arrangement arrangement_ = form::Own;
     double factor_;
     std::vector<Placed> placed_;
     form::Driver* driver_ = nullptr;

@@ -141,7 +141,7 @@ void Form::placeProblem() {
                           form::rounded(r.bottom() * factor_) - top};
     };
     const auto freeRoom = [this] {
-        const Label* panel = label({arrangement_->freePart});
+        const Label* panel = label({arrangement_.freePart});
         const QRect inside = panel->contentsRect();
         const QList<Label::Line> lines = panel->lines();
         const int textBottom = lines.isEmpty() ? inside.top() : lines.back().rect.bottom() + 1;
@@ -152,7 +152,7 @@ void Form::placeProblem() {
     };
     const QRect available = screen()->availableGeometry();
     problem_->setPlace(form::placeProblemBox(
-        description_, *arrangement_,
+        description_, arrangement_,
         {available.left(), available.top(), available.width(), available.height()}, onScreen,
         freeRoom, problem_->size()));
 }

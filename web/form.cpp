@@ -67,7 +67,7 @@ void addFocusRing() {
 
 Form::Form(const form::FormDescription& description, const form::Arrangement& arrangement)
     : description_(description), title_(description.caption),
-      root_(createElement(document()["body"], "div", "form")), arrangement_(&arrangement),
+      root_(createElement(document()["body"], "div", "form")), arrangement_(arrangement),
       carried_(root_), problem_(title_) {
     root_.set("id", std::string(description.name));
     document().set("title", title_);
@@ -106,7 +106,7 @@ void Form::listAhead() {
 }
 
 void Form::build(const form::ControlDescription& row, int index, const val& container) {
-    const form::Geometry at = form::geometry(row, index, *arrangement_);
+    const form::Geometry at = form::geometry(row, index, arrangement_);
     const game::ControlRef ref{row.name, index};
     Control built{.ref = ref, .row = &row, .kind = row.kind, .element = val::null()};
     built.element = row.kind == form::Kind::Frame ? buildFrame(row, container)
@@ -146,11 +146,11 @@ void Form::start() {
 // Pictures come from the largest image of their file once a pixel of the picture covers more
 // than one pixel of the screen.
 void Form::fit(form::Arranged arranged) {
-    const bool moved = arranged.arrangement != arrangement_;
+    const bool moved = !(arranged.arrangement == arrangement_);
     arrangement_ = arranged.arrangement;
     const double factor = scale_ = arranged.factor;
     // Which arrangement is drawn, said on the form for whoever inspects the page.
-    root_["dataset"].set("arrangement", std::string(arrangement_->name));
+    root_["dataset"].set("arrangement", std::string(arrangement_.name));
     setStyle(root_, "transform", "scale(" + std::to_string(factor) + ")");
     setStyle(root_, "width",
              std::to_string(val::global("innerWidth").as<double>() / factor) + "px");
@@ -176,7 +176,7 @@ void Form::placeControls() {
     measuredAhead_ = 0;
     const form::Point before = carried_.size();
     for (auto& [id, control] : controls_) {
-        const form::Geometry at = form::geometry(*control.row, control.ref.index, *arrangement_);
+        const form::Geometry at = form::geometry(*control.row, control.ref.index, arrangement_);
         placeControl(control, at);
         if (control.label)
             control.label->relayout(form::pixels(at.width), at.font);
@@ -223,7 +223,7 @@ bool Form::measureAhead() {
 
 void Form::setCaption(game::ControlRef control, std::string_view text) {
     this->control(control).label->setCaption(text);
-    if (form::makesWay(*arrangement_, control) && problem_.shown())
+    if (form::makesWay(arrangement_, control) && problem_.shown())
         placeProblem();
 }
 
@@ -290,8 +290,8 @@ void Form::reportProblem(const std::string& problem) {
 }
 
 void Form::placeProblem() {
-    const std::string_view free = arrangement_->freePart;
-    problem_.place(description_, *arrangement_, scale_,
+    const std::string_view free = arrangement_.freePart;
+    problem_.place(description_, arrangement_, scale_,
                    free.empty() ? nullptr : control({free}).label.get());
 }
 

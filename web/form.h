@@ -120,7 +120,7 @@ private:
     const form::FormDescription& description_;
     std::string title_;
     emscripten::val root_;
-    const form::Arrangement* arrangement_;
+    form::Arrangement arrangement_;
     double scale_ = 1; // CSS pixels of the page per pixel of the form
     form::Driver* driver_ = nullptr;
     std::map<std::string, Control> controls_; // by element id: "LB4", "LB(3)"

@@ -29,10 +29,9 @@ public:
 };
 
 // The arrangement the form is first drawn in, as the page's size gives it.
-const form::Arrangement& firstArrangement(const form::FormDescription& description,
-                                          form::Zoom zoom) {
+form::Arrangement firstArrangement(const form::FormDescription& description, form::Zoom zoom) {
     const std::optional<form::Arranged> arranged = web::pageArrangement(description, zoom);
-    return arranged ? *arranged->arrangement : form::Own;
+    return arranged ? arranged->arrangement : form::Own;
 }
 
 // What the game is made of before the form: the address, the draws and the description.

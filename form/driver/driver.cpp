@@ -195,7 +195,8 @@ void Driver::endDrag(game::ControlRef control) {
         return;
     drop_ = released_->over;
     const game::ControlRef target{access(control.name).releaseOver};
-    if (released_->device != Device::Mouse && !target.name.empty() && released_->over != target &&
+    // Only from the background: a release inside another control is a drop on that control.
+    if (released_->device != Device::Mouse && !released_->over && !target.name.empty() &&
         runtime_.box(target).distance(released_->at) <= FingerReach)
         drop_ = target;
 }

@@ -7,7 +7,8 @@
 // it goes where the first went, to the control under the pointer or to the window's
 // background. One pointer at a time presses a control, and no key acts meanwhile. A tile's
 // DragDrop comes after the handlers of its MouseUp, on the control under the pointer as the
-// window is laid out then; a finger's or a pen's, up to FingerReach off the answer box, on it.
+// window is laid out then; a finger's or a pen's let go over no control, up to FingerReach off
+// the answer box, on it.
 #pragma once
 
 #include "form/description/bindings.h"

@@ -7,6 +7,32 @@
 
 namespace form {
 
+namespace {
+
+// A place stretched by `fill`: its edges move with the stretch, so that controls that meet
+// still meet; a picture keeps its shape, drawn larger only as far as both ways grow. Only the
+// controls on the form itself move in from its corner.
+Geometry stretched(Geometry at, const ControlDescription& row, const Fill& fill) {
+    const bool onForm = row.container == ControlDescription{}.container;
+    const auto edge = [](int twips, double by, int moved) { return rounded(twips * by) + moved; };
+    const int left = edge(at.left, fill.x, onForm ? fill.left : 0);
+    const int top = edge(at.top, fill.y, onForm ? fill.top : 0);
+    const int right = edge(at.left + at.width, fill.x, onForm ? fill.left : 0);
+    const int bottom = edge(at.top + at.height, fill.y, onForm ? fill.top : 0);
+    if (row.kind != Kind::Image)
+        return {left, top, right - left, bottom - top, at.font, at.pictureScale};
+    const double both = std::min(fill.x, fill.y);
+    const int width = rounded(at.width * both), height = rounded(at.height * both);
+    return {left + (right - left - width) / 2,
+            top + (bottom - top - height) / 2,
+            width,
+            height,
+            at.font,
+            at.pictureScale * both};
+}
+
+} // namespace
+
 Geometry geometry(const ControlDescription& row, int index, const Arrangement& arrangement) {
     const auto found =
         std::find_if(arrangement.places.begin(), arrangement.places.end(),
@@ -19,7 +45,8 @@ Geometry geometry(const ControlDescription& row, int index, const Arrangement& a
     Font font = row.font;
     if (found->points)
         font.points = found->points;
-    return {at.left, at.top, found->width, found->height, font, found->pictureScale};
+    return stretched({at.left, at.top, found->width, found->height, font, found->pictureScale}, row,
+                     arrangement.fill);
 }
 
 int smallestTarget(const FormDescription& form, const Arrangement& arrangement) {
@@ -37,21 +64,35 @@ int smallestTarget(const FormDescription& form, const Arrangement& arrangement) 
     return smallest;
 }
 
+Arranged fill(const FormDescription& form, const Arrangement& arrangement, Size available,
+              Insets safe) {
+    const Rect board = controlsArea(form, arrangement);
+    const int left = std::max(FillMargin, safe.left), top = std::max(FillMargin, safe.top);
+    const double width = available.width - left - std::max(FillMargin, safe.right);
+    const double height = available.height - top - std::max(FillMargin, safe.bottom);
+    const double factor = std::min(width / board.width, height / board.height);
+    Arranged filled{arrangement, factor};
+    Fill& by = filled.arrangement.fill;
+    by.x = std::min(LargestStretch, width / (factor * board.width));
+    by.y = std::min(LargestStretch, height / (factor * board.height));
+    by.left = rounded(left * 15 / factor - board.left * 15 * by.x);
+    by.top = rounded(top * 15 / factor - board.top * 15 * by.y);
+    return filled;
+}
+
 Arranged arrange(const FormDescription& form, Size available, Zoom zoom, Pointer pointer,
-                 std::initializer_list<const Arrangement*> others) {
-    const auto factorFor = [&](const Arrangement& arrangement) {
-        const Rect controls = controlsArea(form, arrangement);
-        return zoomFactor({controls.right(), controls.bottom()}, available, zoom);
-    };
-    const Arranged own{&Own, factorFor(Own)};
+                 std::initializer_list<const Arrangement*> others, Insets safe) {
+    const Rect controls = controlsArea(form, Own);
+    const Arranged own{Own, zoomFactor({controls.right(), controls.bottom()}, available, zoom)};
     if (!zoom.fit || (pointer == Pointer::Mouse && own.factor >= SmallestMouseFactor))
         return own;
     const auto target = [&form](const Arranged& arranged) {
-        return smallestTarget(form, *arranged.arrangement) * arranged.factor;
+        return smallestTarget(form, arranged.arrangement) * arranged.factor;
     };
     Arranged best = own;
     for (const Arrangement* other : others)
-        if (const Arranged candidate{other, factorFor(*other)}; target(candidate) > target(best))
+        if (const Arranged candidate = fill(form, *other, available, safe);
+            target(candidate) > target(best))
             best = candidate;
     return best;
 }

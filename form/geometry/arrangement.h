@@ -26,6 +26,17 @@ struct ControlPlace {
     std::span<const Member> members = {}; // member i at members[i]; the captions stay the row's
 };
 
+// An arrangement stretched to fill a screen: every place and size grows `x` times across and
+// `y` times down, a picture keeping its shape in the middle of its grown box; the board then
+// moves `left` and `top` twips in from the form's corner.
+struct Fill {
+    double x = 1;
+    double y = 1;
+    int left = 0;
+    int top = 0;
+    bool operator==(const Fill&) const = default;
+};
+
 struct Arrangement {
     std::string_view name;
     std::span<const ControlPlace> places = {};
@@ -33,6 +44,11 @@ struct Arrangement {
     // the form's own arrangement, over the form's coverable control; for the others, below
     // this control's text, or over this control, its text drawn smaller where need be.
     std::string_view freePart = {};
+    Fill fill = {};
+    // The same places, stretched the same way.
+    bool operator==(const Arrangement& other) const {
+        return name == other.name && fill == other.fill;
+    }
 };
 
 // The form's own rows, unchanged.
@@ -52,9 +68,28 @@ Geometry geometry(const ControlDescription& row, int index, const Arrangement& a
 
 // An arrangement and the factor it is drawn at.
 struct Arranged {
-    const Arrangement* arrangement = &Own;
+    Arrangement arrangement = Own;
     double factor = 1;
 };
+
+// What of a screen's edges a board should keep clear of, in pixels: a phone's rounded corners,
+// notch and home bar, as the browser tells them.
+struct Insets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The least room, in pixels on the screen, between a stretched board and the screen's edge or
+// an inset; and how far an arrangement is stretched at most each way.
+inline constexpr int FillMargin = 10;
+inline constexpr double LargestStretch = 2;
+
+// `arrangement` at the largest factor at which it fits `available` less the margins, stretched
+// to fill the rest of the screen's width or height, as far as LargestStretch.
+Arranged fill(const FormDescription& form, const Arrangement& arrangement, Size available,
+              Insets safe = {});
 
 // What the window is used with: a mouse (a touchpad, a pen on a desk), or a finger.
 enum class Pointer { Mouse, Finger };
@@ -67,10 +102,10 @@ int smallestTarget(const FormDescription& form, const Arrangement& arrangement);
 
 // The arrangement for a screen of `available` pixels, and its factor. A fixed factor keeps the
 // form's own arrangement. Asked for the largest that fits: with a mouse, the form's own
-// wherever it is drawn at SmallestMouseFactor or more; otherwise, of the form's own and
-// `others`, each drawn at the largest factor at which it fits, the one whose smallest finger
-// target is largest on that screen (the first of equals).
+// wherever it is drawn at SmallestMouseFactor or more; otherwise, of the form's own drawn at
+// the largest factor at which it fits and `others` filled to the screen, the one whose
+// smallest finger target is largest on that screen (the first of equals).
 Arranged arrange(const FormDescription& form, Size available, Zoom zoom, Pointer pointer,
-                 std::initializer_list<const Arrangement*> others);
+                 std::initializer_list<const Arrangement*> others, Insets safe = {});
 
 } // namespace form

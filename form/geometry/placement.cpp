@@ -181,7 +181,7 @@ BoxPlace placeProblemBox(const FormDescription& form, const Arrangement& arrange
                          const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
                          const std::function<Rect()>& freeRoom, const BoxSize& box) {
     const Rect controls = onScreen(controlsArea(form, arrangement));
-    if (&arrangement == &Own)
+    if (arrangement == Own)
         return {placeBox(screen, controls, onScreen(placeInForm(form, form.coverable)), box)};
     return placeBoxInFreeRoom(screen, controls, freeRoom(),
                               widenedPanel(form, arrangement, screen, onScreen), box);

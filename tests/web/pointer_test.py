@@ -85,9 +85,14 @@ class Player:
             return box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
         if name == "LB4-after-resize":
             return self.after_resize
-        if name.startswith("LB4+"):
-            left, top, width, height = self.page.state()["controls"]["LB4"]["box"]
-            return left + width / 2, top + height + int(name[4:])
+        controls = self.page.state()["controls"] if name.startswith("LB") else {}
+        if name.startswith(("LB4+", "LB4-")):
+            left, top, width, height = controls["LB4"]["box"]
+            off = int(name[4:])
+            return left + width / 2, top + height + off if name[3] == "+" else top - off
+        if name == "LB1-edge":
+            left, top, width, height = controls["LB4"]["box"]
+            return controls["LB1"]["box"][0] + 2, top + height / 2
         return self.page.centre(self.control(name))
 
     def problem_box(self):

@@ -149,7 +149,7 @@ class ScreenTest(browser.SiteTest):
                 for name, (width, height, mobile), query, natural, drawn in (
                         ("one device pixel a pixel", (1024, 700, False), "?zoom=1", 32, 32),
                         ("drawn larger", (1600, 1000, False), "", 128, 32),
-                        ("a phone's dense screen", (844, 390, True), "", 128, 48)):
+                        ("a phone's dense screen", (844, 390, True), "", 128, 52)):
                     with self.subTest(name):
                         browser.emulate_screen(self.driver, width, height, mobile)
                         page = self.page.open(server.url + query)
@@ -185,7 +185,7 @@ class ScreenTest(browser.SiteTest):
         page = self.open(844, 390, True)
         self.assertEqual(self.driver.execute_script(
             "return document.querySelector('meta[name=viewport]').content"),
-            "width=device-width, initial-scale=1, minimum-scale=1")
+            "width=device-width, initial-scale=1, minimum-scale=1, viewport-fit=cover")
         scale = "return visualViewport.scale"
         self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
         self.assertEqual(self.driver.execute_script(scale), 2, "the browser may zoom")

@@ -153,7 +153,10 @@ class SmallScreenTest(ScreenTest):
                 measured = screens.measure(self.driver, page, pointer)
                 print(f"{name}, {pointer}: {measured['arrangement']} at {measured['factor']:.2f},"
                       f" smallest target {measured['target']:.0f},"
-                      f" pictures {measured['picture']:.0f} CSS px", flush=True)
+                      f" pictures {measured['picture']:.0f} CSS px, span"
+                      f" {measured['span'][0]:.3f} x {measured['span'][1]:.3f}, margin"
+                      f" {measured['margin']:.1f}, Exit {measured['exit'][0]:.0f} px from"
+                      f" {measured['exit'][1]}", flush=True)
                 self.assertEqual(measured["arrangement"], arrangement)
                 self.assertEqual(measured["outside"], [], "controls beyond the screen")
                 if pointer == "finger":
@@ -161,6 +164,13 @@ class SmallScreenTest(ScreenTest):
                     least = 60 if min(size) >= 768 else 44
                     self.assertGreaterEqual(measured["target"], least)
                     self.assertGreaterEqual(measured["picture"], least)
+                    self.assertGreaterEqual(measured["target"],
+                                            screens.EARLIER_TARGETS[name] - 0.5)
+                    # The board fills the screen, clear of its edges, "Exit" out of a stray
+                    # tap's reach.
+                    self.assertGreaterEqual(min(measured["span"]), 0.92, measured["span"])
+                    self.assertGreaterEqual(measured["margin"], 8)
+                    self.assertGreaterEqual(measured["exit"][0], 24, measured["exit"])
                 self.assertEqual(page.errors(), [])
 
     def test_a_page_turned_after_sitting_idle_draws_as_a_fresh_one(self):

@@ -17,7 +17,7 @@ namespace {
 
 const form::Zoom Fit{.fit = true};
 // The restored window's size that lays the form out anew, the answer box elsewhere.
-constexpr QSize Resized(360, 640);
+constexpr QSize Resized(640, 360);
 
 struct Sequence {
     QStringList steps;
@@ -95,11 +95,11 @@ public:
 
     // Where the answer box stands in the other size, found by taking it and coming back.
     void learnTheOtherSize() {
-        const form::Arrangement* before = &window.game.form.arrangement();
+        const form::Arrangement before = window.game.form.arrangement();
         resize();
         afterResize = window.centre(LB4);
         window.game.form.showMaximized();
-        QTRY_COMPARE(&window.game.form.arrangement(), before);
+        QTRY_VERIFY(window.game.form.arrangement() == before);
     }
 
     // The question asked, or a new one, answered right.
@@ -121,10 +121,17 @@ private:
             return {-20, -20};
         if (name == "LB4-after-resize")
             return afterResize;
-        if (name.startsWith("LB4+")) {
+        if (name.startsWith("LB4+") || name.startsWith("LB4-")) {
             const QWidget* box = window.widget(LB4);
-            return box->mapTo(&window.game.form, QPoint(box->width() / 2, box->height())) +
-                   QPoint(0, name.mid(4).toInt());
+            const int off = name.mid(4).toInt();
+            return name[3] == '+' ? box->mapTo(&window.game.form,
+                                               QPoint(box->width() / 2, box->height() - 1 + off))
+                                  : box->mapTo(&window.game.form, QPoint(box->width() / 2, -off));
+        }
+        if (name == "LB1-edge") {
+            const QWidget* box = window.widget(LB4);
+            const QPoint middle = box->mapTo(&window.game.form, box->rect().center());
+            return {window.widget(LB1)->mapTo(&window.game.form, QPoint(2, 0)).x(), middle.y()};
         }
         if (name == "right" || name == "wrong")
             return window.centre(tile(name));
@@ -151,10 +158,10 @@ private:
     }
 
     void resize() {
-        const form::Arrangement* before = &window.game.form.arrangement();
+        const form::Arrangement before = window.game.form.arrangement();
         window.game.form.showNormal();
         window.game.form.resize(Resized);
-        QTRY_VERIFY(&window.game.form.arrangement() != before);
+        QTRY_VERIFY(!(window.game.form.arrangement() == before));
     }
 
     OpenWindow& window;
@@ -197,7 +204,7 @@ void WindowTest::pointerSequences() {
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     OpenWindow window(desktop::AppPath(), Fit);
     Player player(window, screen.get());
-    const form::Arrangement* first = &window.game.form.arrangement();
+    const form::Arrangement first = window.game.form.arrangement();
     if (steps.join(u';').contains("LB4-after-resize"))
         player.learnTheOtherSize();
     for (const QString& step : steps) {
@@ -211,7 +218,7 @@ void WindowTest::pointerSequences() {
     for (int k = 0; k <= 9; ++k)
         QCOMPARE(window.widget(LB(k))->cursor().shape(), Qt::ArrowCursor);
     window.game.form.showMaximized();
-    QTRY_COMPARE(&window.game.form.arrangement(), first);
+    QTRY_VERIFY(window.game.form.arrangement() == first);
     player.answerRight();
     QCOMPARE(scoreOf(window.caption(LB3)), scoreOf(score) + 1);
 }

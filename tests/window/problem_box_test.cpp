@@ -193,7 +193,7 @@ QString shown(const QRect& r) {
 QList<QPair<QString, QRect>> controlsToKeepFree(const desktop::Form& form) {
     const form::Arrangement& arrangement = form.arrangement();
     const std::string_view coverable =
-        &arrangement == &form::Own ? form::Layout.coverable : arrangement.freePart;
+        arrangement == form::Own ? form::Layout.coverable : arrangement.freePart;
     QList<QPair<QString, QRect>> controls;
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         const form::ControlDescription* row = form.description(widget);

@@ -80,17 +80,16 @@ void WindowTest::smallScreenArrangementPlays() {
     OpenWindow window(desktop::AppPath(), Fit);
     const QSize screen = window.game.form.screen()->availableGeometry().size();
     // Each screen's arrangement with a mouse and with a finger.
-    const std::map<std::pair<int, int>,
-                   std::pair<const form::Arrangement*, const form::Arrangement*>>
-        expected{{{390, 844}, {&form::Upright, &form::Upright}},
-                 {{844, 390}, {&form::Own, &form::Sideways}}};
+    const std::map<std::pair<int, int>, std::pair<std::string_view, std::string_view>> expected{
+        {{390, 844}, {form::Upright.name, form::Upright.name}},
+        {{844, 390}, {form::Own.name, form::Sideways.name}}};
     const auto found = expected.find({screen.width(), screen.height()});
     if (found == expected.end())
         QSKIP("run on a phone's screen, as window_test_on_390x844 does");
     QCOMPARE(desktop::primaryPointer(), finger ? form::Pointer::Finger : form::Pointer::Mouse);
-    const form::Arrangement* arrangement = finger ? found->second.second : found->second.first;
-    QCOMPARE(&window.game.form.arrangement(), arrangement);
-    if (arrangement == &form::Own) {
+    const std::string_view arrangement = finger ? found->second.second : found->second.first;
+    QCOMPARE(window.game.form.arrangement().name, arrangement);
+    if (arrangement == form::Own.name) {
         window.start(10);
         window.drag(0, window.centre(LB4));
         QCOMPARE(window.caption(LB3), QString("1"));
@@ -169,7 +168,7 @@ void WindowTest::windowRearrangesMidDrag() {
     QFETCH(QString, arrangement);
     OpenWindow window(desktop::AppPath(), Fit);
     desktop::Form& form = window.game.form;
-    QCOMPARE(&form.arrangement(), &form::Own);
+    QVERIFY(form.arrangement() == form::Own);
     window.start(4);
     window.click(Im1(0));
     window.random.draws.insert(window.random.draws.end(), {0.5f, 0.5f});
