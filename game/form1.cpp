@@ -10,7 +10,8 @@ void Form1::windowLoad() {
 
 void Form1::start() {
     controls.setEnabled(LB2, false);
-    LastPicture = scaled(random.rnd(), 9, 1);
+    // For the whole game, 2 to 10, this is floor(r * 9 + 1).
+    LastPicture = scaled(random.rnd(), counts.most - counts.least + 1, counts.least - 1);
     IconNumber = scaled(random.rnd(), 30, 1);
     IconPath = "\\icons\\" + decimal(IconNumber) + ".ico";
     const Integer last = LastPicture;

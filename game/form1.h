@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls.h"
+#include "counts.h"
 #include "integer.h"
 #include "listener.h"
 #include "random_source.h"
@@ -19,6 +20,8 @@ public:
 
     // The listener may come, or go (null), between two events.
     void listen(Listener* to) { listener = to; }
+    // The counts the next question draws from; the question in play keeps its own.
+    void drawFrom(Counts range) { counts = range; }
 
     void windowLoad();
     void start();
@@ -49,6 +52,7 @@ private:
     Controls& controls;
     RandomSource& random;
     Listener* listener = nullptr;
+    Counts counts;
 };
 
 } // namespace game

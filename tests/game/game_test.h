@@ -28,6 +28,11 @@ private slots:
     void descriptionToggleAlternatesInBothStates();
     void exitEndsTheProgram();
 
+    // The range of counts.
+    void countRangeIsDrawnWhole_data();
+    void countRangeIsDrawnWhole();
+    void newCountRangeWaitsForTheNextQuestion();
+
     // The texts.
     void textLengths_data();
     void textLengths();
