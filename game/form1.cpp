@@ -23,6 +23,7 @@ void Form1::start() {
     for (Integer i = 0; i <= 9; ++i)
         controls.setEnabled(LB(i), true);
     controls.setCaption(LB6, InstructionText);
+    tell([this](Listener& listener) { listener.asked(LastPicture + 1); });
 }
 
 // A picture that cannot be loaded must not strand the board: it goes back to waiting, with
@@ -36,8 +37,7 @@ void Form1::abandonStart(Integer shown) {
 void Form1::countPicture(Integer i) {
     add(TapCount, 1);
     controls.setCaption(LB1, decimal(TapCount));
-    if (listener)
-        listener->counted();
+    tell([](Listener& listener) { listener.counted(); });
     controls.setVisible(Im1(i), false);
 }
 
@@ -58,13 +58,11 @@ void Form1::answer() {
         controls.setCaption(LB6, PraiseText);
         add(Score, 1);
         controls.setCaption(LB3, decimal(Score));
-        if (listener)
-            listener->answered(true);
+        tell([this](Listener& listener) { listener.answered({GrabbedValue, true, Score}); });
     } else {
         add(Score, -1);
         controls.setCaption(LB3, decimal(Score));
-        if (listener)
-            listener->answered(false);
+        tell([this](Listener& listener) { listener.answered({GrabbedValue, false, Score}); });
         controls.setCaption(LB6, EncourageText);
     }
     News();

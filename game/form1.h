@@ -8,6 +8,7 @@
 #include "random_source.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -18,8 +19,8 @@ class Form1 {
 public:
     Form1(Controls& controls, RandomSource& random) : controls(controls), random(random) {}
 
-    // The listener may come, or go (null), between two events.
-    void listen(Listener* to) { listener = to; }
+    // Each listener is told from the next event on; it may come between two events.
+    void listen(Listener* to) { listeners.push_back(to); }
     // The counts the next question draws from; the question in play keeps its own.
     void drawFrom(Counts range) { counts = range; }
 
@@ -49,9 +50,14 @@ private:
     void News();
     void abandonStart(Integer shown);
 
+    template <typename Telling> void tell(Telling telling) {
+        for (Listener* each : listeners)
+            telling(*each);
+    }
+
     Controls& controls;
     RandomSource& random;
-    Listener* listener = nullptr;
+    std::vector<Listener*> listeners;
     Counts counts;
 };
 

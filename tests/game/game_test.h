@@ -33,6 +33,9 @@ private slots:
     void countRangeIsDrawnWhole();
     void newCountRangeWaitsForTheNextQuestion();
 
+    // The session's record.
+    void recordHoldsARowPerAnswer();
+
     // The texts.
     void textLengths_data();
     void textLengths();
