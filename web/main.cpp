@@ -6,6 +6,8 @@
 #include "form.h"
 #include "page.h"
 #include "pictures.h"
+#include "record.h"
+#include "settings.h"
 
 #include "form/description/layout.h"
 #include "form/driver/clock_random.h"
@@ -44,17 +46,6 @@ std::optional<std::uint32_t> seedFromAddress() {
     return value;
 }
 
-// "?sound=1" in the page's address asks for the sound cues, as mypabu --sound does.
-bool soundFromAddress() {
-    return fromAddress("sound") == "1";
-}
-
-// "?digits=thai" shows the numbers in Thai digits, as mypabu --digits=thai does.
-form::Digits digitsFromAddress() {
-    const std::optional<std::string> name = fromAddress("digits");
-    return name ? form::parseDigits(*name).value_or(form::Digits::Arabic) : form::Digits::Arabic;
-}
-
 // The cues in the page's Web Audio (page.js): starting one returns at once.
 class PageSounds final : public form::SoundSink {
 public:
@@ -70,7 +61,7 @@ const form::Arrangement& firstArrangement(const form::FormDescription& descripti
 // What the game is made of before the form: the draws, the digits and the description.
 struct Setting {
     form::ClockRandom random{seedFromAddress()};
-    form::Digits digits = digitsFromAddress();
+    form::Digits digits = web::pageSettings().digits;
     const form::FormDescription& description = form::layout(digits);
 };
 
@@ -82,11 +73,14 @@ struct PageForm : Setting {
 struct Game : PageForm, form::Game {
     Game() : form::Game(form, description, digits, random) {
         form.driveWith(driver);
-        if (soundFromAddress())
+        rules.drawFrom(web::pageSettings().counts);
+        rules.listen(&record.listener());
+        if (web::pageSettings().sounds)
             cues.playOn(&sounds);
     }
 
     PageSounds sounds;
+    web::PageRecord record;
 };
 
 // Lives as long as the page; the page's events reach it once it is started.
@@ -150,6 +144,10 @@ val cueSamples(int cue) {
     return val(emscripten::typed_memory_view(samples.size(), samples.data()));
 }
 
+std::string recordText() {
+    return game ? game->record.csv() : std::string();
+}
+
 val formPicturePaths() {
     return array(web::formPicturePaths());
 }
@@ -172,6 +170,7 @@ EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::function("measureAhead", &measureAhead);
     emscripten::function("cueSamples", &cueSamples);
     emscripten::constant("cueSampleRate", sounds::SampleRate);
+    emscripten::function("recordText", &recordText);
     emscripten::function("formPicturePaths", &formPicturePaths);
     emscripten::function("picturePaths", &picturePaths);
 }
