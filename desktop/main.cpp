@@ -1,9 +1,12 @@
 #include "game_window.h"
 
 #include "desktop/options.h"
+#include "desktop/record_file.h"
+#include "desktop/settings_file.h"
 #include "desktop/sounds.h"
 #include "desktop/window_system.h"
 #include "form/driver/clock_random.h"
+#include "form/driver/wall_clock.h"
 
 #include <QApplication>
 
@@ -29,10 +32,27 @@ int main(int argc, char** argv) {
     QApplication application(toolkitArgc, argv);
     // Desktops match the window to its launcher, and its icon and name, by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mypabu.MyPabu"));
+    // What cannot be read or written is said in one line each, and the game plays on.
+    std::string problem;
+    const form::Settings settings =
+        form::settle(desktop::readSettingsFile(line.options.settings, problem), line.options.given);
+    if (!problem.empty())
+        std::fprintf(stderr, "mypabu: %s\n", problem.c_str());
     form::ClockRandom random;
-    desktop::GameWindow game(random, desktop::AppPath(), line.options.zoom, line.options.digits);
+    desktop::GameWindow game(random, desktop::AppPath(), settings.zoom, settings.digits);
+    game.rules.drawFrom(settings.counts);
+    form::WallClock clock;
+    std::optional<desktop::RecordFile> record;
+    if (!line.options.record.empty()) {
+        problem.clear();
+        record.emplace(line.options.record, clock, problem);
+        if (!problem.empty())
+            std::fprintf(stderr, "mypabu: %s\n", problem.c_str());
+        if (record->listener())
+            game.rules.listen(record->listener());
+    }
     std::optional<desktop::Sounds> sounds;
-    if (line.options.sound)
+    if (settings.sounds)
         sounds.emplace(game);
     game.form.start();
     return application.exec();

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "settings_file.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -119,12 +121,12 @@ const Option Table[] = {
          const auto zoom = form::parseZoom(value);
          if (!zoom)
              return "--zoom takes fit or a factor from 0.5 to 4, not " + named(value);
-         options.zoom = *zoom;
+         options.given.zoom = *zoom;
          return std::string();
      }},
     {"--sound", "", "", "play a sound when a picture is counted and for each answer",
      [](std::string_view, Options& options) {
-         options.sound = true;
+         options.given.sounds = true;
          return std::string();
      }},
     {"--digits", "", "thai|arabic",
@@ -133,7 +135,31 @@ const Option Table[] = {
          const auto digits = form::parseDigits(value);
          if (!digits)
              return "--digits takes thai or arabic, not " + named(value);
-         options.digits = *digits;
+         options.given.digits = *digits;
+         return std::string();
+     }},
+    {"--counts", "", "A-B",
+     "each question shows from A to B pictures, 2 <= A <= B <= 10 (the default is 2-10)",
+     [](std::string_view value, Options& options) {
+         const auto counts = game::parseCounts(value);
+         if (!counts)
+             return "--counts takes A-B with 2 <= A <= B <= 10, not " + named(value);
+         options.given.counts = *counts;
+         return std::string();
+     }},
+    {"--settings", "", "FILE", "read the settings from FILE in place of " MYPABU_SYSTEM_SETTINGS,
+     [](std::string_view value, Options& options) {
+         if (value.empty())
+             return std::string("--settings takes a file, not an empty value");
+         options.settings = value;
+         return std::string();
+     }},
+    {"--record", "", "FILE",
+     "add a line to FILE for each answer: the session's record, for a spreadsheet",
+     [](std::string_view value, Options& options) {
+         if (value.empty())
+             return std::string("--record takes a file, not an empty value");
+         options.record = value;
          return std::string();
      }},
 };

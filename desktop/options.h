@@ -2,8 +2,7 @@
 // options.cpp, each row naming its option, its value's form, its line of help and how it is read.
 #pragma once
 
-#include "form/description/digits.h"
-#include "form/geometry/zoom.h"
+#include "form/driver/settings.h"
 
 #include <string>
 #include <vector>
@@ -14,9 +13,11 @@ namespace desktop {
 struct Options {
     bool help = false;
     bool version = false;
-    form::Zoom zoom{.fit = true};
-    bool sound = false;
-    form::Digits digits = form::Digits::Arabic;
+    // What the game is asked to play with; the settings file may stand over it.
+    form::Choices given;
+    // Another settings file than the system's, and the file the session's record is added to.
+    std::string settings;
+    std::string record;
 };
 
 // How the program ends, as --help and the manual page give it.

@@ -10,7 +10,8 @@ void Form1::windowLoad() {
 
 void Form1::start() {
     board_.setEnabled(LB2, false);
-    LastPicture = scaled(random_.rnd(), 9, 1);
+    // For the whole game, 2 to 10, this is floor(r * 9 + 1).
+    LastPicture = scaled(random_.rnd(), counts_.most - counts_.least + 1, counts_.least - 1);
     IconNumber = scaled(random_.rnd(), 30, 1);
     IconPath = "\\icons\\" + decimal(IconNumber) + ".ico";
     const Integer last = LastPicture;
@@ -22,6 +23,7 @@ void Form1::start() {
     for (Integer i = 0; i <= 9; ++i)
         board_.setEnabled(LB(i), true);
     board_.setCaption(LB6, InstructionText);
+    tell([this](Listener& listener) { listener.asked(LastPicture + 1); });
 }
 
 // A picture that cannot be loaded must not strand the board: it goes back to waiting, with
@@ -35,8 +37,7 @@ void Form1::abandonStart(Integer shown) {
 void Form1::countPicture(Integer i) {
     add(TapCount, 1);
     board_.setCaption(LB1, decimal(TapCount));
-    if (listener_)
-        listener_->counted();
+    tell([](Listener& listener) { listener.counted(); });
     board_.setVisible(Im1(i), false);
 }
 
@@ -57,13 +58,11 @@ void Form1::answer() {
         board_.setCaption(LB6, PraiseText);
         add(Score, 1);
         board_.setCaption(LB3, decimal(Score));
-        if (listener_)
-            listener_->answered(true);
+        tell([this](Listener& listener) { listener.answered({GrabbedValue, true, Score}); });
     } else {
         add(Score, -1);
         board_.setCaption(LB3, decimal(Score));
-        if (listener_)
-            listener_->answered(false);
+        tell([this](Listener& listener) { listener.answered({GrabbedValue, false, Score}); });
         board_.setCaption(LB6, EncourageText);
     }
     News();

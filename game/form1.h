@@ -2,11 +2,13 @@
 #pragma once
 
 #include "controls.h"
+#include "counts.h"
 #include "integer.h"
 #include "listener.h"
 #include "random_source.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -17,8 +19,10 @@ class Form1 {
 public:
     Form1(Board& board, RandomSource& random) : board_(board), random_(random) {}
 
-    // The listener may come, or go (null), between two events.
-    void listen(Listener* to) { listener_ = to; }
+    // Each listener is told from the next event on; it may come between two events.
+    void listen(Listener* to) { listeners_.push_back(to); }
+    // The counts the next question draws from; the question in play keeps its own.
+    void drawFrom(Counts range) { counts_ = range; }
 
     void windowLoad();
     void start();
@@ -46,9 +50,15 @@ private:
     void News();
     void abandonStart(Integer shown);
 
+    template <typename Telling> void tell(Telling telling) {
+        for (Listener* each : listeners_)
+            telling(*each);
+    }
+
     Board& board_;
     RandomSource& random_;
-    Listener* listener_ = nullptr;
+    std::vector<Listener*> listeners_;
+    Counts counts_;
 };
 
 } // namespace game

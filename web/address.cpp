@@ -19,6 +19,10 @@ std::optional<std::uint32_t> parseSeed(const std::string& text) {
     return value;
 }
 
+void warn(const std::string& line) {
+    val::global("console").call<void>("warn", "mypabu: " + line);
+}
+
 } // namespace
 
 Address readAddress() {
@@ -30,11 +34,20 @@ Address readAddress() {
     Address address;
     if (const auto seed = read("seed"))
         address.seed = parseSeed(*seed);
-    address.sound = read("sound") == "1";
+    form::Choices asked;
+    if (const auto counts = read("counts")) {
+        asked.counts = game::parseCounts(*counts);
+        if (!asked.counts)
+            warn("?counts takes A-B with 2 <= A <= B <= 10, not \"" + *counts +
+                 "\": the game shows 2 to 10 pictures");
+    }
+    if (read("sound") == "1")
+        asked.sounds = true;
     if (const auto digits = read("digits"))
-        address.digits = form::parseDigits(*digits).value_or(form::Digits::Arabic);
+        asked.digits = form::parseDigits(*digits);
     if (const auto zoom = read("zoom"))
-        address.zoom = form::parseZoom(*zoom).value_or(form::Zoom{.fit = true});
+        asked.zoom = form::parseZoom(*zoom);
+    address.settings = form::settle({}, asked);
     return address;
 }
 

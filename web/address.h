@@ -1,9 +1,10 @@
-// What the page's address asks for ("?seed=7&sound=1&digits=thai&zoom=1.5"), read once when
-// the game is made and handed on. A value this program does not know is taken as none.
+// What the page's address asks for ("?seed=7&counts=2-5&sound=1&digits=thai&zoom=1.5"), read
+// once when the game is made and handed on, and settled as the desktop settles its command
+// line. A value this program cannot read asks for nothing: the stated game plays, and a bad
+// range is said in the console.
 #pragma once
 
-#include "form/description/digits.h"
-#include "form/geometry/zoom.h"
+#include "form/driver/settings.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,13 +14,9 @@ namespace web {
 struct Address {
     // A seed stands in for the clock, so that a test can replay a run.
     std::optional<std::uint32_t> seed;
-    // "sound=1" asks for the sound cues, as mypabu --sound does.
-    bool sound = false;
-    // "digits=thai" shows the numbers in Thai digits, as mypabu --digits=thai does.
-    form::Digits digits = form::Digits::Arabic;
-    // "zoom=F" draws the form's own arrangement at F times its size; the form fits the page
-    // without it.
-    form::Zoom zoom{.fit = true};
+    // "counts=A-B", "sound=1" (the sound cues, as mypabu --sound), "digits=thai", "zoom=F"
+    // (the form's own arrangement at F times its size; it fits the page without one).
+    form::Settings settings;
 };
 
 Address readAddress();

@@ -7,6 +7,7 @@
 #include "form.h"
 #include "page.h"
 #include "pictures.h"
+#include "record.h"
 
 #include "form/description/layout.h"
 #include "form/driver/clock_random.h"
@@ -38,18 +39,21 @@ form::Arrangement firstArrangement(const form::FormDescription& description, for
 struct Setting {
     web::Address address = web::readAddress();
     form::ClockRandom random{address.seed};
-    const form::FormDescription& description = form::layout(address.digits);
+    const form::FormDescription& description = form::layout(address.settings.digits);
 };
 
 struct Game : Setting, form::Played<web::Form> {
     Game()
-        : Played(description, address.digits, random, {},
-                 firstArrangement(description, address.zoom)) {
-        if (address.sound)
+        : Played(description, address.settings.digits, random, {},
+                 firstArrangement(description, address.settings.zoom)) {
+        rules.drawFrom(address.settings.counts);
+        rules.listen(&record.listener());
+        if (address.settings.sounds)
             cues.playOn(&sounds);
     }
 
     PageSounds sounds;
+    web::PageRecord record;
 };
 
 // Lives as long as the page; the page's events reach it once it is started.
@@ -60,7 +64,7 @@ void fit() {
     if (!game)
         return;
     if (const std::optional<form::Arranged> arranged =
-            web::pageArrangement(game->description, game->address.zoom))
+            web::pageArrangement(game->description, game->address.settings.zoom))
         game->form.fit(*arranged);
 }
 
@@ -114,6 +118,10 @@ val cueSamples(int cue) {
     return val(emscripten::typed_memory_view(samples.size(), samples.data()));
 }
 
+std::string recordText() {
+    return game ? game->record.csv() : std::string();
+}
+
 val formPicturePaths() {
     return array(web::formPicturePaths());
 }
@@ -136,6 +144,7 @@ EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::function("measureAhead", &measureAhead);
     emscripten::function("cueSamples", &cueSamples);
     emscripten::constant("cueSampleRate", sounds::SampleRate);
+    emscripten::function("recordText", &recordText);
     emscripten::function("formPicturePaths", &formPicturePaths);
     emscripten::function("picturePaths", &picturePaths);
 }

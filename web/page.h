@@ -11,6 +11,7 @@
 //   pageHidden()           the page was hidden, as a window minimized
 //   measureAhead()         while the page is idle; false once nothing is left to measure
 //   cueSamples(cue)        the samples of a sound cue, at cueSampleRate
+//   recordText()           the session's record, as a .csv file's text
 //   formPicturePaths(), picturePaths()   the pictures to have in memory before each of the two
 // and index.html gives Module.picturesFile (the fetch of the pictures' pack), facesLoaded (the
 // page's faces, all loaded), stallSeconds (the loading board's watchdog) and loadFailed().

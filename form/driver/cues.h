@@ -22,8 +22,12 @@ public:
     // The sink may come once the window is up, or go (null), between two events.
     void playOn(SoundSink* sink) { sounds = sink; }
 
+    // A question begins without a cue: its pictures are its news.
+    void asked(game::Integer) override {}
     void counted() override { play(Cue::Count); }
-    void answered(bool right) override { play(right ? Cue::Right : Cue::Wrong); }
+    void answered(const game::Verdict& verdict) override {
+        play(verdict.right ? Cue::Right : Cue::Wrong);
+    }
 
 private:
     void play(Cue cue) {

@@ -21,14 +21,20 @@ QString read(const QStringList& arguments) {
         asked << "help";
     if (options.version)
         asked << "version";
-    const desktop::Options unasked;
-    if (options.zoom.fit != unasked.zoom.fit || options.zoom.factor != unasked.zoom.factor)
-        asked << (options.zoom.fit ? QString("zoom=fit")
-                                   : QString("zoom=%1").arg(options.zoom.factor));
-    if (options.sound)
+    const form::Choices& choices = options.given;
+    if (choices.zoom)
+        asked << (choices.zoom->fit ? QString("zoom=fit")
+                                  : QString("zoom=%1").arg(choices.zoom->factor));
+    if (choices.sounds)
         asked << "sound";
-    if (options.digits == form::Digits::Thai)
-        asked << "digits=thai";
+    if (choices.digits)
+        asked << (choices.digits == form::Digits::Thai ? "digits=thai" : "digits=arabic");
+    if (choices.counts)
+        asked << "counts=" + QString::fromStdString(game::countsText(*choices.counts));
+    if (!options.settings.empty())
+        asked << "settings=" + QString::fromStdString(options.settings);
+    if (!options.record.empty())
+        asked << "record=" + QString::fromStdString(options.record);
     return asked.join(' ');
 }
 
@@ -54,9 +60,22 @@ void PlatformTest::commandLineIsReadAsPeopleTypeIt_data() {
     QTest::newRow("Thai digits") << QStringList{"--digits=thai"} << "digits=thai";
     QTest::newRow("Thai digits apart")
         << QStringList{"--digits", "thai", "-h"} << "help digits=thai";
-    QTest::newRow("Arabic digits") << QStringList{"--digits=arabic"} << "";
+    QTest::newRow("Arabic digits") << QStringList{"--digits=arabic"} << "digits=arabic";
     QTest::newRow("digits unknown")
         << QStringList{"--digits=lao"} << "error: --digits takes thai or arabic, not lao";
+    QTest::newRow("counts joined") << QStringList{"--counts=2-5"} << "counts=2-5";
+    QTest::newRow("counts apart") << QStringList{"--counts", "10-10"} << "counts=10-10";
+    const QString counts = "error: --counts takes A-B with 2 <= A <= B <= 10, not ";
+    QTest::newRow("counts from one") << QStringList{"--counts=1-3"} << counts + "1-3";
+    QTest::newRow("counts backwards") << QStringList{"--counts=5-2"} << counts + "5-2";
+    QTest::newRow("counts past ten") << QStringList{"--counts=2-11"} << counts + "2-11";
+    QTest::newRow("counts empty") << QStringList{"--counts="} << counts + "an empty value";
+    QTest::newRow("counts not numbers") << QStringList{"--counts=a-b"} << counts + "a-b";
+    QTest::newRow("settings and record")
+        << QStringList{"--settings", "school.conf", "--record=day.csv"}
+        << "settings=school.conf record=day.csv";
+    QTest::newRow("record without a file")
+        << QStringList{"--record="} << "error: --record takes a file, not an empty value";
     QTest::newRow("an unknown short option") << QStringList{"-z"} << "error: unknown option -z";
 }
 
@@ -120,6 +139,7 @@ void PlatformTest::refusedArgumentIsShownOnOneShortLine() {
 void PlatformTest::helpListsEveryOption() {
     const QString help = QString::fromStdString(desktop::usage());
     for (const char* line : {"  -h, --help ", "      --version ", "      --zoom=fit|FACTOR ",
-                             "      --sound ", "      --digits=thai|arabic "})
+                             "      --sound ", "      --digits=thai|arabic ", "      --counts=A-B ",
+                             "      --settings=FILE ", "      --record=FILE "})
         QVERIFY2(help.contains("\n" + QString(line)), line);
 }

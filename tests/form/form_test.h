@@ -1,7 +1,7 @@
 // The runtime behaviour every runtime shares, without a toolkit: how a caption splits into
 // lines, how a number keeps to one line, which events the mouse raises in which order, which
 // arrangement a screen is given, where a problem box goes, the digits numbers are shown in, what
-// the keys do and what a screen reader is told.
+// the keys do, what a screen reader is told and which settings the game plays with.
 #pragma once
 
 #include <QObject>
@@ -10,6 +10,11 @@ class SharedBehaviourTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void settingsTakeTheirPrecedence_data();
+    void settingsTakeTheirPrecedence();
+    void damagedSettingsKeepWhatIsValid_data();
+    void damagedSettingsKeepWhatIsValid();
+
     void captionSplitsIntoLines_data();
     void captionSplitsIntoLines();
     void linesArePlacedOnTheirInk_data();

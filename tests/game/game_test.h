@@ -28,6 +28,14 @@ private slots:
     void descriptionToggleAlternatesInBothStates();
     void exitEndsTheProgram();
 
+    // The range of counts.
+    void countRangeIsDrawnWhole_data();
+    void countRangeIsDrawnWhole();
+    void newCountRangeWaitsForTheNextQuestion();
+
+    // The session's record.
+    void recordHoldsARowPerAnswer();
+
     // The texts.
     void textLengths_data();
     void textLengths();

@@ -1,0 +1,9 @@
+#include "record.h"
+
+namespace web {
+
+std::string PageRecord::csv() const {
+    return std::string(game::Record::Header) + "\n" + rows;
+}
+
+} // namespace web

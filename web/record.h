@@ -1,0 +1,25 @@
+// The session's record on the page: kept in memory for the visit, and nothing of it leaves
+// the page unless the adult downloads it.
+#pragma once
+
+#include "form/driver/wall_clock.h"
+#include "game/record.h"
+
+#include <string>
+
+namespace web {
+
+class PageRecord {
+public:
+    game::Listener& listener() { return record; }
+    // The record's text: the header, then a row for each answer of the visit. (A byte order
+    // mark would not reach the page's script: its UTF-8 decoder drops one that leads.)
+    std::string csv() const;
+
+private:
+    form::WallClock clock;
+    std::string rows;
+    game::Record record{clock, [this](const std::string& row) { rows += row; }};
+};
+
+} // namespace web
