@@ -1,6 +1,17 @@
-// The forms runtime on Qt Widgets: a window built from its stored description, the control
-// primitives on it, its hit test and focus, and the form fitted to the room the window has.
-// Input goes to the driver (pointer.h, access.h), which raises the controls' events.
+// The forms runtime on Qt Widgets, the reference the page is held to: a window built from its
+// stored description, the control operations on it, its hit test and focus, and the form fitted
+// to the room the window has. Input goes to the driver (pointer.h, access.h), which raises the
+// controls' events.
+//
+// Supported: everything the game needs, with the mouse, and a finger and a pen as the mouse
+// events Qt makes of them; a copy of a dragged tile that follows the pointer; the form laid out
+// afresh in another arrangement when the window's size changes, a press or a drag going on.
+// Different from the page: the window opens maximized, and takes the screen's available area
+// itself where no window manager runs; the question pictures are read from the folder icons
+// when a question shows them; the double click follows the platform's setting; the problem box
+// is a dialog of its own beside the form, not modal (problem_box.h); ending the program closes
+// the window. Screen readers find each control through AT-SPI with the role, name and state
+// form/driver/speech.h gives it, and the keyboard plays as form/driver/keyboard.h has it.
 #pragma once
 
 #include "image.h"
@@ -59,23 +70,26 @@ public:
     game::ControlRef reference(const QWidget* control) const;
     const form::FormDescription& layout() const { return description_; }
 
+    // The control operations: what the rules write, each change told to screen readers, and
+    // what the rules, the keyboard and screen readers read back, as the widgets show it.
     void setCaption(game::ControlRef control, std::string_view text) override;
-    std::string caption(game::ControlRef control) const override;
     void setVisible(game::ControlRef control, bool visible) override;
-    bool visible(game::ControlRef control) const override;
     void setEnabled(game::ControlRef control, bool enabled) override;
-    bool enabled(game::ControlRef control) const override;
     bool setPicture(game::ControlRef image, std::string_view path) override;
     void endProgram() override;
+    std::string caption(game::ControlRef control) const override;
+    bool visible(game::ControlRef control) const override;
+    bool enabled(game::ControlRef control) const override;
     // Points are on the screen, in global coordinates. The control shown on top at a point,
     // as the window is laid out now.
     std::optional<game::ControlRef> controlAt(form::Point at) const;
     form::Box box(game::ControlRef control) const override;
+    std::optional<game::ControlRef> focused() const override;
+    void focus(game::ControlRef control) override;
+    // The carried copy of a tile is the CarriedTile's (pointer.h).
     void carry(game::ControlRef tile, form::Point pressedAt) override;
     void follow(form::Point pointer) override;
     void putDown() override;
-    std::optional<game::ControlRef> focused() const override;
-    void focus(game::ControlRef control) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

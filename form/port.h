@@ -11,7 +11,7 @@
 //   [ ] colours resolved by form::rgb                        form/description/colours.h
 //   [ ] captions split by form::splitLines with a TextMeasure of the runtime's own, and each
 //       line placed as form::placeLines says                form/geometry/lines.h
-//   [ ] a number kept whole in its box: form::numberFit     form/geometry/number_fit.h
+//   [ ] a number kept whole in its box: form::fittedPixels form/geometry/number_fit.h
 //   [ ] the focus ring of FocusRing*, inside the control    form/driver/keyboard.h
 //   [ ] a screen reader told each control's role, name, value and pressed state as
 //       form::spokenName and its neighbours say             form/driver/speech.h

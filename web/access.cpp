@@ -1,11 +1,9 @@
-// Each control's role, name and state told to screen readers again only where it changed; the
-// page's keys and a screen reader's presses handed to the driver.
 #include "access.h"
-
-#include "form.h"
 
 #include "dom.h"
 
+#include "form/description/access.h"
+#include "form/driver/keyboard.h"
 #include "form/driver/speech.h"
 
 #include <map>
@@ -15,79 +13,69 @@ using emscripten::val;
 
 namespace web {
 
-bool Form::visible(game::ControlRef control) const {
-    return this->control(control).visible;
-}
-
-bool Form::enabled(game::ControlRef control) const {
-    return this->control(control).enabled;
-}
-
-void Form::describe() {
-    for (auto& [id, control] : controls_)
-        describe(control);
-    if (focusable_ && controlOf(document()["activeElement"]) != focusable_) {
-        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
-        focusable_ = nullptr;
+// The attributes of each role.
+void setRole(const val& element, const form::ControlDescription& row) {
+    const auto set = [&element](const char* name, const char* value) {
+        element.call<void>("setAttribute", std::string(name), std::string(value));
+    };
+    switch (form::access(row.name).role) {
+    case form::Role::Text:
+        break;
+    case form::Role::Button:
+    case form::Role::Toggle:
+        set("role", "button");
+        break;
+    case form::Role::Value:
+    case form::Role::Group:
+        set("role", "group");
+        break;
+    case form::Role::Message:
+        set("aria-live", "polite");
+        break;
+    case form::Role::Graphic:
+        set("role", "img");
+        break;
     }
 }
 
-// Only what changed is written: the page's accessibility tree is rebuilt for each change.
-void Form::describe(Control& control) {
-    const form::ControlDescription& row = *control.row;
-    const auto set = [&control](const char* name, const std::string& value) {
-        control.element.call<void>("setAttribute", std::string(name), value);
+// The ring of the control with the focus, as the desktop draws it: inside its edges, the
+// inner line under the control's text and picture.
+void addFocusRing() {
+    val style = createElement(document()["head"], "style", "");
+    const int width = form::FocusRingWidth;
+    style.set("textContent", ".form [data-control]:focus { outline: " + px(width) + " solid " +
+                                 cssColour(form::FocusRingColour) +
+                                 "; outline-offset: " + px(-width) + "; box-shadow: inset 0 0 0 " +
+                                 px(width + form::FocusRingInnerWidth) + " " +
+                                 cssColour(form::FocusRingInnerColour) + "; }");
+}
+
+void Spoken::tell(const val& element, const form::ControlDescription& row, game::ControlRef control,
+                  const game::Controls& board) {
+    const auto set = [&element](const char* name, const std::string& value) {
+        element.call<void>("setAttribute", std::string(name), value);
     };
     if (const form::Role role = form::access(row.name).role;
         role != form::Role::Text && role != form::Role::Message) {
-        if (std::string name = form::spokenName(row, control.ref, *this);
-            name != control.spokenName) {
+        if (std::string name = form::spokenName(row, control, board); name != name_) {
             set("aria-label", name);
-            control.spokenName = std::move(name);
+            name_ = std::move(name);
         }
     }
-    if (const std::optional<bool> pressed = form::pressed(row, *this)) {
-        if (std::string now = *pressed ? "true" : "false"; now != control.pressed) {
+    if (const std::optional<bool> pressed = form::pressed(row, board)) {
+        if (std::string now = *pressed ? "true" : "false"; now != pressed_) {
             set("aria-pressed", now);
-            control.pressed = std::move(now);
+            pressed_ = std::move(now);
         }
     }
-    if (form::pressable(form::access(row.name).role) && control.spokenDisabled == control.enabled) {
-        control.spokenDisabled = !control.enabled;
-        if (control.spokenDisabled)
+    const bool disabled = !board.enabled(control);
+    if (form::pressable(form::access(row.name).role) && disabled != disabled_) {
+        disabled_ = disabled;
+        if (disabled)
             set("aria-disabled", "true");
         else
-            control.element.call<void>("removeAttribute", std::string("aria-disabled"));
+            element.call<void>("removeAttribute", std::string("aria-disabled"));
     }
-}
-
-void Form::handled() {
-    describe();
-}
-
-// Only the control with the focus can take it: a control that could would be the target of
-// a finger that touches near it (the browser's touch adjustment), and the mouse and touch
-// play as they did without a keyboard.
-void Form::focus(game::ControlRef control) {
-    Control& focused = this->control(control);
-    if (focusable_ && focusable_ != &focused)
-        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
-    focusable_ = &focused;
-    focused.element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
-    val options = val::object();
-    options.set("preventScroll", true);
-    focused.element.call<void>("focus", options);
-}
-
-std::optional<game::ControlRef> Form::focused() const {
-    const Control* on = controlOf(document()["activeElement"]);
-    return on ? std::optional(on->ref) : std::nullopt;
-}
-
-form::Box Form::box(game::ControlRef control) const {
-    const val box = this->control(control).element.call<val>("getBoundingClientRect");
-    return {box["left"].as<double>(), box["top"].as<double>(), box["right"].as<double>(),
-            box["bottom"].as<double>()};
 }
 
 std::optional<form::Key> keyOf(const val& event) {
@@ -105,22 +93,6 @@ form::Modifiers modifiersOf(const val& event) {
             .control = event["ctrlKey"].as<bool>(),
             .alt = event["altKey"].as<bool>(),
             .meta = event["metaKey"].as<bool>()};
-}
-
-// The page's own elements, the problem box's button, keep their keys.
-bool Form::keyEvent(const val& event) {
-    const std::optional<form::Key> key = keyOf(event);
-    if (!driver_ || !key)
-        return false;
-    const val active = document()["activeElement"];
-    if (!focused() && !active.isNull() && !active.equals(document()["body"]))
-        return false;
-    return driver_->key(*key, modifiersOf(event));
-}
-
-void Form::pressEvent(const val& event) {
-    if (const Control* target = controlOf(event["target"]); target && driver_)
-        driver_->pressAsTheMouseDoes(target->ref);
 }
 
 } // namespace web

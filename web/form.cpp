@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "access.h"
 #include "dom.h"
 #include "frame.h"
 #include "page.h"
@@ -24,43 +25,6 @@ std::string idOf(game::ControlRef control) {
     return control.index < 0
                ? std::string(control.name)
                : std::string(control.name) + "(" + std::to_string(control.index) + ")";
-}
-
-// The attributes of each role.
-void setRole(const val& element, const form::ControlDescription& row) {
-    const auto set = [&element](const char* name, const char* value) {
-        element.call<void>("setAttribute", std::string(name), std::string(value));
-    };
-    switch (form::access(row.name).role) {
-    case form::Role::Text:
-        break;
-    case form::Role::Button:
-    case form::Role::Toggle:
-        set("role", "button");
-        break;
-    case form::Role::Value:
-    case form::Role::Group:
-        set("role", "group");
-        break;
-    case form::Role::Message:
-        set("aria-live", "polite");
-        break;
-    case form::Role::Graphic:
-        set("role", "img");
-        break;
-    }
-}
-
-// The ring of the control with the focus, as the desktop draws it: inside its edges, the
-// inner line under the control's text and picture.
-void addFocusRing() {
-    val style = createElement(document()["head"], "style", "");
-    const int width = form::FocusRingWidth;
-    style.set("textContent", ".form [data-control]:focus { outline: " + px(width) + " solid " +
-                                 cssColour(form::FocusRingColour) +
-                                 "; outline-offset: " + px(-width) + "; box-shadow: inset 0 0 0 " +
-                                 px(width + form::FocusRingInnerWidth) + " " +
-                                 cssColour(form::FocusRingInnerColour) + "; }");
 }
 
 } // namespace
@@ -282,17 +246,118 @@ void Form::endProgram() {
     page::closeWindow();
 }
 
-// What failed is fetched again at once, for the next Start to find.
-void Form::reportProblem(const std::string& problem) {
-    page::fetchAgain();
-    problem_.show(problem);
-    placeProblem();
+bool Form::visible(game::ControlRef control) const {
+    return this->control(control).visible;
 }
 
-void Form::placeProblem() {
-    const std::string_view free = arrangement_.freePart;
-    problem_.place(description_, arrangement_, scale_,
-                   free.empty() ? nullptr : control({free}).label.get());
+bool Form::enabled(game::ControlRef control) const {
+    return this->control(control).enabled;
+}
+
+// Only what changed is written: the page's accessibility tree is rebuilt for each change.
+void Form::describe() {
+    for (auto& [id, control] : controls_)
+        control.spoken.tell(control.element, *control.row, control.ref, *this);
+    if (focusable_ && controlOf(document()["activeElement"]) != focusable_) {
+        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
+        focusable_ = nullptr;
+    }
+}
+
+void Form::handled() {
+    describe();
+}
+
+// Only the control with the focus can take it: a control that could would be the target of
+// a finger that touches near it (the browser's touch adjustment), and the mouse and touch
+// play as they did without a keyboard.
+void Form::focus(game::ControlRef control) {
+    Control& focused = this->control(control);
+    if (focusable_ && focusable_ != &focused)
+        focusable_->element.call<void>("removeAttribute", std::string("tabindex"));
+    focusable_ = &focused;
+    focused.element.call<void>("setAttribute", std::string("tabindex"), std::string("-1"));
+    val options = val::object();
+    options.set("preventScroll", true);
+    focused.element.call<void>("focus", options);
+}
+
+std::optional<game::ControlRef> Form::focused() const {
+    const Control* on = controlOf(document()["activeElement"]);
+    return on ? std::optional(on->ref) : std::nullopt;
+}
+
+form::Box Form::box(game::ControlRef control) const {
+    const val box = this->control(control).element.call<val>("getBoundingClientRect");
+    return {box["left"].as<double>(), box["top"].as<double>(), box["right"].as<double>(),
+            box["bottom"].as<double>()};
+}
+
+// The page's own elements, the problem box's button, keep their keys.
+bool Form::keyEvent(const val& event) {
+    const std::optional<form::Key> key = keyOf(event);
+    if (!driver_ || !key)
+        return false;
+    const val active = document()["activeElement"];
+    if (!focused() && !active.isNull() && !active.equals(document()["body"]))
+        return false;
+    return driver_->key(*key, modifiersOf(event));
+}
+
+void Form::pressEvent(const val& event) {
+    if (const Control* target = controlOf(event["target"]); target && driver_)
+        driver_->pressAsTheMouseDoes(target->ref);
+}
+
+// A press's later events are heard on the whole page, so that a finger let go over the
+// problem box, or a pointer beyond the page's edge, still ends it.
+void Form::pointerEvent(const val& event) {
+    if (!driver_)
+        return;
+    const auto ref = [](const Control* control) {
+        return control ? std::optional(control->ref) : std::nullopt;
+    };
+    web::pointerEvent(*driver_, event,
+                      {[&](const val& element) { return ref(controlOf(element)); },
+                       [&](form::Point at) {
+                           return ref(under_ && under_->at == at ? under_->control : hitTest(at));
+                       }});
+}
+
+void Form::hidden() {
+    if (driver_)
+        driver_->cancelAll();
+}
+
+// The browser's own hit test, as it finds an event's target, so that every pixel a control
+// shows is that control's, its edge rows and columns too: the topmost element there. The copy
+// of a dragged tile takes no pointer, and whatever is not a control's (the form's own
+// background, the problem box) lies over no control.
+Form::Control* Form::hitTest(form::Point at) const {
+    return controlOf(document().call<val>("elementFromPoint", at.x, at.y));
+}
+
+void Form::carry(game::ControlRef tile, form::Point pressedAt) {
+    if (carried_.carries(control(tile).element))
+        return;
+    under_.reset();
+    carried_.carry(control(tile).element, pressedAt, scale_);
+    setStyle(root_, "cursor", "move");
+}
+
+// The control under the pointer is found before the copy moves, while the page is laid out: a
+// release where the pointer last moved then needs no layout.
+void Form::follow(form::Point pointer) {
+    if (!carried_.carrying())
+        return;
+    under_ = Under{pointer, hitTest(pointer)};
+    carried_.follow(pointer);
+}
+
+void Form::putDown() {
+    under_.reset();
+    carried_.putDown();
+    setStyle(root_, "cursor", "");
 }
 
 } // namespace web

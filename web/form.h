@@ -1,6 +1,6 @@
 // The forms runtime over the page's DOM: a window built from its stored description, the
-// control primitives on it, its hit test and focus, and the form fitted to the page. Input
-// goes to the driver (pointer.cpp, access.cpp), which raises the controls' events.
+// control operations on it, its hit test and focus, and the form fitted to the page. Input
+// goes to the driver (pointer.h, access.h), which raises the controls' events.
 //
 // Supported: everything the desktop runtime gives the game, with mouse, pen and touch as one
 // path (Pointer Events), a copy of a dragged tile that follows the pointer, and the form laid
@@ -8,13 +8,14 @@
 // Different from the desktop: the page is the maximized window, and a page hidden is one
 // minimized; the question pictures are fetched once, when the page loads (a handler cannot
 // wait for the network); the problem box is a box of the page, placed in the part of it in
-// view (problem_box.cpp); the double click is the driver's own rule, the classic desktop's;
+// view (problem_box.h); the double click is the driver's own rule, the classic desktop's;
 // ending the program leaves the page without the form, with a link to play again, where the
 // browser does not let a page close its window.
 // Screen readers find each control with the role, name and state form/driver/speech.h gives it (as
 // ARIA), and the keyboard plays as form/driver/keyboard.h has it.
 #pragma once
 
+#include "access.h"
 #include "image.h"
 #include "label.h"
 #include "pointer.h"
@@ -92,10 +93,7 @@ private:
         bool visible = true;
         bool enabled = true;
         bool thai = false; // its font has Thai letters
-        // What a screen reader was last told of it.
-        std::string spokenName;
-        std::string pressed;
-        bool spokenDisabled = false;
+        Spoken spoken;
     };
 
     void build(const form::ControlDescription& description, int index,
@@ -108,7 +106,6 @@ private:
     Control* hitTest(form::Point at) const;
     // Tells screen readers what changed of every control since they were last told.
     void describe();
-    void describe(Control& control);
     void reportProblem(const std::string& problem);
     // The form's own pictures that could not be shown, set where they have come since.
     void showFormPictures(bool report);

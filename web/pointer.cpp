@@ -1,10 +1,4 @@
-// The mouse, the pen and the finger on the page, as Pointer Events: each handed to the driver,
-// and the copy of a dragged tile that follows the pointer. A press's later events are heard on
-// the whole page, so that a finger let go over the problem box, or a pointer beyond the
-// page's edge, still ends it.
 #include "pointer.h"
-
-#include "form.h"
 
 #include "dom.h"
 
@@ -56,75 +50,37 @@ form::Point sizeOf(const val& element) {
 // button held has been released where the page could not hear it. A finger cannot leave the
 // page: its implicit capture is let go, and each of its events goes to the element the
 // browser finds under it.
-void Form::pointerEvent(const val& event) {
-    if (!driver_)
-        return;
+void pointerEvent(form::Driver& driver, const val& event, const PointerTargets& targets) {
     const std::string type = event["type"].as<std::string>();
     const int pointer = event["pointerId"].as<int>();
     const form::Point at{event["clientX"].as<double>(), event["clientY"].as<double>()};
     if (type == "pointerdown") {
-        const Control* target = controlOf(event["target"]);
-        const bool began = !driver_->pressing();
-        driver_->press(pointer, buttonOf(event), at, event["timeStamp"].as<double>(),
-                       target ? std::optional(target->ref) : std::nullopt, deviceOf(event));
-        if (!began || !driver_->pressing())
+        const bool began = !driver.pressing();
+        driver.press(pointer, buttonOf(event), at, event["timeStamp"].as<double>(),
+                     targets.owner(event["target"]), deviceOf(event));
+        if (!began || !driver.pressing())
             return;
         if (event["pointerType"].as<std::string>() == "touch")
             event["target"].call<void>("releasePointerCapture", pointer);
         else
-            target->element.call<void>("setPointerCapture", pointer);
+            event["target"]
+                .call<val>("closest", std::string("[data-control]"))
+                .call<void>("setPointerCapture", pointer);
     } else if (type == "pointermove" && event["buttons"].as<int>() == 0) {
-        driver_->cancel(pointer);
+        driver.cancel(pointer);
     } else if (type == "pointermove") {
-        driver_->move(pointer, at);
+        driver.move(pointer, at);
     } else if (type == "pointerup") {
         // Held by the control pressed, the mouse's release is found under the point as the
         // browser finds a target; a finger's, not held, has the browser's own target, which
         // allows for the finger's size.
-        const Control* over = event["pointerType"].as<std::string>() == "touch"
-                                  ? controlOf(event["target"])
-                              : under_ && under_->at == at ? under_->control
-                                                           : hitTest(at);
-        driver_->releaseAll(pointer, at, over ? std::optional(over->ref) : std::nullopt);
+        driver.releaseAll(pointer, at,
+                          event["pointerType"].as<std::string>() == "touch"
+                              ? targets.owner(event["target"])
+                              : targets.under(at));
     } else if (type == "pointercancel") {
-        driver_->cancel(pointer);
+        driver.cancel(pointer);
     }
-}
-
-void Form::hidden() {
-    if (driver_)
-        driver_->cancelAll();
-}
-
-// The browser's own hit test, as it finds an event's target, so that every pixel a control
-// shows is that control's, its edge rows and columns too: the topmost element there. The copy
-// of a dragged tile takes no pointer, and whatever is not a control's (the form's own
-// background, the problem box) lies over no control.
-Form::Control* Form::hitTest(form::Point at) const {
-    return controlOf(document().call<val>("elementFromPoint", at.x, at.y));
-}
-
-void Form::carry(game::ControlRef tile, form::Point pressedAt) {
-    if (carried_.carries(control(tile).element))
-        return;
-    under_.reset();
-    carried_.carry(control(tile).element, pressedAt, scale_);
-    setStyle(root_, "cursor", "move");
-}
-
-// The control under the pointer is found before the copy moves, while the page is laid out: a
-// release where the pointer last moved then needs no layout.
-void Form::follow(form::Point pointer) {
-    if (!carried_.carrying())
-        return;
-    under_ = Under{pointer, hitTest(pointer)};
-    carried_.follow(pointer);
-}
-
-void Form::putDown() {
-    under_.reset();
-    carried_.putDown();
-    setStyle(root_, "cursor", "");
 }
 
 form::Point CarriedTile::inForm(form::Point page) const {

@@ -1,13 +1,31 @@
-// The mouse, the pen and the finger on the page, as Pointer Events (Form::pointerEvent hands
-// each to the driver), and the copy of a dragged tile that follows the pointer.
+// The mouse, the pen and the finger on the page, as Pointer Events handed to the driver, and
+// the copy of a dragged tile that follows the pointer.
 #pragma once
 
+#include "form/driver/driver.h"
 #include "form/geometry/carry.h"
 #include "form/geometry/point.h"
 
+#include "game/controls.h"
+
 #include <emscripten/val.h>
 
+#include <functional>
+#include <optional>
+
 namespace web {
+
+// Where a pointer event is on the form: the control an element of the page belongs to, and
+// the control under a point as the browser finds a target; none over the form's background or
+// anything not the form's.
+struct PointerTargets {
+    std::function<std::optional<game::ControlRef>(const emscripten::val& element)> owner;
+    std::function<std::optional<game::ControlRef>(form::Point at)> under;
+};
+
+// Hands a pointer event of the page (down, move, up, cancel) to the driver.
+void pointerEvent(form::Driver& driver, const emscripten::val& event,
+                  const PointerTargets& targets);
 
 // The copy of the tile being dragged, over the form's controls; it takes no pointer, so the
 // browser finds what lies under it. Points are in the page's viewport; the copy is placed in

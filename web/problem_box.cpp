@@ -1,5 +1,7 @@
 #include "problem_box.h"
 
+#include "form.h"
+
 #include "dom.h"
 #include "page.h"
 
@@ -85,6 +87,19 @@ void ProblemBox::place(const form::FormDescription& form, const form::Arrangemen
         form::placeProblemBox(form, arrangement, screen, onScreen, freeRoom, size);
     drawAt(box_, place.scale);
     web::place(box_, place.rect.left, place.rect.top, place.rect.width, place.rect.height);
+}
+
+// What failed is fetched again at once, for the next Start to find.
+void Form::reportProblem(const std::string& problem) {
+    page::fetchAgain();
+    problem_.show(problem);
+    placeProblem();
+}
+
+void Form::placeProblem() {
+    const std::string_view free = arrangement_.freePart;
+    problem_.place(description_, arrangement_, scale_,
+                   free.empty() ? nullptr : control({free}).label.get());
 }
 
 } // namespace web

@@ -18,14 +18,14 @@ class ClockRandom : public game::RandomSource {
 public:
     // With a fixed seed, every randomize() takes it in place of the clock, so that a test can
     // replay a run.
-    explicit ClockRandom(std::optional<std::uint32_t> fixedSeed = {}) : fixedSeed(fixedSeed) {}
+    explicit ClockRandom(std::optional<std::uint32_t> fixedSeed = {}) : fixedSeed_(fixedSeed) {}
 
     void randomize() override;
-    float rnd() override { return unitInterval(static_cast<std::uint32_t>(engine())); }
+    float rnd() override { return unitInterval(static_cast<std::uint32_t>(engine_())); }
 
 private:
-    std::optional<std::uint32_t> fixedSeed;
-    std::mt19937 engine;
+    std::optional<std::uint32_t> fixedSeed_;
+    std::mt19937 engine_;
 };
 
 } // namespace form

@@ -20,7 +20,7 @@ public:
 class Cues final : public game::Listener {
 public:
     // The sink may come once the window is up, or go (null), between two events.
-    void playOn(SoundSink* sink) { sounds = sink; }
+    void playOn(SoundSink* sink) { sounds_ = sink; }
 
     // A question begins without a cue: its pictures are its news.
     void asked(game::Integer) override {}
@@ -31,11 +31,11 @@ public:
 
 private:
     void play(Cue cue) {
-        if (sounds)
-            sounds->play(cue);
+        if (sounds_)
+            sounds_->play(cue);
     }
 
-    SoundSink* sounds = nullptr;
+    SoundSink* sounds_ = nullptr;
 };
 
 } // namespace form
