@@ -51,11 +51,12 @@ void Driver::press(int pointer, Button button, Point at, double milliseconds,
     }
     if (holder())
         return;
-    begin(pointer, *on, button, at, device, doubleClicks_.second(*on, button, milliseconds, at));
+    pressControl(pointer, *on, button, at, device,
+                 doubleClicks_.second(*on, button, milliseconds, at));
 }
 
-void Driver::begin(int pointer, game::ControlRef control, Button button, Point at, Device device,
-                   bool second) {
+void Driver::pressControl(int pointer, game::ControlRef control, Button button, Point at,
+                          Device device, bool second) {
     Press& press = presses_[pointer] = Press{control, at, device, {}};
     press.held[std::size_t(button)] = true;
     deliver(control, mouse_.press(button, second));
@@ -171,7 +172,7 @@ void Driver::pressAsTheMouseDoes(game::ControlRef control) {
         return;
     doubleClicks_.forget();
     const Point centre = runtime_.box(control).centre();
-    begin(KeyPointer, control, Button::Left, centre, Device::Mouse, false);
+    pressControl(KeyPointer, control, Button::Left, centre, Device::Mouse, false);
     const std::string_view over = access(row->name).releaseOver;
     letGo(KeyPointer, Button::Left,
           {over.empty() ? control : game::ControlRef{over}, centre, Device::Mouse});

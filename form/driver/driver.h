@@ -81,8 +81,8 @@ private:
     static constexpr int KeyPointer = -1;
 
     const Press* holder() const;
-    void begin(int pointer, game::ControlRef control, Button button, Point at, Device device,
-               bool second);
+    void pressControl(int pointer, game::ControlRef control, Button button, Point at, Device device,
+                      bool second);
     void letGo(int pointer, Button button, Release release);
     void deliver(game::ControlRef control, const std::vector<Event>& events);
     void raise(game::ControlRef control, Event event);
