@@ -30,6 +30,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 WELCOME = "ยินดีต้อนรับค่ะ กดปุ่ม Start เพื่อเริ่มเล่นเกมส์ คณิตศาสตร์ ได้เลยค่ะ"
 OPEN_DESCRIPTION = "เปิดคำอธิบาย"
 CLOSE_DESCRIPTION = "ปิดคำอธิบาย"
+# The banner, which opens the adult's settings.
+BANNER = "My Pabu: ตั้งค่าสำหรับผู้ใหญ่ / Settings for adults (Ctrl+Alt+S)"
 INSTRUCTION = "คลิก ที่รูปเพื่อนับ หรือ ลากตัวเลขข้างล่าง นำไปใส่ที่กรอบด้านซ้ายมือบน เพื่อตอบ"
 PRAISE = [
     "ถูกต้อง เก่งมากค่ะ ได้อีก 1 คะแนนค่ะ",
