@@ -58,6 +58,11 @@ std::optional<Settings> PanelChoices::nextQuestion() {
     return applied_;
 }
 
+void PanelChoices::asked(game::Integer) {
+    if (const std::optional<Settings> applied = nextQuestion(); applied && apply_)
+        apply_(*applied);
+}
+
 namespace {
 
 // A factor in hundredths, with a point whatever the locale: "1.5", "2".

@@ -16,9 +16,12 @@
 
 #include "form/geometry/point.h"
 #include "game/controls.h"
+#include "game/listener.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace form {
 
@@ -55,11 +58,16 @@ bool opensPanel(game::ControlRef control);
 bool opensPanel(char letter, Modifiers modifiers);
 
 // What the panel holds: the settings the game started with, and the adult's choices since.
-// A choice takes effect from the next question: the runtime applies what nextQuestion gives
-// when a question is asked, and the question in play and the score are left as they are.
-class PanelChoices {
+// A choice takes effect from the next question, and the question in play and the score are
+// left as they are: the rules draw from a range handed to them at the next Start, and the rest
+// is handed to the runtime (applyWith) when a question is asked, for it to play its sounds and
+// draw its size so. The digits are the window's own: chosen, they are shown in the command line
+// or the address, for the game's next start.
+class PanelChoices final : public game::Listener {
 public:
     explicit PanelChoices(Settings settled) : chosen_(settled), applied_(settled) {}
+    using Apply = std::function<void(const Settings&)>;
+    void applyWith(Apply apply) { apply_ = std::move(apply); }
 
     // What the panel shows: the choices made, applied or not yet.
     const Settings& chosen() const { return chosen_; }
@@ -69,9 +77,14 @@ public:
     // At a question asked: the settings to apply now, where a choice changed them.
     std::optional<Settings> nextQuestion();
 
+    void asked(game::Integer) override;
+    void counted() override {}
+    void answered(const game::Verdict&) override {}
+
 private:
     Settings chosen_;
     Settings applied_;
+    Apply apply_;
 };
 
 // The command line that starts the desktop's game with the settings, naming what is not the
