@@ -109,6 +109,8 @@ form::Modifiers modifiersOf(const val& event) {
 
 // The page's own elements, the problem box's button, keep their keys.
 bool Form::keyEvent(const val& event) {
+    if (opening_ && opening_->key(event))
+        return true;
     const std::optional<form::Key> key = keyOf(event);
     if (!driver_ || !key)
         return false;
@@ -119,7 +121,10 @@ bool Form::keyEvent(const val& event) {
 }
 
 void Form::pressEvent(const val& event) {
-    if (const Control* target = controlOf(event["target"]); target && driver_)
+    const Control* target = controlOf(event["target"]);
+    if (target && opening_ && opening_->press(target->ref))
+        return;
+    if (target && driver_)
         driver_->pressAsTheMouseDoes(target->ref);
 }
 

@@ -322,12 +322,15 @@ Module.closeWindow = () => {
 for (const type of ["contextmenu", "selectstart", "dragstart"])
     document.addEventListener(type, event => event.preventDefault());
 
-// The sound cues, with "?sound=1" in the address, through Web Audio, from the samples the
-// program makes (Module.cueSamples): made while the page is idle once the form is shown, or at
-// the first cue at the latest. Without it the page makes no audio context and has no
-// Module.playCue. A browser starts the context suspended until the page is first touched or
-// clicked, so the first touch or click resumes it. A cue still playing is cut off by the next.
-if (new URLSearchParams(location.search).get("sound") === "1") {
+// The sound cues, once the program enables them (the address's "?sound=1", the settings or the
+// adult's panel), through Web Audio, from the samples the program makes (Module.cueSamples):
+// made while the page is idle once the form is shown, or at the first cue at the latest. Until
+// then the page makes no audio context and has no Module.playCue. A browser starts the context
+// suspended until the page is first touched or clicked, so the first touch or click resumes
+// it. A cue still playing is cut off by the next.
+Module.enableSound = () => {
+    if (Module.playCue)
+        return;
     const context = new AudioContext();
     const cues = [];
     const cue = index => {
@@ -351,14 +354,33 @@ if (new URLSearchParams(location.search).get("sound") === "1") {
         playing.connect(context.destination);
         playing.start();
     };
-}
+    if (Module.formStarted)
+        requestIdleCallback(Module.prepareCues);
+};
 
 const aheadSliceMs = 8;
+
+// A school's settings.json beside the page, asked for with it, as the lines of a settings file
+// ({"counts": "2-5", "lock": true} as "counts = 2-5" and "lock = true") in
+// Module.settingsLines; null where the server has none (its empty answer, or a 404) or cannot
+// be reached. A file that is not a JSON object is one line that says so.
+const settingsRead = fetch("settings.json", {cache: "no-cache"}).then(async response => {
+    const text = response.ok && response.status !== 204 ? await response.text() : null;
+    if (text === null)
+        return null;
+    try {
+        const settings = JSON.parse(text);
+        if (settings && typeof settings === "object" && !Array.isArray(settings))
+            return Object.entries(settings).map(([key, value]) => key + " = " + value).join("\n");
+    } catch (error) {
+    }
+    return "settings.json is not a JSON object";
+}, () => null).then(lines => Module.settingsLines = lines);
 
 Module.onRuntimeInitialized = () => {
     // The form is built once the fonts and its own pictures are in, while the question pictures
     // may still be arriving, and started once every picture is in.
-    Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded]).then(() => {
+    Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded, settingsRead]).then(() => {
         Module.buildForm();
         // The texts the handlers may show are measured while nothing else is to be done,
         // from now on, as the question pictures may still be arriving, a few milliseconds at
@@ -395,6 +417,7 @@ Module.onRuntimeInitialized = () => {
         if (Module.loadFailed())
             return;
         Module.startForm();
+        Module.formStarted = true;
         if (Module.prepareCues)
             requestIdleCallback(Module.prepareCues);
     });

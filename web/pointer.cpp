@@ -62,8 +62,10 @@ void Form::pointerEvent(const val& event) {
     const std::string type = event["type"].as<std::string>();
     const int pointer = event["pointerId"].as<int>();
     const form::Point at{event["clientX"].as<double>(), event["clientY"].as<double>()};
+    const Control* target = type == "pointerdown" ? controlOf(event["target"]) : nullptr;
+    if (opening_)
+        opening_->pointer(event, target ? std::optional(target->ref) : std::nullopt);
     if (type == "pointerdown") {
-        const Control* target = controlOf(event["target"]);
         const bool began = !driver_->pressing();
         driver_->press(pointer, buttonOf(event), at, event["timeStamp"].as<double>(),
                        target ? std::optional(target->ref) : std::nullopt, deviceOf(event));

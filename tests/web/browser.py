@@ -142,6 +142,13 @@ class Server:
             def do_GET(self):
                 path = urllib.parse.urlsplit(self.path).path.lstrip("/")
                 fault = server.faults.get(path)
+                # As scripts/serve-web and the nginx snippet: no settings, an empty answer.
+                if fault is None and path.endswith("settings.json") and not os.path.exists(
+                        os.path.join(server.folder, path)):
+                    server.requests.append(self.path)
+                    self.send_response(204)
+                    self.end_headers()
+                    return
                 if fault is None:
                     return super().do_GET()
                 server.requests.append(self.path)
