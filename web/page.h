@@ -13,7 +13,7 @@
 //   cueSamples(cue)        the samples of a sound cue, at cueSampleRate
 //   recordText()           the session's record, as a .csv file's text
 //   formPicturePaths(), picturePaths()   the pictures to have in memory before each of the two
-// and page.js gives Module.settingsLines (settings.json as a settings file's lines, or null),
+// and settings.js gives Module.settingsLines (settings.json as a settings file's lines, or null),
 // and index.html gives Module.picturesFile (the fetch of the pictures' pack), facesLoaded (the
 // page's faces, all loaded), stallSeconds (the loading board's watchdog) and loadFailed().
 //

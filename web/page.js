@@ -360,27 +360,10 @@ Module.enableSound = () => {
 
 const aheadSliceMs = 8;
 
-// A school's settings.json beside the page, asked for with it, as the lines of a settings file
-// ({"counts": "2-5", "lock": true} as "counts = 2-5" and "lock = true") in
-// Module.settingsLines; null where the server has none (its empty answer, or a 404) or cannot
-// be reached. A file that is not a JSON object is one line that says so.
-const settingsRead = fetch("settings.json", {cache: "no-cache"}).then(async response => {
-    const text = response.ok && response.status !== 204 ? await response.text() : null;
-    if (text === null)
-        return null;
-    try {
-        const settings = JSON.parse(text);
-        if (settings && typeof settings === "object" && !Array.isArray(settings))
-            return Object.entries(settings).map(([key, value]) => key + " = " + value).join("\n");
-    } catch (error) {
-    }
-    return "settings.json is not a JSON object";
-}, () => null).then(lines => Module.settingsLines = lines);
-
 Module.onRuntimeInitialized = () => {
     // The form is built once the fonts and its own pictures are in, while the question pictures
     // may still be arriving, and started once every picture is in.
-    Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded, settingsRead]).then(() => {
+    Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded, Module.settingsRead]).then(() => {
         Module.buildForm();
         // The texts the handlers may show are measured while nothing else is to be done,
         // from now on, as the question pictures may still be arriving, a few milliseconds at
