@@ -23,8 +23,6 @@ QAccessible::Role qtRole(form::Role role) {
     case form::Role::Button:
     case form::Role::Toggle:
         return QAccessible::Button;
-    case form::Role::Graphic:
-        return QAccessible::Graphic;
     case form::Role::Group:
         return QAccessible::Grouping;
     }

@@ -3,6 +3,7 @@
 #include "access.h"
 #include "colours.h"
 #include "frame.h"
+#include "panel.h"
 #include "text.h"
 #include "window_system.h"
 
@@ -126,6 +127,11 @@ void Form::fitOnScreen() {
                                   primaryPointer()));
 }
 
+void Form::setZoom(form::Zoom zoom) {
+    asked_ = zoom;
+    fitOnScreen();
+}
+
 // The problem box follows the window wherever it goes and whatever size it takes.
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -168,7 +174,10 @@ void Form::start() {
 }
 
 void Form::pressAsTheMouseDoes(const QWidget* control) const {
-    if (const game::ControlRef ref = reference(control); driver_ && !ref.name.empty())
+    const game::ControlRef ref = reference(control);
+    if (opening_ && !ref.name.empty() && opening_->press(ref))
+        return;
+    if (driver_ && !ref.name.empty())
         driver_->pressAsTheMouseDoes(ref);
 }
 
@@ -248,7 +257,13 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (!driver_)
         return QWidget::eventFilter(watched, event);
-    if (pointerEvent(*driver_, event, [this](form::Point at) { return controlAt(at); }))
+    const auto under = [this](form::Point at) { return controlAt(at); };
+    if (opening_) {
+        opening_->pointer(event, under);
+        if (event->type() == QEvent::KeyPress && opening_->key(*static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    if (pointerEvent(*driver_, event, under))
         return true;
     if (event->type() == QEvent::KeyPress && watched == focusWidget()) {
         const auto& key = *static_cast<QKeyEvent*>(event);

@@ -35,6 +35,8 @@
 
 namespace desktop {
 
+class PanelOpening;
+
 class Form : public QWidget, public form::Runtime {
     Q_OBJECT
 
@@ -48,6 +50,10 @@ public:
     // The driver the form's input goes to, from now on.
     void driveWith(form::Driver& driver) { driver_ = &driver; }
     form::Driver* driver() const { return driver_; }
+    // What opens the adult's panel hears the form's input before the driver, from now on.
+    void openPanelWith(PanelOpening* opening) { opening_ = opening; }
+    // Draws the form at another zoom, as if asked for it at the start.
+    void setZoom(form::Zoom zoom);
 
     // Raises Load, then shows the window maximized.
     void start();
@@ -124,6 +130,7 @@ private:
     double factor_;
     std::vector<Placed> placed_;
     form::Driver* driver_ = nullptr;
+    PanelOpening* opening_ = nullptr;
     std::map<std::pair<std::string, int>, QWidget*> controls_;
     struct Built {
         const form::ControlDescription* description;

@@ -1,6 +1,7 @@
 // A label: its caption centred left to right, laid out from the top edge down, split into lines
-// as form/geometry/lines.h has it and cut off at its edges; it never changes its size to fit. A label
-// that keeps its number whole draws it in a smaller font where it needs to (form/geometry/number_fit.h).
+// as form/geometry/lines.h has it and cut off at its edges; it never changes its size to fit. A
+// label that keeps its number whole draws it in a smaller font where it needs to
+// (form/geometry/number_fit.h).
 #pragma once
 
 #include "form/description/description.h"

@@ -1,6 +1,7 @@
 #include "game_window.h"
 
 #include "desktop/options.h"
+#include "desktop/panel.h"
 #include "desktop/record_file.h"
 #include "desktop/settings_file.h"
 #include "desktop/sounds.h"
@@ -54,6 +55,13 @@ int main(int argc, char** argv) {
     std::optional<desktop::Sounds> sounds;
     if (settings.sounds)
         sounds.emplace(game);
+    desktop::WindowPanel panel(game, settings, QString::fromStdString(line.options.record),
+                               [&sounds, &game](bool on) {
+                                   if (on && !sounds)
+                                       sounds.emplace(game);
+                                   else if (!on)
+                                       sounds.reset();
+                               });
     game.form.start();
     return application.exec();
 }

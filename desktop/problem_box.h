@@ -1,6 +1,6 @@
 // The box that tells the adult of a problem without stopping the game: not modal, placed whole
-// so that it covers none of the form's controls but the one it may (form/geometry/placement.h), drawn
-// smaller where it must, and shown again at every problem, however the last one was dismissed
+// so that it covers none of the form's controls but the one it may (form/geometry/placement.h),
+// drawn smaller where it must, and shown again at every problem, however the last one was dismissed
 // or minimized. The form's reportProblem and placeProblem are here too.
 #pragma once
 

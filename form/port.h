@@ -19,6 +19,14 @@
 //       form::placeProblemBox, placed again when a caption makes it make way
 //       (form::makesWay)                                    form/description/problems.h,
 //                                                           form/geometry/placement.h
+//   [ ] the adult's panel: a dialog over the board (focus kept inside it, Escape closes it)
+//       with the texts of form/description/panel.h, its choices kept by a form::PanelChoices
+//       and applied at each question asked (nextQuestion), the command line or address of
+//       form::commandLine / form::addressQuery shown in it; opened by a form::Hold on the
+//       banner (a timer of the runtime's own, HoldMilliseconds, calls Hold::fire; no nested
+//       event loop), by the key form::opensPanel(letter, modifiers) heard before
+//       driver.key, and by a screen reader's press of form::PanelOpener
+//                                                           form/driver/panel.h
 // Implement form::Runtime, below: the control operations of game::Controls, where a control
 // is shown, the carried copy of a tile (its grab from form::CarriedTile,
 // form/geometry/carry.h), the focus, and handled().

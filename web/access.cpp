@@ -32,9 +32,6 @@ void setRole(const val& element, const form::ControlDescription& row) {
     case form::Role::Message:
         set("aria-live", "polite");
         break;
-    case form::Role::Graphic:
-        set("role", "img");
-        break;
     }
 }
 

@@ -47,7 +47,12 @@ Address readAddress() {
         asked.digits = form::parseDigits(*digits);
     if (const auto zoom = read("zoom"))
         asked.zoom = form::parseZoom(*zoom);
-    address.settings = form::settle({}, asked);
+    const val lines = val::module_property("settingsLines");
+    const form::SettingsFile file =
+        lines.isString() ? form::readSettings(lines.as<std::string>()) : form::SettingsFile{};
+    if (!file.problems.empty())
+        warn("settings.json: " + file.problems);
+    address.settings = form::settle(file, asked);
     return address;
 }
 

@@ -1,7 +1,8 @@
 // What the page's address asks for ("?seed=7&counts=2-5&sound=1&digits=thai&zoom=1.5"), read
-// once when the game is made and handed on, and settled as the desktop settles its command
-// line. A value this program cannot read asks for nothing: the stated game plays, and a bad
-// range is said in the console.
+// once when the game is made and handed on, and settled with the school's settings.json (as
+// page.js hands it over) as the desktop settles its command line with its settings file. A value
+// this program cannot read asks for nothing: the stated game plays, and a bad range is said in the
+// console.
 #pragma once
 
 #include "form/driver/settings.h"

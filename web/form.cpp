@@ -295,6 +295,8 @@ form::Box Form::box(game::ControlRef control) const {
 
 // The page's own elements, the problem box's button, keep their keys.
 bool Form::keyEvent(const val& event) {
+    if (opening_ && opening_->key(event))
+        return true;
     const std::optional<form::Key> key = keyOf(event);
     if (!driver_ || !key)
         return false;
@@ -305,7 +307,10 @@ bool Form::keyEvent(const val& event) {
 }
 
 void Form::pressEvent(const val& event) {
-    if (const Control* target = controlOf(event["target"]); target && driver_)
+    const Control* target = controlOf(event["target"]);
+    if (target && opening_ && opening_->press(target->ref))
+        return;
+    if (target && driver_)
         driver_->pressAsTheMouseDoes(target->ref);
 }
 
@@ -317,6 +322,10 @@ void Form::pointerEvent(const val& event) {
     const auto ref = [](const Control* control) {
         return control ? std::optional(control->ref) : std::nullopt;
     };
+    if (opening_)
+        opening_->pointer(event, event["type"].as<std::string>() == "pointerdown"
+                                     ? ref(controlOf(event["target"]))
+                                     : std::nullopt);
     web::pointerEvent(*driver_, event,
                       {[&](const val& element) { return ref(controlOf(element)); },
                        [&](form::Point at) {

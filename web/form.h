@@ -18,6 +18,7 @@
 #include "access.h"
 #include "image.h"
 #include "label.h"
+#include "panel.h"
 #include "pointer.h"
 #include "problem_box.h"
 
@@ -46,6 +47,8 @@ public:
 
     // The driver the page's input goes to, from now on.
     void driveWith(form::Driver& driver) { driver_ = &driver; }
+    // What opens the adult's panel hears the page's input before the driver, from now on.
+    void openPanelWith(PanelOpening* opening) { opening_ = opening; }
 
     // Raises Load, then shows the form.
     void start();
@@ -120,6 +123,7 @@ private:
     form::Arrangement arrangement_;
     double scale_ = 1; // CSS pixels of the page per pixel of the form
     form::Driver* driver_ = nullptr;
+    PanelOpening* opening_ = nullptr;
     std::map<std::string, Control> controls_; // by element id: "LB4", "LB(3)"
 
     CarriedTile carried_;

@@ -48,12 +48,31 @@ struct Game : Setting, form::Played<web::Form> {
                  firstArrangement(description, address.settings.zoom)) {
         rules.drawFrom(address.settings.counts);
         rules.listen(&record.listener());
-        if (address.settings.sounds)
-            cues.playOn(&sounds);
+        rules.listen(&choices);
+        soundsOn(address.settings.sounds);
+        choices.applyWith([this](const form::Settings& settings) {
+            soundsOn(settings.sounds);
+            address.settings.zoom = settings.zoom;
+            if (const std::optional<form::Arranged> arranged =
+                    web::pageArrangement(description, settings.zoom))
+                form.fit(*arranged);
+        });
+        form.openPanelWith(&opening);
+    }
+
+    void soundsOn(bool on) {
+        if (on)
+            web::page::enableSound();
+        cues.playOn(on ? &sounds : nullptr);
     }
 
     PageSounds sounds;
     web::PageRecord record;
+    form::PanelChoices choices{address.settings};
+    web::Panel panel{
+        choices,
+        {[this](game::Counts counts) { rules.drawFrom(counts); }, [this] { return record.csv(); }}};
+    web::PanelOpening opening{[this] { panel.open(); }};
 };
 
 // Lives as long as the page; the page's events reach it once it is started.

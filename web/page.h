@@ -13,6 +13,7 @@
 //   cueSamples(cue)        the samples of a sound cue, at cueSampleRate
 //   recordText()           the session's record, as a .csv file's text
 //   formPicturePaths(), picturePaths()   the pictures to have in memory before each of the two
+// and settings.js gives Module.settingsLines (settings.json as a settings file's lines, or null),
 // and index.html gives Module.picturesFile (the fetch of the pictures' pack), facesLoaded (the
 // page's faces, all loaded), stallSeconds (the loading board's watchdog) and loadFailed().
 //
@@ -37,7 +38,11 @@ inline void hideOnClick(const emscripten::val& button, const emscripten::val& bo
 inline void closeWindow() {
     emscripten::val::module_property("closeWindow")();
 }
-// Starts a sound cue (form::Cue's number); there is no such call without "?sound=1".
+// Makes the page's audio for the sound cues, once: before it, there is no playCue.
+inline void enableSound() {
+    emscripten::val::module_property("enableSound")();
+}
+// Starts a sound cue (form::Cue's number), once the sound is enabled.
 inline void playCue(int cue) {
     emscripten::val::module_property("playCue")(cue);
 }

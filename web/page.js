@@ -322,12 +322,15 @@ Module.closeWindow = () => {
 for (const type of ["contextmenu", "selectstart", "dragstart"])
     document.addEventListener(type, event => event.preventDefault());
 
-// The sound cues, with "?sound=1" in the address, through Web Audio, from the samples the
-// program makes (Module.cueSamples): made while the page is idle once the form is shown, or at
-// the first cue at the latest. Without it the page makes no audio context and has no
-// Module.playCue. A browser starts the context suspended until the page is first touched or
-// clicked, so the first touch or click resumes it. A cue still playing is cut off by the next.
-if (new URLSearchParams(location.search).get("sound") === "1") {
+// The sound cues, once the program enables them (the address's "?sound=1", the settings or the
+// adult's panel), through Web Audio, from the samples the program makes (Module.cueSamples):
+// made while the page is idle once the form is shown, or at the first cue at the latest. Until
+// then the page makes no audio context and has no Module.playCue. A browser starts the context
+// suspended until the page is first touched or clicked, so the first touch or click resumes
+// it. A cue still playing is cut off by the next.
+Module.enableSound = () => {
+    if (Module.playCue)
+        return;
     const context = new AudioContext();
     const cues = [];
     const cue = index => {
@@ -351,14 +354,16 @@ if (new URLSearchParams(location.search).get("sound") === "1") {
         playing.connect(context.destination);
         playing.start();
     };
-}
+    if (Module.formStarted)
+        requestIdleCallback(Module.prepareCues);
+};
 
 const aheadSliceMs = 8;
 
 Module.onRuntimeInitialized = () => {
     // The form is built once the fonts and its own pictures are in, while the question pictures
     // may still be arriving, and started once every picture is in.
-    Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded]).then(() => {
+    Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded, Module.settingsRead]).then(() => {
         Module.buildForm();
         // The texts the handlers may show are measured while nothing else is to be done,
         // from now on, as the question pictures may still be arriving, a few milliseconds at
@@ -395,6 +400,7 @@ Module.onRuntimeInitialized = () => {
         if (Module.loadFailed())
             return;
         Module.startForm();
+        Module.formStarted = true;
         if (Module.prepareCues)
             requestIdleCallback(Module.prepareCues);
     });

@@ -115,6 +115,11 @@ async function keep(cache, url, asked) {
     return response;
 }
 
+// A school's settings.json, which the site itself lacks: the server's answer each time, kept
+// where it has the file; with no network the kept copy, or else no settings (an empty answer)
+// rather than an error.
+const settingsFile = new URL("settings.json", scope).href;
+
 // A kept file comes from the copy at once; a file of the site from the network, then kept;
 // anything else from the network.
 self.addEventListener("fetch", event => {
@@ -122,6 +127,9 @@ self.addEventListener("fetch", event => {
         return;
     event.respondWith(caches.open(cacheName).then(async cache => {
         const url = keptAs(event.request.url);
+        if (url === settingsFile)
+            return keep(cache, url, new Request(url, {cache: "no-cache"}))
+                .catch(async () => await cache.match(url) || new Response(null, {status: 204}));
         const kept = await cache.match(url);
         if (!kept)
             return url.startsWith(scope) ? keep(cache, url, event.request) : fetch(event.request);

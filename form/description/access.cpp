@@ -1,5 +1,7 @@
 #include "access.h"
 
+#include "panel.h"
+
 #include <algorithm>
 #include <array>
 
@@ -20,7 +22,9 @@ constexpr std::array Additions = {
     Access{.control = "LB4", .role = Role::Value, .spokenName = "ช่องคำตอบ"},
     Access{.control = "LB2", .role = Role::Button, .tabIndex = 1},
     Access{.control = "LB1", .role = Role::Value, .spokenName = "นับได้"},
-    Access{.control = "Image1", .role = Role::Graphic, .spokenName = "My Pabu"},
+    // The banner opens the adult's panel for a screen reader; it takes no focus, and a
+    // click on it does nothing.
+    Access{.control = "Image1", .role = Role::Button, .spokenName = PanelOpenerName},
 };
 
 constexpr Access None{};

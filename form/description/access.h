@@ -10,7 +10,7 @@ namespace form {
 // What a control is to a screen reader. A button and a toggle have a press action; a value is
 // named by its spoken name and tells its caption as its value; a message is read out
 // whenever its caption changes, without taking the focus.
-enum class Role { Text, Button, Toggle, Value, Message, Graphic, Group };
+enum class Role { Text, Button, Toggle, Value, Message, Group };
 
 struct Access {
     std::string_view control; // the control's name in the stored description

@@ -1,7 +1,8 @@
 // The runtime behaviour every runtime shares, without a toolkit: how a caption splits into
 // lines, how a number keeps to one line, which events the mouse raises in which order, which
 // arrangement a screen is given, where a problem box goes, the digits numbers are shown in, what
-// the keys do, what a screen reader is told and which settings the game plays with.
+// the keys do, what a screen reader is told, which settings the game plays with and how
+// the adult's panel opens and changes them.
 #pragma once
 
 #include <QObject>
@@ -14,6 +15,14 @@ private slots:
     void settingsTakeTheirPrecedence();
     void damagedSettingsKeepWhatIsValid_data();
     void damagedSettingsKeepWhatIsValid();
+    void holdOnTheBannerOpensThePanel_data();
+    void holdOnTheBannerOpensThePanel();
+    void panelKeyIsCtrlAltS_data();
+    void panelKeyIsCtrlAltS();
+    void panelChoicesWaitForTheNextQuestion();
+    void lockedPanelShowsAndRefuses();
+    void panelShowsHowToStartWithItsChoices_data();
+    void panelShowsHowToStartWithItsChoices();
 
     void captionSplitsIntoLines_data();
     void captionSplitsIntoLines();

@@ -11,6 +11,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The banner, which opens the adult's settings.
+BANNER = "My Pabu: ตั้งค่าสำหรับผู้ใหญ่ / Settings for adults (Ctrl+Alt+S)"
+
 
 def fail(message):
     print(f"FAIL: {message}", file=sys.stderr)
@@ -117,7 +120,7 @@ check_names()
 if window().getRole() != pyatspi.ROLE_FRAME:
     fail(f"the window is a {window().getRoleName()}")
 for name, role in {"รูปภาพ": pyatspi.ROLE_PANEL, "คำอธิบาย": pyatspi.ROLE_PANEL,
-                   "My Pabu": pyatspi.ROLE_IMAGE, "Exit": pyatspi.ROLE_PUSH_BUTTON,
+                   BANNER: pyatspi.ROLE_PUSH_BUTTON, "Exit": pyatspi.ROLE_PUSH_BUTTON,
                    "เปิดคำอธิบาย": pyatspi.ROLE_PUSH_BUTTON, "คะแนน": pyatspi.ROLE_LABEL,
                    "นับได้": pyatspi.ROLE_LABEL, "ช่องคำตอบ": pyatspi.ROLE_LABEL}.items():
     if len(by_role(role, name)) != 1:

@@ -17,7 +17,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from browser import CLOSE_DESCRIPTION, ENCOURAGEMENT, OPEN_DESCRIPTION, PRAISE, WELCOME
+from browser import BANNER, CLOSE_DESCRIPTION, ENCOURAGEMENT, OPEN_DESCRIPTION, PRAISE, WELCOME
 
 AXE = None
 TILES = [str(n) for n in range(1, 11)]
@@ -115,7 +115,7 @@ class TreeTest(PageTest):
             ("group", "ช่องคำตอบ", {}, "?"),
             ("group", "รูปภาพ", {}, None),
             ("group", "คำอธิบาย", {}, None),
-            ("image", "My Pabu", {}, None),
+            ("button", BANNER, {"disabled": None}, None),
         ])
         tree = self.tree()
         self.assertEqual([tree.text(n) for n in tree.live_regions()], [WELCOME])

@@ -30,6 +30,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 WELCOME = "ยินดีต้อนรับค่ะ กดปุ่ม Start เพื่อเริ่มเล่นเกมส์ คณิตศาสตร์ ได้เลยค่ะ"
 OPEN_DESCRIPTION = "เปิดคำอธิบาย"
 CLOSE_DESCRIPTION = "ปิดคำอธิบาย"
+# The banner, which opens the adult's settings.
+BANNER = "My Pabu: ตั้งค่าสำหรับผู้ใหญ่ / Settings for adults (Ctrl+Alt+S)"
 INSTRUCTION = "คลิก ที่รูปเพื่อนับ หรือ ลากตัวเลขข้างล่าง นำไปใส่ที่กรอบด้านซ้ายมือบน เพื่อตอบ"
 PRAISE = [
     "ถูกต้อง เก่งมากค่ะ ได้อีก 1 คะแนนค่ะ",
@@ -140,6 +142,13 @@ class Server:
             def do_GET(self):
                 path = urllib.parse.urlsplit(self.path).path.lstrip("/")
                 fault = server.faults.get(path)
+                # As scripts/serve-web and the nginx snippet: no settings, an empty answer.
+                if fault is None and path.endswith("settings.json") and not os.path.exists(
+                        os.path.join(server.folder, path)):
+                    server.requests.append(self.path)
+                    self.send_response(204)
+                    self.end_headers()
+                    return
                 if fault is None:
                     return super().do_GET()
                 server.requests.append(self.path)

@@ -155,10 +155,12 @@ class OfflineTest(unittest.TestCase):
         name = f"mypabu {scope} {worker_version(self.folder)}"
         kept = self.kept()
         self.assertEqual(list(kept), [name])
-        # It keeps the page and every file the page fetched, all files of the site.
+        # It keeps the page and every file the page fetched, all files of the site; a
+        # school's settings.json, which this site lacks, is asked of the server each time.
         fetched = self.driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => e.name)"
-            ".filter(name => name.startsWith(location.origin))")
+            ".filter(name => name.startsWith(location.origin))"
+            ".filter(name => !name.endsWith('/settings.json'))")
         self.assertLessEqual({scope, *fetched}, set(kept[name]))
         self.assertLessEqual(set(kept[name]),
                              {scope, *(scope + path for path in site_files(self.folder))})

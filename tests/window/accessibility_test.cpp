@@ -5,6 +5,7 @@
 
 #include "desktop/text.h"
 #include "form/description/layout.h"
+#include "form/description/panel.h"
 #include "game/messages.h"
 
 #include <QAccessible>
@@ -116,8 +117,8 @@ void WindowTest::controlsHaveARoleAndAName_data() {
                                    << "" << false;
     QTest::newRow("right column") << Frame2 << int(QAccessible::Grouping) << "คำอธิบาย"
                                   << "" << false;
-    QTest::newRow("banner") << Image1 << int(QAccessible::Graphic) << "My Pabu"
-                            << "" << false;
+    QTest::newRow("banner") << Image1 << button << desktop::qtext(form::PanelOpenerName) << ""
+                            << true;
 }
 
 void WindowTest::controlsHaveARoleAndAName() {

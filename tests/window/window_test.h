@@ -7,6 +7,12 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void panelOpensOnlyFromAHoldOnTheBanner_data();
+    void panelOpensOnlyFromAHoldOnTheBanner();
+    void panelOpensByItsKeyAndByAScreenReader_data();
+    void panelOpensByItsKeyAndByAScreenReader();
+    void panelChangesWaitForTheNextQuestion();
+    void lockedPanelShowsItsValuesAndChangesNothing();
     // The window as it opens.
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
