@@ -279,6 +279,7 @@ void Form::endProgram() {
     val again = createElement(document()["body"], "a", "ended");
     again.set("href", val::global("location")["href"]);
     again.set("textContent", title_);
+    page::pressedOnly(again);
     page::closeWindow();
 }
 
