@@ -309,15 +309,17 @@ Module.hideOnClick = (button, box) => button.addEventListener("click", () => {
     Module.fetchAgain();
 });
 
-// What remains after "Exit" answers only a press begun on it: the click that ends a tap on
-// "Exit", which the browser gives to whatever lies under the finger once the form is gone, is
-// not one. A click no pointer made (detail 0), from a key or a screen reader, is.
-Module.pressedOnly = element => {
+// The way back after "Exit" visits the page afresh. It answers only a press begun on it: the
+// click that ends a tap on "Exit", which the browser gives to whatever lies under the finger
+// once the form is gone, is not one. A click no pointer made (detail 0), from a key or a
+// screen reader, is.
+Module.visitAgainOnClick = button => {
+    const address = location.href;
     let pressed = false;
-    element.addEventListener("pointerdown", () => pressed = true);
-    element.addEventListener("click", event => {
-        if (event.detail !== 0 && !pressed)
-            event.preventDefault();
+    button.addEventListener("pointerdown", () => pressed = true);
+    button.addEventListener("click", event => {
+        if (event.detail === 0 || pressed)
+            location.assign(address);
     });
 };
 
