@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -84,10 +85,27 @@ std::vector<std::string_view> namedPlatforms(std::string_view list) {
     return names;
 }
 
+using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+
+// The window a window's property names, if the window exists and the property names one.
+std::optional<xcb_window_t> namedWindow(xcb_connection_t* connection, xcb_window_t window,
+                                        xcb_atom_t property) {
+    const Reply reply(xcb_get_property_reply(
+                          connection,
+                          xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1),
+                          nullptr),
+                      std::free);
+    if (!reply || xcb_get_property_value_length(reply.get()) < int(sizeof(xcb_window_t)))
+        return std::nullopt;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
 } // namespace
 
-// A window manager that follows the desktop's conventions names its window on the root
-// window's _NET_SUPPORTING_WM_CHECK.
+// A window manager that follows the desktop's conventions names a check window of its own on
+// the root window's _NET_SUPPORTING_WM_CHECK, and names it again on the check window itself. A
+// manager that has stopped leaves the root's property behind, naming a window that is gone (or,
+// its number given again, one of another program's).
 bool windowManagerRuns() {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
         return true;
@@ -107,13 +125,9 @@ bool windowManagerRuns() {
         std::free);
     if (!atom || atom->atom == XCB_ATOM_NONE || !screens.rem)
         return false;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
-        xcb_get_property_reply(connection.get(),
-                               xcb_get_property(connection.get(), 0, screens.data->root, atom->atom,
-                                                XCB_ATOM_WINDOW, 0, 1),
-                               nullptr),
-        std::free);
-    return property && xcb_get_property_value_length(property.get()) > 0;
+    const std::optional<xcb_window_t> check =
+        namedWindow(connection.get(), screens.data->root, atom->atom);
+    return check && namedWindow(connection.get(), *check, atom->atom) == check;
 }
 
 std::string whyNoWindow() {

@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "page.h"
 #include "pictures.h"
+#include "way_back.h"
 
 #include "form/description/access.h"
 #include "form/description/reading_order.h"
@@ -240,9 +241,7 @@ bool Form::setPicture(game::ControlRef control, std::string_view path) {
 void Form::endProgram() {
     root_.call<void>("remove");
     problem_.remove();
-    val again = createElement(document()["body"], "a", "ended");
-    again.set("href", val::global("location")["href"]);
-    again.set("textContent", title_);
+    showWayBack(title_);
     page::closeWindow();
 }
 

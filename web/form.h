@@ -9,7 +9,7 @@
 // minimized; the question pictures are fetched once, when the page loads (a handler cannot
 // wait for the network); the problem box is a box of the page, placed in the part of it in
 // view (problem_box.h); the double click is the driver's own rule, the classic desktop's;
-// ending the program leaves the page without the form, with a link to play again, where the
+// ending the program leaves the page without the form, with a button to play again, where the
 // browser does not let a page close its window.
 // Screen readers find each control with the role, name and state form/driver/speech.h gives it (as
 // ARIA), and the keyboard plays as form/driver/keyboard.h has it.

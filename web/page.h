@@ -34,6 +34,11 @@ inline void listen(const emscripten::val& form) {
 inline void hideOnClick(const emscripten::val& button, const emscripten::val& box) {
     emscripten::val::module_property("hideOnClick")(button, box);
 }
+// The button, clicked, visits the page afresh; a pointer's click counts only if its press
+// began on the button.
+inline void visitAgainOnClick(const emscripten::val& button) {
+    emscripten::val::module_property("visitAgainOnClick")(button);
+}
 // Closes the window where the page may: an installed app's, or one a script opened.
 inline void closeWindow() {
     emscripten::val::module_property("closeWindow")();

@@ -309,6 +309,20 @@ Module.hideOnClick = (button, box) => button.addEventListener("click", () => {
     Module.fetchAgain();
 });
 
+// The way back after "Exit" visits the page afresh. It answers only a press begun on it: the
+// click that ends a tap on "Exit", which the browser gives to whatever lies under the finger
+// once the form is gone, is not one. A click no pointer made (detail 0), from a key or a
+// screen reader, is.
+Module.visitAgainOnClick = button => {
+    const address = location.href;
+    let pressed = false;
+    button.addEventListener("pointerdown", () => pressed = true);
+    button.addEventListener("click", event => {
+        if (event.detail === 0 || pressed)
+            location.assign(address);
+    });
+};
+
 // A page may close only a window it was opened in: an installed app's, or one a script opened.
 Module.closeWindow = () => {
     const app = ["standalone", "minimal-ui", "fullscreen", "window-controls-overlay"].some(

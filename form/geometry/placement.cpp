@@ -151,10 +151,16 @@ Rect widenedPanel(const FormDescription& form, const Arrangement& arrangement, c
 
 } // namespace
 
-Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, const BoxSize& box) {
+BoxPlace placeBox(const Rect& screen, const Rect& controls, const Rect& coverable,
+                  const BoxSize& box) {
     if (const std::optional<Rect> place = firstHolding(roomsBeside(screen, controls), box, 1))
-        return *place;
-    return overCorner(screen, coverable, box, 1);
+        return {*place};
+    const Rect inside[] = {onTheScreen(coverable, screen)};
+    for (const double scale : TextScales) {
+        if (const std::optional<Rect> place = firstHolding(inside, box, scale))
+            return {*place, scale};
+    }
+    return {overCorner(screen, coverable, box, 1)};
 }
 
 BoxPlace placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
@@ -182,7 +188,7 @@ BoxPlace placeProblemBox(const FormDescription& form, const Arrangement& arrange
                          const std::function<Rect()>& freeRoom, const BoxSize& box) {
     const Rect controls = onScreen(controlsArea(form, arrangement));
     if (arrangement == Own)
-        return {placeBox(screen, controls, onScreen(placeInForm(form, form.coverable)), box)};
+        return placeBox(screen, controls, onScreen(placeInForm(form, form.coverable)), box);
     return placeBoxInFreeRoom(screen, controls, freeRoom(),
                               widenedPanel(form, arrangement, screen, onScreen), box);
 }

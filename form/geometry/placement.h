@@ -55,10 +55,12 @@ inline constexpr int BoxGap = 8;
 
 // The box's outer rectangle, given the screen's free area, the form's controls and the
 // control it may cover, all on the screen: the first room that holds it, to the right of the
-// controls and then below them, the box narrowed to the room if need be; else over the
-// coverable control from its top-left corner, moved in to stay on the screen. Its text is
-// drawn at its own size.
-Rect placeBox(const Rect& screen, const Rect& controls, const Rect& coverable, const BoxSize& box);
+// controls and then below them, the box narrowed to the room if need be, its text at its own
+// size; else inside the coverable control, its text drawn smaller if need be, down to a size
+// still easy to read; else over that control from its top-left corner, its text at its own
+// size, moved in to stay on the screen.
+BoxPlace placeBox(const Rect& screen, const Rect& controls, const Rect& coverable,
+                  const BoxSize& box);
 
 // The same for an arrangement made for a small screen, where a box may cover no control but
 // the panel whose empty part is `free`, and its text is always whole: the first room that

@@ -1,4 +1,5 @@
-// The forms layer: values, the controls' drawing, picture files, and the command line.
+// The forms layer: values, the controls' drawing, picture files, the command line, and which
+// pointer the system's devices make.
 #pragma once
 
 #include <QObject>
@@ -36,4 +37,7 @@ private slots:
     void refusedArgumentIsShownOnOneShortLine_data();
     void refusedArgumentIsShownOnOneShortLine();
     void helpListsEveryOption();
+
+    void pointerIsAFingerOnlyOnATouchScreenAlone_data();
+    void pointerIsAFingerOnlyOnATouchScreenAlone();
 };

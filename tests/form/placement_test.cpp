@@ -27,32 +27,39 @@ void SharedBehaviourTest::problemBoxGoesWhereThereIsRoom_data() {
     QTest::addColumn<Rect>("coverable");
     QTest::addColumn<int>("width"); // the box's own width
     QTest::addColumn<Rect>("place");
+    QTest::addColumn<double>("scale"); // its text's
     const Rect screen{0, 0, 1000, 700};
     QTest::newRow("right of the controls")
         << screen << Rect{0, 0, 600, 500} << Rect{400, 50, 150, 400} << 300
-        << Rect{608, 8, 300, 120};
+        << Rect{608, 8, 300, 120} << 1.0;
     QTest::newRow("narrowed to the room on the right")
         << screen << Rect{0, 0, 760, 500} << Rect{400, 50, 150, 400} << 300
-        << Rect{768, 8, 224, 160};
+        << Rect{768, 8, 224, 160} << 1.0;
     QTest::newRow("below the controls") << screen << Rect{0, 0, 900, 500} << Rect{400, 50, 150, 400}
-                                        << 300 << Rect{8, 508, 300, 120};
+                                        << 300 << Rect{8, 508, 300, 120} << 1.0;
     QTest::newRow("over the coverable control")
         << screen << Rect{0, 0, 1000, 650} << Rect{400, 50, 250, 400} << 300
-        << Rect{400, 50, 250, 144};
+        << Rect{400, 50, 250, 144} << 1.0;
+    // Narrower than the box's longest word, the coverable control still holds it drawn
+    // smaller: at its own size it would lie over the controls beside.
+    QTest::newRow("inside the coverable control, its text smaller")
+        << screen << Rect{0, 0, 1000, 650} << Rect{400, 50, 180, 400} << 300
+        << Rect{400, 50, 180, 162} << 0.9;
     // The coverable control near the screen's right edge: the box, at its narrowest still
     // wider than the room from the control to the edge, is moved back onto the screen.
     QTest::newRow("moved back from the right edge")
         << screen << Rect{0, 0, 1000, 650} << Rect{900, 50, 90, 400} << 300
-        << Rect{800, 50, 200, 180};
+        << Rect{800, 50, 200, 180} << 1.0;
     QTest::newRow("moved back from the bottom edge")
-        << screen << Rect{0, 0, 1000, 650} << Rect{400, 600, 250, 90} << 300
-        << Rect{400, 556, 250, 144};
+        << screen << Rect{0, 0, 1000, 650} << Rect{400, 600, 250, 40} << 300
+        << Rect{400, 556, 250, 144} << 1.0;
     QTest::newRow("moved back from both edges of a screen not at the origin")
         << Rect{100, 50, 1000, 700} << Rect{100, 50, 1000, 650} << Rect{1050, 700, 40, 40} << 300
-        << Rect{900, 570, 200, 180};
+        << Rect{900, 570, 200, 180} << 1.0;
 }
 
-// Guards against a box laid over the controls while there is room beside them, and a box too
+// Guards against a box laid over the controls while there is room beside them, a box over the
+// controls beside the coverable one where that one holds it drawn smaller, and a box too
 // wide for the room beside the coverable control left partly off the screen.
 void SharedBehaviourTest::problemBoxGoesWhereThereIsRoom() {
     QFETCH(Rect, screen);
@@ -60,9 +67,11 @@ void SharedBehaviourTest::problemBoxGoesWhereThereIsRoom() {
     QFETCH(Rect, coverable);
     QFETCH(int, width);
     QFETCH(Rect, place);
-    const Rect placed = form::placeBox(screen, controls, coverable, box(width));
-    QCOMPARE(placed, place);
-    QVERIFY(screen.contains(placed));
+    QFETCH(double, scale);
+    const form::BoxPlace placed = form::placeBox(screen, controls, coverable, box(width));
+    QCOMPARE(placed.rect, place);
+    QCOMPARE(placed.scale, scale);
+    QVERIFY(screen.contains(placed.rect));
 }
 
 void SharedBehaviourTest::problemBoxOnASmallScreenShowsItsWholeText_data() {

@@ -175,6 +175,14 @@ class TreeTest(PageTest):
                 self.assertEqual(tree.text(tree.one("group", "คะแนน")),
                                  self.page.caption("LB3"))
 
+    def test_the_way_back_after_exit_is_a_named_button(self):
+        self.page.click("Label2")
+        tree = self.tree()
+        self.assertEqual([tree.name(n) for n in tree.find("button")],
+                         ["เล่นอีกครั้ง / Play again"])
+        self.assertTrue(tree.states(tree.one("button", "เล่นอีกครั้ง / Play again"))["focused"])
+        self.assertEqual(tree.name(tree.one("heading", "::: My Pabu :::")), "::: My Pabu :::")
+
     def test_page_speaks_thai_and_is_titled_before_the_game_loads(self):
         with urllib.request.urlopen(self.server.url + "index.html") as answer:
             html = answer.read().decode()
@@ -305,11 +313,13 @@ class AxeTest(PageTest):
                      error => done([{id: 'axe failed: ' + error, nodes: []}]));""")
         return result
 
-    def test_no_violation_while_waiting_and_during_a_question(self):
+    def test_no_violation_while_waiting_during_a_question_and_after_exit(self):
         self.assertEqual(self.violations(), [])
         self.start()
         self.page.click("Im1(0)")
         self.page.click("Label1")
+        self.assertEqual(self.violations(), [])
+        self.page.click("Label2")
         self.assertEqual(self.violations(), [])
 
 

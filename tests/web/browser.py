@@ -317,6 +317,10 @@ class Page:
 
     def open(self, url):
         self.driver.get(url)
+        return self.shown()
+
+    def shown(self):
+        """Waits for the form to be shown."""
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
             "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
         return self

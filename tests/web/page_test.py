@@ -20,10 +20,12 @@ import wave
 
 import websocket
 from PIL import Image, ImageChops, ImageStat
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
@@ -468,8 +470,11 @@ class PageTest(BrowserTest):
         self.play_question(page, right=True)
         self.assertEqual(page.caption("LB3"), "2")
 
-    def test_exit_ends_the_game(self):
-        for board in ("waiting", "asking"):
+    def test_exit_ends_the_game_and_the_way_back_brings_a_fresh_one(self):
+        """Exit leaves the title and one button, "Play again" in Thai and English, at least
+        88 x 44 CSS pixels, with the focus; clicked, or reached by Tab and pressed by Enter, it
+        brings a fresh game, as a new visit does, and a question is played in it."""
+        for board, press in (("waiting", "click"), ("asking", "keys")):
             with self.subTest(board):
                 page = self.open()
                 if board == "asking":
@@ -477,14 +482,34 @@ class PageTest(BrowserTest):
                 page.click("Label2")
                 self.assertIsNone(self.driver.execute_script(
                     "return document.getElementById('Form1')"))
-                again = self.driver.find_element("css selector", "a.ended")
-                self.assertEqual(again.text, "::: My Pabu :::")
+                self.assertEqual(self.driver.find_element("css selector", ".ended h1").text,
+                                 "::: My Pabu :::")
+                again = self.driver.find_element("css selector", ".ended button")
+                self.assertEqual(again.text, "เล่นอีกครั้ง / Play again")
+                self.assertTrue(self.driver.execute_script(
+                    "return document.activeElement === arguments[0]", again))
+                left, top, width, height = self.driver.execute_script(
+                    "const r = arguments[0].getBoundingClientRect();"
+                    "return [r.left, r.top, r.width, r.height]", again)
+                self.assertGreaterEqual(width, 88)
+                self.assertGreaterEqual(height, 44)
                 page.click_at(464, 372)
                 page.click_at(40, 372)
                 self.assertEqual(page.errors(), [])
-                again.click()
-                Page(self.driver, self.driver.current_url)
+                if press == "click":
+                    page.click_at(int(left + width / 2), int(top + height / 2))
+                else:
+                    self.driver.execute_script("document.activeElement.blur()")
+                    ActionChains(self.driver).send_keys(Keys.TAB).perform()
+                    self.assertTrue(self.driver.execute_script(
+                        "return document.activeElement === arguments[0]", again))
+                    ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                page = Page(self.driver, self.driver.current_url)
                 self.assertEqual(page.caption("LB3"), "?")
+                self.assertEqual(page.caption("LB6"), WELCOME)
+                self.play_question(page, right=True)
+                self.assertEqual(page.caption("LB3"), "1")
+                self.assertEqual(page.errors(), [])
 
     def test_exit_closes_a_window_the_page_may_close(self):
         """A window opened by a script, as an installed app's is, closes at Exit."""

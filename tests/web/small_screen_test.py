@@ -6,7 +6,7 @@ below its own size, every control a finger uses answers a touch over at least 44
 pixels inside the viewport; a turn of the phone mid-drag keeps the drag, the question and the
 score; a cancelled touch answers nothing; the problem box shows its whole message and, on any
 screen from 320 x 480, covers no control but the message panel, the message's text only from
-the panel's bottom; presses on the edge rows and columns the browser gives a control count;
+the panel's bottom (with a mouse, in the form's own arrangement, none but the description); presses on the edge rows and columns the browser gives a control count;
 and every caption's ink reaches neither below its label's inside nor beyond its sides. Each
 screen of the table in screens.py gets its arrangement and gives a finger its room. The score
 shows whole at the ends of its range, in both digits, on a phone and on a larger screen.
@@ -330,24 +330,34 @@ class SmallScreenTest(ScreenTest):
                                 else data)
         server = browser.Server(folder)
         self.addCleanup(server.stop)
-        # Phones, the smallest (320 x 480) held both ways, and tablets; on the smaller screens
-        # after them, whole, the box may have to lie over a control.
-        screens = [*SCREENS, (320, 480), (480, 320), (1180, 820), (820, 1180), (1024, 768)]
-        for width, height in [*screens, (320, 240), (240, 320)]:
-            with self.subTest(f"{width}x{height}"):
-                page = self.open(width, height, server=server)
-                page.click("LB2", by="touch")
+        # Phones, the smallest (320 x 480) held both ways, tablets, and every screen of the
+        # table with its pointer; on the smaller screens after them, whole, the box may have to
+        # lie over a control. In a finger's arrangement it may lie over the message panel, in
+        # the form's own over the description panel, as on the desktop.
+        fingers = [*SCREENS, (320, 480), (480, 320), (1180, 820), (820, 1180), (1024, 768)]
+        screens_checked = [(width, height, True, "LB6") for width, height in fingers]
+        screens_checked += [(width, height, pointer == "finger",
+                             "Label3" if arrangement == "own" else "LB6")
+                            for _, (width, height), pointer, arrangement in screens.SCREENS
+                            if (width, height) not in fingers]
+        for width, height, finger, coverable in [*screens_checked, (320, 240, True, None),
+                                                 (240, 320, True, None)]:
+            by = "touch" if finger else "mouse"
+            with self.subTest(f"{width}x{height} by {by}"):
+                page = self.open(width, height, mobile=finger, server=server)
+                page.click("LB2", by=by)
                 box = self.shown_box(width, height)
-                if (width, height) not in screens:
+                if coverable is None:
                     continue
                 controls = page.state()["controls"]
                 for name, control in controls.items():
-                    if control["shown"] and name not in ("Frame1", "Frame2", "LB6"):
+                    if control["shown"] and name not in ("Frame1", "Frame2", coverable):
                         self.assertFalse(overlap(box["box"], control["box"]),
                                          f"the box at {box['box']} covers {name}")
-                self.assert_message_in_sight(box)
+                if coverable == "LB6":
+                    self.assert_message_in_sight(box)
                 # A press on Start reaches Start, and draws again.
-                page.click("LB2", by="touch")
+                page.click("LB2", by=by)
                 self.assertTrue(page.state()["controls"]["LB2"]["enabled"])
                 self.assertEqual(page.state()["controls"]["LB4"]["caption"], "?")
 

@@ -3,7 +3,7 @@
 
 Run by ctest: touch_test.py --site DIR. At a phone's size in landscape and in portrait and at
 a tablet's: a finger drags a tile as the mouse does, its copy under the finger; a tap counts
-a picture and presses "Start", "Exit" and the toggle; a second finger during a press changes
+a picture and presses "Start", "Exit", the way back after it and the toggle; a second finger during a press changes
 nothing, so one press gives at most one drop; a long press does only what the press does.
 """
 
@@ -30,12 +30,16 @@ class TouchTest(browser.SiteTest):
                 browser.new_tab(self.driver)
                 browser.emulate_screen(self.driver, width, height)
                 self.page.open(self.server.url)
-                self.driver.execute_script("""
-                    window.menusLeft = 0;
-                    addEventListener('contextmenu', e => e.defaultPrevented || ++menusLeft);""")
+                self.count_menus()
                 play(self.page)
                 self.assertEqual(self.driver.execute_script("return menusLeft"), 0)
                 self.assertEqual(self.page.errors(), [])
+
+    def count_menus(self):
+        """Counts the browser's menus the page lets open, from now on."""
+        self.driver.execute_script("""
+            window.menusLeft = 0;
+            addEventListener('contextmenu', e => e.defaultPrevented || ++menusLeft);""")
 
     def start(self):
         page = self.page
@@ -118,8 +122,16 @@ class TouchTest(browser.SiteTest):
             self.start()
             page.click("Label2", by="touch")
             self.assertFalse(page.state()["formShown"])
-            self.assertEqual(self.driver.find_element("css selector", "a.ended").text,
-                             "::: My Pabu :::")
+            # The way back took no click from the tap on Exit; tapped itself, it brings a
+            # fresh game.
+            left, top, width, height = self.driver.execute_script(
+                "const r = document.querySelector('.ended button').getBoundingClientRect();"
+                "return [r.left, r.top, r.width, r.height]")
+            self.assertEqual(self.driver.execute_script("return menusLeft"), 0)
+            page.press_and_release([(left + width / 2, top + height / 2)], "touch")
+            page.shown()
+            self.count_menus()
+            self.assertEqual(page.caption("LB3"), "?")
 
         self.on_every_screen(play)
 

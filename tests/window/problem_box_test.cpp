@@ -100,7 +100,7 @@ void WindowTest::problemBoxLeavesEveryControlFree() {
         424, [minimumWidth](double) { return minimumWidth; },
         [](int width, double) { return 70 + 16 * ((1200 + width - 71) / (width - 70)); }};
 
-    const Rect place = form::placeBox(free, controls, coverable, box);
+    const Rect place = form::placeBox(free, controls, coverable, box).rect;
     QVERIFY2(free.contains(place), qPrintable(shown(place)));
     QVERIFY(place.width >= minimumWidth);
     QCOMPARE(place.height, box.heightAt(place.width, 1));
