@@ -100,13 +100,16 @@ class Server:
     (HTTP/1.1, precompressed copies, validators). faults names files the server fails to give,
     by path: "missing" (404), "500", "cut" (the connection closed halfway through), "stall"
     (the first bytes, then nothing until the fault is cleared) or "slow" (a few bytes at a
-    time until the fault is cleared, then the rest)."""
+    time until the fault is cleared, then the rest). offered stands for the Accept-Encoding of
+    every request: "gzip, deflate" answers as to a browser on a plain http address."""
 
-    def __init__(self, folder, real=False):
+    def __init__(self, folder, real=False, offered=None):
         self.folder = folder
+        self.offered = offered  # the Accept-Encoding answered as if the browser had sent it
         self.base = serve_web().SiteHandler if real else http.server.SimpleHTTPRequestHandler
         self.requests = []
         self.answers = []  # (path, status) of each answer
+        self.bodies = []  # (path, content coding or None, bytes of the body) of each answer
         self.connections = set()
         self.faults = {}
         self.cleared = threading.Event()
@@ -137,7 +140,22 @@ class Server:
                 server.answers.append((urllib.parse.urlsplit(self.path).path, int(code)))
                 super().log_request(code, size)
 
+            def send_response(self, code, message=None):
+                self.coding = None
+                super().send_response(code, message)
+
+            def send_header(self, keyword, value):
+                if keyword == "Content-Encoding":
+                    self.coding = value
+                elif keyword == "Content-Length":
+                    server.bodies.append((urllib.parse.urlsplit(self.path).path, self.coding,
+                                          int(value)))
+                super().send_header(keyword, value)
+
             def do_GET(self):
+                if server.offered is not None:
+                    del self.headers["Accept-Encoding"]
+                    self.headers["Accept-Encoding"] = server.offered
                 path = urllib.parse.urlsplit(self.path).path.lstrip("/")
                 fault = server.faults.get(path)
                 if fault is None:
