@@ -10,6 +10,7 @@ import functools
 import http.server
 import importlib.machinery
 import importlib.util
+import io
 import json
 import os
 import shutil
@@ -75,6 +76,32 @@ def site_pictures(folder):
     """The pictures of a site's pictures.pack, as (path, bytes) pairs in the file's order."""
     with open(os.path.join(folder, "pictures.pack"), "rb") as file:
         return source_module("page_pictures", "tools", "page_pictures.py").unpack(file.read())
+
+
+def decoded_images(data):
+    """The images of a picture file the page draws from, by their size, as Pillow decodes each
+    (in RGBA): of an icon file, its 32 x 32 image and its largest, each decoded alone (a WebP
+    one too, as the site's pack holds them); of any other file, its one picture."""
+    from PIL import Image
+    if not data.startswith(b"\0\0\1\0"):
+        with Image.open(io.BytesIO(data)) as picture:
+            return {picture.size: picture.convert("RGBA")}
+    count = int.from_bytes(data[4:6], "little")
+    entries = [data[6 + 16 * i:22 + 16 * i] for i in range(count)]
+    sides = [entry[0] or 256 for entry in entries]
+    images = {}
+    for entry, side in zip(entries, sides):
+        if side in (32, max(sides)):
+            size, offset = (int.from_bytes(entry[8:12], "little"),
+                            int.from_bytes(entry[12:16], "little"))
+            stream = data[offset:offset + size]
+            if stream[8:12] != b"WEBP" and not stream.startswith(b"\x89PNG"):
+                # An uncompressed image, read as an icon file of that image alone.
+                stream = (data[:4] + b"\1\0" + entry[:12] + (22).to_bytes(4, "little")
+                          + stream)
+            with Image.open(io.BytesIO(stream)) as picture:
+                images[(side, side)] = picture.convert("RGBA")
+    return images
 
 
 def change_pictures(folder, change):

@@ -552,7 +552,7 @@ class WrappingTest(BrowserTest):
 UNREADABLE = "it is not a picture this program can read (Unable to read image data)"
 DAMAGED_PICTURES = [
     ("only its directory", lambda data: data[:6 + 16 * data[4]], UNREADABLE),
-    ("cut after 1,000 bytes", lambda data: data[:1000], UNREADABLE),
+    ("cut inside its first image", lambda data: data[:first_image_end(data) // 2], UNREADABLE),
     ("not a picture at all", lambda data: b"not a picture",
      "it is not a picture this program can read (Unsupported image format)"),
     ("an image count of 65,535", lambda data: data[:4] + b"\xff\xff" + data[6:], None),
@@ -566,6 +566,11 @@ def cut_largest_image(data):
     sizes = [(data[6 + 16 * i] or 256, int.from_bytes(data[14 + 16 * i:18 + 16 * i], "little"))
              for i in range(count)]
     return data[:len(data) - max(sizes)[1] // 2]
+
+
+def first_image_end(data):
+    """Where an icon file's first image ends."""
+    return int.from_bytes(data[14:18], "little") + int.from_bytes(data[18:22], "little")
 
 
 def damage_entry(data, path):
@@ -643,8 +648,8 @@ class BrokenPicturesTest(BrowserTest):
 
         def three_sizes(data):
             """The picture in a file of three sizes, the 32 x 32 one in the middle."""
-            out = io.BytesIO()
-            Image.open(io.BytesIO(data)).convert("RGBA").resize((64, 64)).save(
+            out, images = io.BytesIO(), browser.decoded_images(data)
+            images[max(images)].resize((64, 64)).save(
                 out, format="ICO", sizes=[(16, 16), (32, 32), (64, 64)])
             return out.getvalue()
 

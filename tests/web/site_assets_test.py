@@ -5,7 +5,8 @@ Run by ctest: site_assets_test.py --site DIR --source-root DIR --icons DIR --ass
   from the whole TrueType face and from the site's woff2 cut of it, in Chromium headless: the
   two screenshots must be the same, pixel for pixel.
 - CompactPicturesTest: each picture of the site's pictures.pack beside the file it was made
-  from, both shown in Chromium at the sizes the page draws it, at device pixel ratios 1, 2, 3.
+  from: each image the page draws from decoded to the same pixels, colours and alpha, and both
+  shown in Chromium at the sizes the page draws it, at device pixel ratios 1, 2, 3.
 """
 
 import argparse
@@ -137,13 +138,18 @@ function images(bytes) {
     const alone = [];
     for (let i = 0; i < view.getUint16(4, true); ++i) {
         const entry = 6 + 16 * i, size = view.getUint32(entry + 8, true);
-        const one = new Uint8Array(22 + size);
-        one.set(bytes.subarray(0, 6));
-        one.set(bytes.subarray(entry, entry + 16), 6);
-        new DataView(one.buffer).setUint16(4, 1, true);
-        new DataView(one.buffer).setUint32(18, 22, true);
-        one.set(bytes.subarray(view.getUint32(entry + 12, true)).subarray(0, size), 22);
-        alone.push({blob: new Blob([one]), side: bytes[entry] || 256});
+        const stream = bytes.subarray(view.getUint32(entry + 12, true)).subarray(0, size);
+        // A WebP image, as the site's own are, is drawn alone, as the page draws it.
+        const webp = String.fromCharCode(...stream.subarray(8, 12)) === "WEBP";
+        const one = webp ? stream : new Uint8Array(22 + size);
+        if (!webp) {
+            one.set(bytes.subarray(0, 6));
+            one.set(bytes.subarray(entry, entry + 16), 6);
+            new DataView(one.buffer).setUint16(4, 1, true);
+            new DataView(one.buffer).setUint32(18, 22, true);
+            one.set(stream, 22);
+        }
+        alone.push({blob: new Blob([one]), side: bytes[entry] || 256, webp});
     }
     const largest = Math.max(...alone.map(image => image.side));
     return alone.filter(image => image.side === 32 || image.side === largest);
@@ -151,7 +157,12 @@ function images(bytes) {
 async function show(files, width, height) {
     for (const file of files) {
         const bytes = new Uint8Array(await (await fetch(file)).arrayBuffer());
-        const shown = [{blob: new Blob([bytes]), width, height}, ...images(bytes)];
+        const alone = images(bytes);
+        // A file of WebP images is drawn from its largest, as the page draws it and as the
+        // browser draws a whole icon file.
+        const whole = alone.some(image => image.webp)
+            ? alone.reduce((a, b) => b.side > a.side ? b : a).blob : new Blob([bytes]);
+        const shown = [{blob: whole, width, height}, ...alone];
         for (const {blob, side, width, height} of shown) {
             const image = document.body.appendChild(new Image());
             image.src = URL.createObjectURL(blob);
@@ -191,6 +202,20 @@ class CompactPicturesTest(unittest.TestCase):
         cls.server.stop()
         shutil.rmtree(cls.folder, ignore_errors=True)
 
+    def test_every_image_decodes_to_the_desktops_pixels(self):
+        for site, desktop in PICTURES:
+            with self.subTest(picture=site):
+                files = [os.path.join(self.folder, kind, path)
+                         for kind, path in (("site", site), ("desktop", desktop))]
+                stored, original = (open(file, "rb").read() for file in files)
+                actual, expected = map(browser.decoded_images, (stored, original))
+                self.assertEqual(list(actual), list(expected), "the sizes the page draws from")
+                for side in expected:
+                    self.assertEqual(actual[side].tobytes(), expected[side].tobytes(),
+                                     f"the {side} pixels differ")
+                if site.startswith("icons/"):
+                    self.assertIn(b"WEBP", stored, "stored as the smaller WebP")
+
     def drawn(self, files, width, height, ratio):
         self.driver.get(self.server.url + "show.html")
         self.driver.execute_async_script(
@@ -198,8 +223,13 @@ class CompactPicturesTest(unittest.TestCase):
         return full_page_screenshot(self.driver, ratio)
 
     def test_every_picture_draws_as_the_desktops_file(self):
-        groups = [(PICTURES[:30], 32, 32), (PICTURES[30:31], 443, 59), (PICTURES[31:], 32, 32)]
-        for pictures, width, height in groups:
+        """The same pixels drawn; of a WebP image, whose decoded pixels are the file's own (the
+        test above), within one level where it is partly transparent: the browser's WebP
+        decoder rounds its colours' product with the alpha otherwise than its PNG and icon
+        decoders."""
+        groups = [(PICTURES[:30], 32, 32, 1), (PICTURES[30:31], 443, 59, 0),
+                  (PICTURES[31:], 32, 32, 0)]
+        for pictures, width, height, rounding in groups:
             for ratio in (1, 2, 3):
                 with self.subTest(picture=pictures[0][0], ratio=ratio):
                     actual = self.drawn([f"site/{site}" for site, _ in pictures], width, height,
@@ -207,7 +237,9 @@ class CompactPicturesTest(unittest.TestCase):
                     expected = self.drawn([f"desktop/{desktop}" for _, desktop in pictures],
                                           width, height, ratio)
                     self.assertEqual(actual.size, expected.size)
-                    self.assertIsNone(ImageChops.difference(actual, expected).getbbox())
+                    difference = ImageChops.difference(actual, expected)
+                    self.assertLessEqual(max(high for _, high in difference.getextrema()),
+                                         rounding)
 
 
 if __name__ == "__main__":
