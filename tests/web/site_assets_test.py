@@ -3,7 +3,8 @@
 Run by ctest: site_assets_test.py --site DIR --source-root DIR --icons DIR --assets DIR [CLASS]
 - FontSubsetTest: every text the game can show, in every face at every size the page draws,
   from the whole TrueType face and from the site's woff2 cut of it, in Chromium headless: the
-  two screenshots must be the same, pixel for pixel.
+  two screenshots must be the same, pixel for pixel. A face draws of each text the runs the page
+  draws in it: a Thai face its runs of Thai script, any other face the rest.
 - CompactPicturesTest: each picture of the site's pictures.pack beside the file it was made
   from: each image the page draws from decoded to the same pixels, colours and alpha, and both
   shown in Chromium at the sizes the page draws it, at device pixel ratios 1, 2, 3.
@@ -46,6 +47,32 @@ div { font: %(style)s %(size)dpx "Face", monospace; white-space: pre; width: max
 """
 
 
+def script(character):
+    """Thai, another script's letter, or None for what takes the script of the run it is in:
+    digits, signs, spaces, punctuation (web/text_measure.cpp)."""
+    point = ord(character)
+    if 0x0E00 <= point <= 0x0E7F:
+        return "Thai"
+    if (point < 0x80 and not character.isalpha()) or 0x2000 <= point <= 0x206F:
+        return None
+    return "Other"
+
+
+def runs(text, thai):
+    """The runs of the text a Thai face draws (thai), or any other face: each character in the
+    script of the last letter before it, or at the start of the first."""
+    scripts = [script(character) for character in text]
+    current = next((found for found in scripts if found), None)
+    drawn = []
+    for character, found in zip(text, scripts):
+        current = found or current
+        if (current == "Thai") == thai:
+            drawn.append(character)
+        elif drawn and drawn[-1] != "\n":
+            drawn.append("\n")
+    return "".join(drawn).split("\n")
+
+
 def texts():
     output = subprocess.run([sys.executable, os.path.join(SOURCE_ROOT, "tools", "page_fonts.py"),
                              "--source-root", SOURCE_ROOT, "--texts"],
@@ -78,8 +105,8 @@ class FontSubsetTest(unittest.TestCase):
         cls.server.stop()
         shutil.rmtree(cls.folder, ignore_errors=True)
 
-    def drawn(self, file, weight, size, ratio):
-        """Every text in the face of this file, one a line, as a screenshot."""
+    def drawn(self, file, weight, size, ratio, thai):
+        """The runs of every text this face draws, one a line, as a screenshot."""
         name = os.path.basename(file)
         page = f"{name}-{size}.html"
         with open(os.path.join(self.folder, page), "w", encoding="utf-8") as out:
@@ -91,22 +118,23 @@ class FontSubsetTest(unittest.TestCase):
             "for (const text of arguments[0])"
             "    document.body.appendChild(document.createElement('div')).textContent = text;"
             "document.fonts.ready.then(() => done([...document.fonts].map(f => f.status)));",
-            self.texts)
+            [run for text in self.texts for run in runs(text, thai) if run.strip()])
         self.assertEqual(status, ["loaded"], f"{name} is not the face drawn")
         return full_page_screenshot(self.driver, ratio)
 
     def test_every_text_draws_the_same_from_the_cut_face(self):
         self.assertIn("ยินดีต้อนรับค่ะ กดปุ่ม Start เพื่อเริ่มเล่นเกมส์ คณิตศาสตร์ ได้เลยค่ะ", self.texts)
         self.assertIn("๐๑๒๓๔๕๖๗๘๙", self.texts)
-        for _, weight, whole in FACES:
+        for family, weight, whole in FACES:
             base = os.path.splitext(os.path.basename(whole))[0]
             cut = os.path.join(SITE, "fonts", base + ".woff2")
             shutil.copy(whole, self.folder)
             shutil.copy(cut, self.folder)
             for size, ratio in SIZES:
                 with self.subTest(face=base, size=size, ratio=ratio):
-                    expected = self.drawn(whole, weight, size, ratio)
-                    actual = self.drawn(cut, weight, size, ratio)
+                    thai = family.endswith(" Thai")
+                    expected = self.drawn(whole, weight, size, ratio, thai)
+                    actual = self.drawn(cut, weight, size, ratio, thai)
                     self.assertEqual(actual.size, expected.size)
                     self.assertIsNotNone(ImageChops.invert(expected).getbbox(), "nothing drawn")
                     self.assertIsNone(ImageChops.difference(actual, expected).getbbox(),
