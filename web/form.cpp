@@ -267,6 +267,8 @@ void Form::showFormPictures(bool report) {
 bool Form::setPicture(game::ControlRef control, std::string_view path) {
     showFormPictures(false);
     const Picture picture = LoadPicture(path);
+    if (picture.arriving)
+        return false; // the board waits again, unchanged, for Start to be pressed again
     if (!picture.problem.empty()) {
         reportProblem(picture.problem);
         return false;

@@ -1,11 +1,13 @@
 // The game in the page: the form built from the layout, the rules, and their bindings. The
 // page's glue builds the form once the fonts and the form's own pictures are in, and starts
-// it, showing it, once every picture is in: the form is built while the question pictures
-// are still arriving.
+// it, showing it, at once: the question pictures are still arriving. A Start whose picture
+// has not arrived goes back to waiting and is pressed again, with the same draws, once it is
+// in.
 #include "fit.h"
 #include "form.h"
 #include "page.h"
 #include "pictures.h"
+#include "replayed_draws.h"
 
 #include "form/clock_random.h"
 #include "form/game.h"
@@ -69,7 +71,8 @@ const form::Arrangement& firstArrangement(const form::FormDescription& descripti
 
 // What the game is made of before the form: the draws, the digits and the description.
 struct Setting {
-    form::ClockRandom random{seedFromAddress()};
+    form::ClockRandom clock{seedFromAddress()};
+    web::ReplayedDraws random{clock};
     form::Digits digits = digitsFromAddress();
     const form::FormDescription& description = form::layout(digits);
 };
@@ -84,6 +87,7 @@ struct Game : PageForm, form::Game {
         form.driveWith(driver);
         if (soundFromAddress())
             cues.playOn(&sounds);
+        web::whenArriving([this] { random.replay(); });
     }
 
     PageSounds sounds;
@@ -115,17 +119,32 @@ bool measureAhead() {
 }
 
 void pointerEvent(const val& event) {
-    if (started)
+    if (started) {
+        game->random.mark();
         game->form.pointerEvent(event);
+    }
 }
 
 bool keyEvent(const val& event) {
-    return started && game->form.keyEvent(event);
+    if (!started)
+        return false;
+    game->random.mark();
+    return game->form.keyEvent(event);
 }
 
 void pressEvent(const val& event) {
-    if (started)
+    if (started) {
+        game->random.mark();
         game->form.pressEvent(event);
+    }
+}
+
+// The Start that waited for its picture, pressed again.
+void pictureIn() {
+    if (started) {
+        game->random.mark();
+        game->driver.pressAsTheMouseDoes(game::LB2);
+    }
 }
 
 void pageHidden() {
@@ -174,4 +193,5 @@ EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::constant("cueSampleRate", sounds::SampleRate);
     emscripten::function("formPicturePaths", &formPicturePaths);
     emscripten::function("picturePaths", &picturePaths);
+    emscripten::function("pictureIn", &pictureIn);
 }

@@ -1,21 +1,23 @@
 // The page's glue, run before the program: what only JavaScript can do. It reads every picture
-// the program may show and the fonts before the form is built, so that the handlers, which
-// never wait, find them in memory; and it passes the page's pointer events to the form. Every
-// call between this file and the program is listed in page.h.
+// the program may show and the fonts (the faces and the form's own pictures before the form is
+// shown), so that the handlers, which never wait, find them in memory (a Start whose picture is
+// still arriving is pressed again once it is in); and it passes the page's pointer events to
+// the form. Every call between this file and the program is listed in page.h.
 
 // A picture file, decoded: { url, width, height }, or { problem } saying why it cannot be
 // shown, or { unreadable } with what the desktop's reader says of a file it cannot read, or
 // { fileProblem } saying why the pack that holds it could not be had. The path is relative to
 // the page.
 Module.pictures = new Map();
-
+// Whether the form is shown: the loading board watches the pictures' pack until then.
+let formStarted = false;
 
 // Reads one fetch of the pack (web/pack.js): give(path, promise) for each picture as soon as
 // its bytes are in and match their check, or why it cannot be had; then, where the fetch fails
-// or the file is not whole, fail(problem) once, for every picture not given. A fetch made again
-// is let go after Module.stallSeconds with nothing arriving; the first one is the loading
-// board's to watch.
-async function readPack(fetching, give, fail, again) {
+// or the file is not whole, fail(problem) once, for every picture not given. A fetch is let go
+// after Module.stallSeconds with nothing arriving where watched() says so then: the first one
+// is the loading board's to watch while the board is shown.
+async function readPack(fetching, give, fail, watched) {
     let response;
     try {
         response = await fetching;
@@ -38,8 +40,11 @@ async function readPack(fetching, give, fail, again) {
     for (;;) {
         let chunk, timer;
         try {
-            chunk = await (again ? Promise.race([reader.read(), new Promise((_, stop) => timer =
-                setTimeout(() => stop("stalled"), Module.stallSeconds * 1000))]) : reader.read());
+            chunk = await Promise.race([reader.read(), new Promise((_, stop) => {
+                const wait = () => timer = setTimeout(
+                    () => watched() ? stop("stalled") : wait(), Module.stallSeconds * 1000);
+                wait();
+            })]);
         } catch (error) {
             reader.cancel().catch(() => {});
             const stalled = "it stopped arriving for " + Module.stallSeconds + " s";
@@ -101,7 +106,7 @@ const picture = (() => {
         for (const path of [...waiting.keys()])
             give(path, Promise.resolve(problem));
     };
-    readPack(Module.picturesFile, give, fail, false);
+    readPack(Module.picturesFile, give, fail, () => formStarted);
     return path => {
         if (!pictures.has(path))
             pictures.set(path, problem ? Promise.resolve(problem) :
@@ -131,7 +136,7 @@ Module.fetchAgain = () => {
         .forEach(path => mend(path, Promise.resolve(notHeld)));
     const fail = why => [...Module.pictures.keys()]
         .forEach(path => mend(path, Promise.resolve({fileProblem: why})));
-    fetchingAgain = readPack(fetch("pictures.pack", {cache: "reload"}), mend, fail, true)
+    fetchingAgain = readPack(fetch("pictures.pack", {cache: "reload"}), mend, fail, () => true)
         .then(() => Promise.all(mended)).finally(() => {
             fetchingAgain = null;
             if (askedAgain)
@@ -142,6 +147,11 @@ Module.fetchAgain = () => {
 // The pictures of these paths, in memory for the program (Module.pictures).
 const loadPictures = paths => Promise.all(
     paths.map(async path => Module.pictures.set(path, await picture(path))));
+
+// A picture the program found still arriving: it tells the program once it is in. It comes in
+// the one stream of the pack, not by a request of its own: on a phone's link a request costs a
+// round trip, more than the rest of the pack takes to arrive.
+Module.awaitPicture = path => loadPictures([path]).then(() => Module.pictureIn());
 
 // Every face of the page, loaded before a caption is measured: the page's loader asks for them
 // at once, while the program itself is still being fetched and compiled, and fails the load
@@ -259,8 +269,8 @@ if (new URLSearchParams(location.search).get("sound") === "1") {
 const aheadSliceMs = 8;
 
 Module.onRuntimeInitialized = () => {
-    // The form is built once the fonts and its own pictures are in, while the question pictures
-    // may still be arriving, and started once every picture is in.
+    // The form is built and started once the fonts and its own pictures are in, while the
+    // question pictures are still arriving.
     Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded]).then(() => {
         Module.buildForm();
         // The texts the handlers may show are measured while nothing else is to be done,
@@ -293,11 +303,11 @@ Module.onRuntimeInitialized = () => {
         addEventListener("resize", fit);
         if (window.visualViewport)
             visualViewport.addEventListener("resize", fit);
-        return loadPictures(Module.picturePaths());
-    }).then(() => {
         if (Module.loadFailed())
             return;
         Module.startForm();
+        formStarted = true;
+        loadPictures(Module.picturePaths());
         if (Module.prepareCues)
             requestIdleCallback(Module.prepareCues);
     });

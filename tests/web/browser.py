@@ -126,8 +126,9 @@ class Server:
     By default it is Python's plain static server; real=True serves as scripts/serve-web does
     (HTTP/1.1, precompressed copies, validators). faults names files the server fails to give,
     by path: "missing" (404), "500", "cut" (the connection closed halfway through), "stall"
-    (the first bytes, then nothing until the fault is cleared) or "slow" (a few bytes at a
-    time until the fault is cleared, then the rest). offered stands for the Accept-Encoding of
+    (the first bytes, then nothing until the fault is cleared), "slow" (a few bytes at a
+    time until the fault is cleared, then the rest) or a number N (the first N bytes, then the
+    rest once the fault is cleared). offered stands for the Accept-Encoding of
     every request: "gzip, deflate" answers as to a browser on a plain http address."""
 
     def __init__(self, folder, real=False, offered=None):
@@ -209,6 +210,11 @@ class Server:
                     self.wfile.write(data[:1000])
                     self.wfile.flush()
                     cleared.wait(120)
+                elif isinstance(fault, int):
+                    self.wfile.write(data[:fault])
+                    self.wfile.flush()
+                    cleared.wait(120)
+                    self.wfile.write(data[fault:])
                 else:
                     sent = 0
                     while not cleared.wait(0.2) and sent < len(data) - 1000:

@@ -64,6 +64,13 @@ FAULTS = [
 FORM_SHOWN = ("const f = document.getElementById('Form1');"
               "return !!f && f.style.display === ''")
 
+# The question as drawn: how many pictures, the picture shown, whether the tiles answer.
+QUESTION = """
+const shown = [...document.querySelectorAll('[id^="Im1("]')].filter(p => p.style.display !== 'none');
+return [shown.length, shown.length ? shown[0].querySelector('img').src : null,
+        !document.getElementById('LB(1)').classList.contains('disabled')];
+"""
+
 
 class LoadingTest(browser.SiteTest):
     @classmethod
@@ -151,6 +158,29 @@ class LoadingTest(browser.SiteTest):
                 self.restore(file)
                 self.driver.execute_script("document.querySelector('[role=alert] button').click()")
                 self.plays()
+
+    def test_a_start_before_its_picture_draws_its_question_once_the_picture_is_in(self):
+        """The pictures' pack held back by the server after the form's own pictures: the
+        form is shown, and a Start pressed then leaves the board as it was, saying nothing; once
+        the rest of the pack arrives, the question that Start drew is drawn, the same as where
+        the pack came whole first."""
+        self.open_with({}, "?seed=1")
+        self.plays()
+        drawn = self.driver.execute_script(QUESTION)
+        pictures = browser.site_pictures(self.folder)
+        with open(os.path.join(self.folder, "pictures.pack"), "rb") as pack:
+            head = pack.read().index(b"\n\n") + 2
+        held = head + sum(len(data) for path, data in pictures if not path.startswith("icons/"))
+        self.open_with({"pictures.pack": held}, "?seed=1")
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(FORM_SHOWN))
+        self.assertFalse(self.driver.execute_script("return Module.pictures.has('icons/1.ico')"),
+                         "the question pictures held back")
+        self.page.click("LB2")
+        self.assertEqual(self.driver.execute_script(QUESTION), [0, None, False])
+        self.assertFalse(self.driver.execute_script("return !!document.querySelector('.problem')"))
+        self.server.clear_faults()
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(QUESTION)[0])
+        self.assertEqual(self.driver.execute_script(QUESTION), drawn)
 
     def test_the_board_is_drawn_before_the_program_arrives(self):
         self.open_with({"mypabu.wasm": "slow"})
