@@ -18,7 +18,7 @@ itself (web/text_measure.cpp), so a face with Thai letters keeps no other letter
 and the others no Thai. The browser hints the faces itself, as FreeType's auto-hinter does,
 from those reference letters: the faces' own hinting instructions are left out, and of their
 names those a font needs (family, style, version, copyright; the licences are served beside
-them).
+them); of their layout features those a browser applies by itself (no alternates asked for).
 """
 
 import argparse
@@ -79,7 +79,6 @@ def subset(font, points, out):
     from fontTools import subset as fontsubset
     options = fontsubset.Options()
     options.flavor = "woff2"
-    options.layout_features = ["*"]
     options.notdef_outline = True
     options.hinting = False
     face = fontsubset.load_font(font, options)
