@@ -23,8 +23,9 @@ figures are:
 - start_ms: when the form is shown, "Start" usable;
 - question_ms: from the navigation to the frame after the question is drawn, Start being
   pressed as soon as the form is shown;
-- limit_ms: two round trips plus the page's bytes (what it fetched before the question, by its
-  resource timing) over the link's rate, and ratio_limit = question_ms / limit_ms;
+- limit_ms: two round trips plus the page's bytes (what it asked for before the question, by
+  its resource timing read once the visit is quiet) over the link's rate, and ratio_limit =
+  question_ms / limit_ms;
 - floor_ms: the plain page's faces loaded and drawn, and ratio_floor = question_ms / floor_ms.
 Figures only; a visit that does not end within its bound is printed as "timeout".
 """
@@ -209,13 +210,15 @@ class Visits:
         page.mouse("mousePressed", x, y)
         page.mouse("mouseReleased", x, y)
         question = wait(lambda: probe(driver, "__visit.question || null"), 60)
-        figures = {"question_ms": question, "fcp_ms": driver.execute_script(FCP),
-                   "start_ms": driver.execute_script("return __visit.form"), "before": before}
-        if question is not None:
-            page_bytes = driver.execute_script(PAGE_BYTES)
-            limit = 1000 * (2 * self.round_trip + page_bytes * 8 / self.down)
-            figures.update(page_bytes=page_bytes, limit_ms=limit, ratio_limit=question / limit)
-        return figures
+        return {"question_ms": question, "fcp_ms": driver.execute_script(FCP),
+                "start_ms": driver.execute_script("return __visit.form"), "before": before}
+
+    def limit(self, driver, figures):
+        """The limit of the visit's question, once every file it asked for has arrived."""
+        page_bytes = driver.execute_script(PAGE_BYTES)
+        limit = 1000 * (2 * self.round_trip + page_bytes * 8 / self.down)
+        figures.update(page_bytes=page_bytes, limit_ms=limit,
+                       ratio_limit=figures["question_ms"] / limit)
 
     def finish(self, figures):
         wire, asked, sent = figures.pop("before")
@@ -241,6 +244,7 @@ class Visits:
                 installed = wait(lambda: driver.execute_async_script(WORKER_INSTALLED) or None)
                 first["worker_installed"] = bool(installed)
                 self.quiet()
+                self.limit(driver, first)
             first = self.finish(first)
             second = self.visit(driver)
             if second["question_ms"] is not None:

@@ -351,6 +351,13 @@ return {controls: state, copies: document.querySelectorAll('.dragged').length,
 """
 
 
+# The page ready to be played as a test plays it: the form shown and every picture it fetches in
+# (a Start pressed before its picture waits for it, as the loading test plays).
+OPENED = ("const f = document.getElementById('Form1');"
+          "return !!f && f.style.display === '' &&"
+          "    Module.picturePaths().every(path => Module.pictures.has(path))")
+
+
 class Page:
     """The game's page, played with real input events through the DevTools protocol."""
 
@@ -359,8 +366,7 @@ class Page:
 
     def open(self, url):
         self.driver.get(url)
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
-            "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(OPENED))
         return self
 
     def state(self):

@@ -114,8 +114,7 @@ class Page:
         if "zoom=1" not in url:
             url += ("&" if "?" in url else "?") + "zoom=1"
         driver.get(url)
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-            "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script(browser.OPENED))
 
     def element(self, name):
         return self.driver.find_element("id", name)
