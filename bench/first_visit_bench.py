@@ -11,10 +11,10 @@ throttled_link.py) that also costs every connection's opening a round trip and s
 and its worker's bytes through one queue. Either way the relay counts the bytes. The page's
 processor is slowed 4x (DevTools Emulation.setCPUThrottlingRate). With --encodings gzip the
 server answers as to a browser that offers "gzip, deflate" alone, as browsers do to a plain
-http address on a school's network; with br, to what the browser offers here (brotli too). Each round is a cold visit in a fresh
-browser, then a second visit, then a visit with the relay gone (offline); and a plain static
-page with the same faces and no pictures, in a fresh browser of its own. For each visit the
-figures are:
+http address on a school's network; with br, to what the browser offers here (brotli too).
+Each round is a cold visit in a fresh browser, then a second visit, then a visit with the relay
+gone (offline); and a plain static page with the same faces and no pictures, in a fresh browser
+of its own. For each visit the figures are:
 - wire_bytes: the bytes through the link (both ways, without TCP/IP headers), for the first
   visit until its worker is installed and the link is quiet, for the second until it is quiet;
   and for the first visit of the first round, each file's bytes as the server sent them;

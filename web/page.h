@@ -15,7 +15,7 @@
 //   formPicturePaths(), picturePaths()   the pictures to have in memory before each of the two
 //   pictureIn()            a picture the program found still arriving is in (awaitPicture)
 // and index.html gives Module.picturesFile (the fetch of the pictures' pack), facesLoaded (the
-// page's faces, all loaded), stallSeconds (the loading board's watchdog) and loadFailed().
+// faces of the first board, loaded), stallSeconds (the loading board's watchdog) and loadFailed().
 //
 // The program calls the page (page.js), through the functions below alone.
 #pragma once

@@ -153,9 +153,9 @@ const loadPictures = paths => Promise.all(
 // round trip, more than the rest of the pack takes to arrive.
 Module.awaitPicture = path => loadPictures([path]).then(() => Module.pictureIn());
 
-// Every face of the page, loaded before a caption is measured: the page's loader asks for them
-// at once, while the program itself is still being fetched and compiled, and fails the load
-// where one cannot be had.
+// Every face of the first board, loaded before a caption is measured: the page's loader asks
+// for them at once, while the program itself is still being fetched and compiled, and fails
+// the load where one cannot be had. The face that draws no text of it comes after.
 const fontsLoaded = Module.facesLoaded;
 
 // Where a text may break, between words or between grapheme clusters ("word", "grapheme"):

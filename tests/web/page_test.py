@@ -248,8 +248,10 @@ class PageTest(BrowserTest):
         self.assertEqual(self.driver.title, "::: My Pabu :::")
         icon = self.driver.execute_script("return document.getElementById('icon').href")
         self.assertTrue(icon.endswith("/assets/window.ico"), icon)
-        faces = self.driver.execute_script(
-            "return [...document.fonts].map(f => [f.family, f.weight, f.status])")
+        # The face no text of the first board is drawn in comes once the board is shown.
+        faces = WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "const faces = [...document.fonts].map(f => [f.family, f.weight, f.status]);"
+            "return faces.length === 5 && faces.every(f => f[2] !== 'loading') && faces"))
         self.assertEqual(sorted(faces), [["MS Sans Serif", "400", "loaded"],
                                          ["MS Sans Serif", "700", "loaded"],
                                          ["MS Sans Serif Thai", "400", "loaded"],
@@ -257,8 +259,9 @@ class PageTest(BrowserTest):
                                          ["Times New Roman", "700", "loaded"]])
 
     def test_what_the_first_question_needs_is_asked_for_with_the_page(self):
-        """The program, each face and the file of every picture the program shows are each
-        asked for once, by the page's own preload links, before the program's code is in."""
+        """The program, each face of the first board and the file of every picture the
+        program shows are each asked for once, by the page's own preload links, before the
+        program's code is in; the face no text of the first board is drawn in, once, after."""
         self.open()
         fetched = self.driver.execute_script(
             "return performance.getEntriesByType('resource').map(e =>"
@@ -266,12 +269,13 @@ class PageTest(BrowserTest):
         faces = [path for path, _, _, _ in fetched if path.startswith("fonts/")]
         self.assertEqual(len(faces), 5, faces)
         program = min(end for path, _, _, end in fetched if path == "mypabu.js")
+        later = "fonts/DejaVuSans.woff2"
         for path in ["mypabu.wasm", "mypabu.js", "pictures.pack", *faces]:
             with self.subTest(path):
                 asked = [(kind, start) for name, kind, start, _ in fetched if name == path]
                 self.assertEqual(len(asked), 1, asked)
-                self.assertEqual(asked[0][0], "link")
-                self.assertLess(asked[0][1], program)
+                self.assertEqual(asked[0][0] == "link", path != later)
+                self.assertEqual(asked[0][1] < program, path != later)
         pictures = self.driver.execute_script("return Module.picturePaths()")
         self.assertEqual(len(pictures), 32)
         self.assertEqual(sorted(path for path, _ in browser.site_pictures(self.site or SITE)),
