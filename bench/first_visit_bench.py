@@ -1,40 +1,47 @@
 """A child's first visit to the page on a mobile link, in Chromium headless.
 
 Usage: first_visit_bench.py --site build-web/site [--rounds N] [--links 3g,slow]
+                            [--encodings br,gzip] [--throttle devtools|relay]
                             [--server serve-web|plain]
 
-The page and its service worker share one throttled link: a relay of this bench's own on the
-loopback interface that delays every connection's opening by a round trip and every byte by
-half a round trip each way, and passes the bytes of all connections, in each direction, through
-one queue at the link's rate. (The browser's own throttling gives each target a budget of its
-own, so that the worker's downloads would not slow the page's.) The page's processor is slowed
-4x (DevTools Emulation.setCPUThrottlingRate). Each round is a cold visit in a fresh browser, then
-a second visit, then a visit with the relay gone (offline); and a plain static page with the
-same faces and no pictures, in a fresh browser of its own. For each visit the figures are:
+The link is either the browser's own throttling (--throttle devtools, the default: DevTools
+Network.emulateNetworkConditions, a round trip's latency on every request and the link's rate
+for the page's requests together), or a relay of this bench's own (--throttle relay,
+throttled_link.py) that also costs every connection's opening a round trip and sends the page's
+and its worker's bytes through one queue. Either way the relay counts the bytes. The page's
+processor is slowed 4x (DevTools Emulation.setCPUThrottlingRate). With --encodings gzip the
+server answers as to a browser that offers "gzip, deflate" alone, as browsers do to a plain
+http address on a school's network; with br, to what the browser offers here (brotli too).
+Each round is a cold visit in a fresh browser, then a second visit, then a visit with the relay
+gone (offline); and a plain static page with the same faces and no pictures, in a fresh browser
+of its own. For each visit the figures are:
 - wire_bytes: the bytes through the link (both ways, without TCP/IP headers), for the first
   visit until its worker is installed and the link is quiet, for the second until it is quiet;
+  and for the first visit of the first round, each file's bytes as the server sent them;
 - requests: the requests the server answered;
 - fcp_ms: first contentful paint;
+- start_ms: when the form is shown, "Start" usable;
 - question_ms: from the navigation to the frame after the question is drawn, Start being
   pressed as soon as the form is shown;
-- limit_ms: two round trips plus the page's bytes (what it fetched before the question, by its
-  resource timing) over the link's rate, and ratio_limit = question_ms / limit_ms;
+- limit_ms: two round trips plus the page's bytes (what it asked for before the question, by
+  its resource timing read once the visit is quiet) over the link's rate, and ratio_limit =
+  question_ms / limit_ms;
 - floor_ms: the plain page's faces loaded and drawn, and ratio_floor = question_ms / floor_ms.
 Figures only; a visit that does not end within its bound is printed as "timeout".
 """
 
 import argparse
-import asyncio
 import os
 import re
 import shutil
 import statistics
 import sys
-import threading
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [here, os.path.join(here, "..", "tests", "web")]
 import browser  # noqa: E402
+from throttled_link import Relay  # noqa: E402
 
 # name: round trip (s), down and up (bits per second).
 LINKS = {"3g": (0.562, 1.6e6, 750e3), "slow": (2.0, 400e3, 400e3)}
@@ -86,91 +93,6 @@ Promise.all([...document.fonts].map(face => face.load())).then(() => requestAnim
     () => setTimeout(() => window.__floor = performance.now())));
 </script>
 """
-
-
-class Link:
-    """One direction of the link: every byte of every connection through one queue."""
-
-    def __init__(self, rate, delay):
-        self.rate, self.delay, self.free = rate, delay, 0.0
-
-    def arrival(self, count, now):
-        self.free = max(now, self.free) + count * 8 / self.rate
-        return self.free + self.delay
-
-
-class Relay:
-    """A TCP relay on the loopback interface to the server's port, through the two links."""
-
-    def __init__(self, target_port, round_trip, down, up):
-        self.target_port, self.round_trip = target_port, round_trip
-        self.down, self.up = Link(down, round_trip / 2), Link(up, round_trip / 2)
-        self.bytes = 0
-        self.writers = set()
-        self.loop = asyncio.new_event_loop()
-        threading.Thread(target=self.loop.run_forever, daemon=True).start()
-        self.server = self.call(asyncio.start_server(self.connection, "127.0.0.1", 0))
-        self.port = self.server.sockets[0].getsockname()[1]
-
-    def call(self, coroutine):
-        return asyncio.run_coroutine_threadsafe(coroutine, self.loop).result(30)
-
-    async def connection(self, client_reader, client_writer):
-        self.writers.add(client_writer)
-        await asyncio.sleep(self.round_trip)  # the connection's handshake
-        try:
-            server_reader, server_writer = await asyncio.open_connection(
-                "127.0.0.1", self.target_port)
-        except OSError:
-            client_writer.close()
-            return
-        self.writers.add(server_writer)
-        await asyncio.gather(self.pipe(client_reader, server_writer, self.up),
-                             self.pipe(server_reader, client_writer, self.down))
-
-    async def pipe(self, reader, writer, link):
-        queue = asyncio.Queue()
-
-        async def deliver():
-            while True:
-                when, data = await queue.get()
-                await asyncio.sleep(max(0.0, when - self.loop.time()))
-                if data is None:
-                    break
-                try:
-                    writer.write(data)
-                    await writer.drain()
-                except OSError:
-                    break
-            writer.close()
-            self.writers.discard(writer)
-
-        sender = asyncio.ensure_future(deliver())
-        try:
-            while data := await reader.read(16384):
-                self.bytes += len(data)
-                queue.put_nowait((link.arrival(len(data), self.loop.time()), data))
-        except OSError:
-            pass
-        queue.put_nowait((link.free + link.delay, None))
-        await sender
-
-    async def close_all(self):
-        self.server.close()
-        for writer in list(self.writers):
-            writer.close()
-        tasks = [task for task in asyncio.all_tasks() if task is not asyncio.current_task()]
-        for task in tasks:
-            task.cancel()
-        await asyncio.gather(*tasks, return_exceptions=True)
-
-    def stop(self):
-        self.call(self.close_all())
-        self.loop.call_soon_threadsafe(self.loop.stop)
-
-    @property
-    def url(self):
-        return f"http://127.0.0.1:{self.port}/"
 
 
 def wait(check, bound=VISIT_BOUND, step=0.05):
@@ -231,10 +153,18 @@ def write_floor(folder):
 
 
 class Visits:
-    def __init__(self, folder, link, plain):
-        self.server = browser.Server(folder, real=not plain)
+    def __init__(self, folder, link, encoding, throttle, plain):
+        # A browser offers brotli only to a secure address, as 127.0.0.1 is.
+        self.server = browser.Server(folder, real=not plain,
+                                     offered="gzip, deflate" if encoding == "gzip" else None)
         self.round_trip, self.down, self.up = LINKS[link]
-        self.relay = Relay(self.server.port, self.round_trip, self.down, self.up)
+        self.throttle = throttle
+        self.relay = self.new_relay()
+
+    def new_relay(self):
+        if self.throttle == "relay":
+            return Relay(self.server.port, self.round_trip, self.down, self.up)
+        return Relay(self.server.port)
 
     def close(self):
         self.relay.stop()
@@ -244,6 +174,11 @@ class Visits:
         driver = browser.chromium(844, 390)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": CPU_SLOWDOWN})
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        driver.execute_cdp_cmd("Network.enable", {})
+        if self.throttle == "devtools":
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 1000 * self.round_trip,
+                "downloadThroughput": self.down / 8, "uploadThroughput": self.up / 8})
         driver.set_script_timeout(30)
         return driver
 
@@ -260,32 +195,36 @@ class Visits:
 
     def visit(self, driver):
         """Opens the page, presses Start once the form is shown; the figures of the visit."""
-        bytes_before, asked_before = self.relay.bytes, len(self.server.answers)
+        before = self.relay.bytes, len(self.server.answers), len(self.server.bodies)
         driver.set_page_load_timeout(VISIT_BOUND)
         try:
             driver.get(self.relay.url)
         except Exception:
-            return {"question_ms": None}
+            return {"question_ms": None, "before": before}
         page = browser.Page(driver)
         start = wait(lambda: shown_start(driver))
         if start is None:
-            return {"question_ms": None}
+            return {"question_ms": None, "before": before}
         x, y = start
         page.mouse("mouseMoved", x, y, None)
         page.mouse("mousePressed", x, y)
         page.mouse("mouseReleased", x, y)
         question = wait(lambda: probe(driver, "__visit.question || null"), 60)
-        figures = {"question_ms": question, "fcp_ms": driver.execute_script(FCP)}
-        if question is not None:
-            page_bytes = driver.execute_script(PAGE_BYTES)
-            limit = 1000 * (2 * self.round_trip + page_bytes * 8 / self.down)
-            figures.update(page_bytes=page_bytes, limit_ms=limit, ratio_limit=question / limit)
-        figures["bytes_before"], figures["asked_before"] = bytes_before, asked_before
-        return figures
+        return {"question_ms": question, "fcp_ms": driver.execute_script(FCP),
+                "start_ms": driver.execute_script("return __visit.form"), "before": before}
+
+    def limit(self, driver, figures):
+        """The limit of the visit's question, once every file it asked for has arrived."""
+        page_bytes = driver.execute_script(PAGE_BYTES)
+        limit = 1000 * (2 * self.round_trip + page_bytes * 8 / self.down)
+        figures.update(page_bytes=page_bytes, limit_ms=limit,
+                       ratio_limit=figures["question_ms"] / limit)
 
     def finish(self, figures):
-        figures["wire_bytes"] = self.relay.bytes - figures.pop("bytes_before")
-        figures["requests"] = len(self.server.answers) - figures.pop("asked_before")
+        wire, asked, sent = figures.pop("before")
+        figures["wire_bytes"] = self.relay.bytes - wire
+        figures["requests"] = len(self.server.answers) - asked
+        figures["files"] = self.server.bodies[sent:]
         return figures
 
     def floor(self):
@@ -305,6 +244,7 @@ class Visits:
                 installed = wait(lambda: driver.execute_async_script(WORKER_INSTALLED) or None)
                 first["worker_installed"] = bool(installed)
                 self.quiet()
+                self.limit(driver, first)
             first = self.finish(first)
             second = self.visit(driver)
             if second["question_ms"] is not None:
@@ -312,7 +252,7 @@ class Visits:
             second = self.finish(second)
             self.relay.stop()
             offline = self.visit(driver)
-            self.relay = Relay(self.server.port, self.round_trip, self.down, self.up)
+            self.relay = self.new_relay()
         finally:
             driver.quit()
         return first, second, offline
@@ -324,11 +264,67 @@ def shown(value, unit=""):
     return f"{value:.0f}{unit}" if isinstance(value, float) else str(value)
 
 
+def print_files(label, files):
+    """Each file's bytes as the server sent them, in the order first asked, and its coding."""
+    sizes = {}
+    for path, coding, size in files:
+        sizes.setdefault((path, coding or "none"), []).append(size)
+    for (path, coding), sent in sizes.items():
+        print(f"bench=first_visit_file {label} file={path.lstrip('/') or 'index.html'} "
+              f"coding={coding} bytes={sum(sent)} answers={len(sent)}", flush=True)
+
+
+def bench_link(folder, link, encoding, arguments):
+    visits = Visits(folder, link, encoding, arguments.throttle, arguments.server == "plain")
+    label = f"link={link} encoding={encoding} throttle={arguments.throttle}"
+    rows = []
+    try:
+        for number in range(1, arguments.rounds + 1):
+            first, second, offline = visits.round()
+            floor = visits.floor()
+            rows.append((first, second, offline, floor))
+            if number == 1:
+                print_files(label, first["files"])
+            ratio_floor = first["question_ms"] / floor if first["question_ms"] and floor else None
+            print(f"bench=first_visit {label} server={arguments.server} round={number} "
+                  f"wire_bytes={first['wire_bytes']} requests={first['requests']} "
+                  f"worker_installed={first.get('worker_installed', False)} "
+                  f"fcp_ms={shown(first.get('fcp_ms'))} start_ms={shown(first.get('start_ms'))} "
+                  f"question_ms={shown(first['question_ms'])} "
+                  f"page_bytes={shown(first.get('page_bytes'))} "
+                  f"limit_ms={shown(first.get('limit_ms'))} "
+                  f"ratio_limit={first.get('ratio_limit', 0):.2f} "
+                  f"floor_ms={shown(floor)} ratio_floor={ratio_floor or 0:.2f} "
+                  f"second_question_ms={shown(second['question_ms'])} "
+                  f"second_wire_bytes={second['wire_bytes']} "
+                  f"second_requests={second['requests']} "
+                  f"offline_question_ms={shown(offline['question_ms'])}", flush=True)
+    finally:
+        visits.close()
+    median = {}
+    for name, pick in [("wire_bytes", lambda r: r[0]["wire_bytes"]),
+                       ("fcp_ms", lambda r: r[0].get("fcp_ms")),
+                       ("start_ms", lambda r: r[0].get("start_ms")),
+                       ("question_ms", lambda r: r[0]["question_ms"]),
+                       ("limit_ms", lambda r: r[0].get("limit_ms")),
+                       ("ratio_limit", lambda r: r[0].get("ratio_limit")),
+                       ("floor_ms", lambda r: r[3]),
+                       ("second_question_ms", lambda r: r[1]["question_ms"]),
+                       ("offline_question_ms", lambda r: r[2]["question_ms"])]:
+        values = [value for value in map(pick, rows) if value is not None]
+        median[name] = statistics.median(values) if values else None
+    print(f"bench=first_visit_median {label} server={arguments.server} " +
+          " ".join(f"{name}={shown(value) if name != 'ratio_limit' else f'{value:.2f}'}"
+                   for name, value in median.items() if value is not None), flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--links", default="3g,slow")
+    parser.add_argument("--encodings", default="br,gzip")
+    parser.add_argument("--throttle", choices=["devtools", "relay"], default="devtools")
     parser.add_argument("--server", choices=["serve-web", "plain"], default="serve-web",
                         help="serve-web (./play --web) or Python's plain http.server")
     arguments = parser.parse_args()
@@ -336,44 +332,8 @@ def main():
     write_floor(folder)
     try:
         for link in arguments.links.split(","):
-            visits = Visits(folder, link, arguments.server == "plain")
-            rows = []
-            try:
-                for number in range(1, arguments.rounds + 1):
-                    first, second, offline = visits.round()
-                    floor = visits.floor()
-                    rows.append((first, second, offline, floor))
-                    ratio_floor = (first["question_ms"] / floor
-                                   if first["question_ms"] and floor else None)
-                    print(f"bench=first_visit link={link} server={arguments.server} "
-                          f"round={number} wire_bytes={first['wire_bytes']} "
-                          f"requests={first['requests']} "
-                          f"worker_installed={first.get('worker_installed', False)} "
-                          f"fcp_ms={shown(first.get('fcp_ms'))} "
-                          f"question_ms={shown(first['question_ms'])} "
-                          f"page_bytes={shown(first.get('page_bytes'))} "
-                          f"limit_ms={shown(first.get('limit_ms'))} "
-                          f"ratio_limit={first.get('ratio_limit', 0):.2f} "
-                          f"floor_ms={shown(floor)} ratio_floor={ratio_floor or 0:.2f} "
-                          f"second_question_ms={shown(second['question_ms'])} "
-                          f"second_wire_bytes={second['wire_bytes']} "
-                          f"second_requests={second['requests']} "
-                          f"offline_question_ms={shown(offline['question_ms'])}", flush=True)
-            finally:
-                visits.close()
-            median = {}
-            for name, pick in [("wire_bytes", lambda r: r[0]["wire_bytes"]),
-                               ("fcp_ms", lambda r: r[0].get("fcp_ms")),
-                               ("question_ms", lambda r: r[0]["question_ms"]),
-                               ("ratio_limit", lambda r: r[0].get("ratio_limit")),
-                               ("floor_ms", lambda r: r[3]),
-                               ("second_question_ms", lambda r: r[1]["question_ms"]),
-                               ("offline_question_ms", lambda r: r[2]["question_ms"])]:
-                values = [value for value in map(pick, rows) if value is not None]
-                median[name] = statistics.median(values) if values else None
-            print(f"bench=first_visit_median link={link} server={arguments.server} " +
-                  " ".join(f"{name}={shown(value) if name != 'ratio_limit' else f'{value:.2f}'}"
-                           for name, value in median.items() if value is not None), flush=True)
+            for encoding in arguments.encodings.split(","):
+                bench_link(folder, link, encoding, arguments)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

@@ -13,11 +13,14 @@ packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev
     $(grep -v '^#' packaging/runtime-depends))
 # The page: emscripten (and the module of Node it needs), the font files the page serves
 # (Loma as TrueType), Python's fontTools and Brotli to cut them down to woff2 and Pillow to
-# store the banner as PNG, brotli and gzip for the site's precompressed copies, and python3
-# for ./play --web to serve it and for the page's tests.
+# store the banner as PNG, brotli for the site's precompressed copies, and python3
+# for ./play --web to serve it and for the page's tests. terser: the program's glue minified,
+# its local names too; webp (cwebp) and zopfli (zopflipng): each picture stored as the smaller
+# of lossless WebP and an optimised PNG, the same pixels; zopfli also makes the gzip copies
+# as small as gzip allows, for the plain http servers of schools.
 if [[ -n ${with_browser:-} ]]; then
     packages+=(emscripten node-acorn fonts-tlwg-loma-ttf python3 python3-fonttools python3-brotli
-        python3-pil brotli gzip)
+        python3-pil brotli terser webp zopfli)
 fi
 packages+=(${extra_packages:-})
 

@@ -11,6 +11,14 @@ rules write: the numbers, with their sign, and the Thai digits. Each face keeps,
 the letters FreeType's auto-hinter measures each script's heights and stems on (its "blue
 zone" and standard letters, Latin and Thai): without them the hinter would place the game's
 own letters differently, and the texts would not come out exactly as from the whole face.
+
+Of the texts, a face keeps only what it draws: the page draws each run of Thai script (its
+spaces, digits and dots included) in a face with Thai letters and every other run in the face
+itself (web/text_measure.cpp), so a face with Thai letters keeps no other letters of the texts,
+and the others no Thai. The browser hints the faces itself, as FreeType's auto-hinter does,
+from those reference letters: the faces' own hinting instructions are left out, and of their
+names those a font needs (family, style, version, copyright; the licences are served beside
+them); of their layout features those a browser applies by itself (no alternates asked for).
 """
 
 import argparse
@@ -52,21 +60,32 @@ def texts(source_root):
     return found + list(WRITTEN)
 
 
+def thai(point):
+    return 0x0E00 <= point <= 0x0E7F
+
+
+def letter(point):
+    """A letter of a script other than Thai: what begins a run of its own (as scriptAt in
+    web/text_measure.cpp has it), beside digits, signs, spaces and punctuation."""
+    neutral = (point < 0x80 and not chr(point).isalpha()) or 0x2000 <= point <= 0x206F
+    return not thai(point) and not neutral
+
+
 def characters(source_root):
-    return sorted({ord(c) for text in texts(source_root) + [KEPT] for c in text})
+    return sorted({ord(c) for text in texts(source_root) for c in text})
 
 
 def subset(font, points, out):
     from fontTools import subset as fontsubset
     options = fontsubset.Options()
     options.flavor = "woff2"
-    options.layout_features = ["*"]
-    options.name_IDs = ["*"]
-    options.name_languages = ["*"]
     options.notdef_outline = True
+    options.hinting = False
     face = fontsubset.load_font(font, options)
+    drawn = thai if ord("\u0E01") in face.getBestCmap() else letter  # a face with Thai's ก
     subsetter = fontsubset.Subsetter(options)
-    subsetter.populate(unicodes=points)
+    subsetter.populate(unicodes={ord(c) for c in KEPT} | {
+        point for point in points if drawn(point) or not (thai(point) or letter(point))})
     subsetter.subset(face)
     fontsubset.save_font(face, out, options)
 

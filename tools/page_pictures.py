@@ -10,17 +10,24 @@ order: the page fetches every picture it may show in one request, and checks eac
 it arrives against its CRC-32 (eight hexadecimal digits), and the list itself, so that bytes
 damaged on the way are said rather than drawn. The pictures are stored as the page draws them:
 - an icon file keeps its 32 x 32 image and its largest, the two the page draws from, with the
-  other entries of its directory left out; each 32-bit image is stored as PNG, which browsers
-  and Qt read in an icon file as they read the uncompressed image, with its own colours and
-  alpha unchanged;
-- a GIF (the banner) becomes a PNG of the same pixels;
+  other entries of its directory left out; each 32-bit image is stored as the smallest of a PNG
+  (browsers and Qt read one in an icon file as they read the uncompressed image), the same PNG
+  optimised by zopflipng and a lossless WebP (which the page reads by itself), each with its
+  own colours and alpha unchanged, as Pillow decodes them;
+- a GIF (the banner) becomes the smaller of two PNGs of the same pixels, Pillow's and
+  zopflipng's;
 - any other file is packed as it is.
+zopflipng (Debian's zopfli) and cwebp (webp) are used where they are installed.
 """
 
 import concurrent.futures
+import io
 import os
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import zlib
 
 
@@ -73,8 +80,43 @@ def png(width, height, rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b"")
 
 
-def image_as_png(image):
-    """A 32-bit image of an icon file as PNG; None for an image of another kind."""
+def pixels(data):
+    """The pixels of a picture file, as Pillow decodes them."""
+    from PIL import Image
+    with Image.open(io.BytesIO(data)) as picture:
+        return picture.size, picture.convert("RGBA").tobytes()
+
+
+def made_by(command, data, suffix):
+    """What a tool makes of a PNG, named IN in its command, as OUT with that suffix; None where
+    the tool is not installed."""
+    if not shutil.which(command[0]):
+        return None
+    with tempfile.TemporaryDirectory() as folder:
+        source, made = os.path.join(folder, "in.png"), os.path.join(folder, "out" + suffix)
+        with open(source, "wb") as file:
+            file.write(data)
+        subprocess.run([{"IN": source, "OUT": made}.get(word, word) for word in command],
+                       check=True, stdout=subprocess.DEVNULL)
+        with open(made, "rb") as file:
+            return file.read()
+
+
+def smallest(data, webp):
+    """The smallest of a PNG and what zopflipng, and cwebp's lossless WebP where asked, make
+    of it: of those whose pixels are the PNG's own."""
+    made = [made_by(["zopflipng", "-y", "IN", "OUT"], data, ".png")]
+    if webp:
+        made.append(made_by(["cwebp", "-quiet", "-lossless", "-exact", "-z", "9",
+                             "-metadata", "none", "IN", "-o", "OUT"], data, ".webp"))
+    own = pixels(data)
+    same = [candidate for candidate in made if candidate and pixels(candidate) == own]
+    return min([data, *same], key=len)
+
+
+def image_stored(image):
+    """A 32-bit image of an icon file as the page stores it; None for an image of another
+    kind."""
     size, width, height, planes, bits, compression = struct.unpack("<IiiHHI", image[:20])
     if size != 40 or bits != 32 or compression != 0 or height != 2 * width:
         return None
@@ -85,7 +127,7 @@ def image_as_png(image):
         row = bytearray(pixels[y * stride:(y + 1) * stride])
         row[0::4], row[2::4] = row[2::4], row[0::4]
         rows.append(bytes(row))
-    return png(width, width, rows)
+    return smallest(png(width, width, rows), webp=True)
 
 
 def compact_icon(data):
@@ -97,7 +139,7 @@ def compact_icon(data):
     largest = max(entry[0] or 256 for entry in entries)
     entries = [entry for entry in entries if (entry[0] or 256) in (32, largest)]
     images = [data[entry[7]:entry[7] + entry[6]] for entry in entries]
-    images = [image_as_png(image) or image for image in images]
+    images = [image_stored(image) or image for image in images]
     out_entries, out_images = b"", b""
     offset = 6 + 16 * len(entries)
     for entry, image in zip(entries, images):
@@ -114,12 +156,11 @@ def compact(file):
     if file.endswith(".ico"):
         return compact_icon(data)
     if file.endswith(".gif"):
-        import io
         from PIL import Image
         out = io.BytesIO()
         with Image.open(io.BytesIO(data)) as picture:
             picture.save(out, format="PNG", optimize=True)
-        return out.getvalue()
+        return smallest(out.getvalue(), webp=False)
     return data
 
 

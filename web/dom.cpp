@@ -2,6 +2,8 @@
 
 #include "form/description/colours.h"
 
+#include <cmath>
+
 using emscripten::val;
 
 namespace web {
@@ -23,6 +25,13 @@ void setStyle(const val& element, const char* property, const std::string& value
 
 std::string px(int pixels) {
     return std::to_string(pixels) + "px";
+}
+
+std::string cssNumber(double value) {
+    const long long millionths = std::llround(std::abs(value) * 1e6);
+    const std::string fraction = std::to_string(millionths % 1000000);
+    return (value < 0 && millionths ? "-" : "") + std::to_string(millionths / 1000000) + "." +
+           std::string(6 - fraction.size(), '0') + fraction;
 }
 
 void place(const val& element, int left, int top, int width, int height) {

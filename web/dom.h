@@ -18,6 +18,9 @@ void setStyle(const emscripten::val& element, const char* property, const std::s
 // Places an element at a rectangle in CSS pixels, relative to its container's inside.
 void place(const emscripten::val& element, int left, int top, int width, int height);
 std::string px(int pixels);
+// A number for CSS, to six decimals as std::to_string writes it, without its printf: the
+// program would carry the C library's printf and its long double arithmetic for these alone.
+std::string cssNumber(double value);
 // A colour value of a window description as a CSS colour.
 std::string cssColour(std::uint32_t value);
 

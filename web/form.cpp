@@ -116,11 +116,9 @@ void Form::fit(form::Arranged arranged) {
     const double factor = scale_ = arranged.factor;
     // Which arrangement is drawn, said on the form for whoever inspects the page.
     root_["dataset"].set("arrangement", std::string(arrangement_.name));
-    setStyle(root_, "transform", "scale(" + std::to_string(factor) + ")");
-    setStyle(root_, "width",
-             std::to_string(val::global("innerWidth").as<double>() / factor) + "px");
-    setStyle(root_, "height",
-             std::to_string(val::global("innerHeight").as<double>() / factor) + "px");
+    setStyle(root_, "transform", "scale(" + cssNumber(factor) + ")");
+    setStyle(root_, "width", cssNumber(val::global("innerWidth").as<double>() / factor) + "px");
+    setStyle(root_, "height", cssNumber(val::global("innerHeight").as<double>() / factor) + "px");
     if (moved)
         placeControls();
     // A zoom of the browser's own (a pinch) magnifies the page by the visual viewport's scale.
@@ -228,6 +226,8 @@ void Form::showFormPictures(bool report) {
 bool Form::setPicture(game::ControlRef control, std::string_view path) {
     showFormPictures(false);
     const Picture picture = LoadPicture(path);
+    if (picture.arriving)
+        return false; // the board waits again, unchanged, for Start to be pressed again
     if (!picture.problem.empty()) {
         reportProblem(picture.problem);
         return false;

@@ -1,13 +1,15 @@
 // The game in the page: the form built from the layout, the rules, and their bindings. The
 // page's glue builds the form once the fonts and the form's own pictures are in, and starts
-// it, showing it, once every picture is in: the form is built while the question pictures
-// are still arriving.
+// it, showing it, at once: the question pictures are still arriving. A Start whose picture
+// has not arrived goes back to waiting and is pressed again, with the same draws, once it is
+// in.
 #include "address.h"
 #include "fit.h"
 #include "form.h"
 #include "page.h"
 #include "pictures.h"
 #include "record.h"
+#include "replayed_draws.h"
 
 #include "form/description/layout.h"
 #include "form/driver/clock_random.h"
@@ -38,7 +40,8 @@ form::Arrangement firstArrangement(const form::FormDescription& description, for
 // What the game is made of before the form: the address, the draws and the description.
 struct Setting {
     web::Address address = web::readAddress();
-    form::ClockRandom random{address.seed};
+    form::ClockRandom clock{address.seed};
+    web::ReplayedDraws random{clock};
     const form::FormDescription& description = form::layout(address.settings.digits);
 };
 
@@ -58,6 +61,7 @@ struct Game : Setting, form::Played<web::Form> {
                 form.fit(*arranged);
         });
         form.openPanelWith(&opening);
+        web::whenArriving([this] { random.replay(); });
     }
 
     void soundsOn(bool on) {
@@ -102,17 +106,32 @@ bool measureAhead() {
 }
 
 void pointerEvent(const val& event) {
-    if (started)
+    if (started) {
+        game->random.mark();
         game->form.pointerEvent(event);
+    }
 }
 
 bool keyEvent(const val& event) {
-    return started && game->form.keyEvent(event);
+    if (!started)
+        return false;
+    game->random.mark();
+    return game->form.keyEvent(event);
 }
 
 void pressEvent(const val& event) {
-    if (started)
+    if (started) {
+        game->random.mark();
         game->form.pressEvent(event);
+    }
+}
+
+// The Start that waited for its picture, pressed again.
+void pictureIn() {
+    if (started) {
+        game->random.mark();
+        game->driver.pressAsTheMouseDoes(game::LB2);
+    }
 }
 
 void pageHidden() {
@@ -166,4 +185,5 @@ EMSCRIPTEN_BINDINGS(mypabu) {
     emscripten::function("recordText", &recordText);
     emscripten::function("formPicturePaths", &formPicturePaths);
     emscripten::function("picturePaths", &picturePaths);
+    emscripten::function("pictureIn", &pictureIn);
 }

@@ -39,8 +39,14 @@ endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES "\n    ${files}\n")
-# The worker checks the pack with the page's own reader before it keeps a copy.
+# The worker checks the pack with the page's own reader before it keeps a copy. A first visit
+# fetches it: minified by Debian's terser.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/pack.js PACK_READER)
 configure_file(${TEMPLATE} ${SITE}/service-worker.js @ONLY)
+find_program(TERSER terser REQUIRED)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER}
+                        ${SITE}/service-worker.js --compress --mangle
+                        --output ${SITE}/service-worker.js
+                COMMAND_ERROR_IS_FATAL ANY)
 
 include(${CMAKE_CURRENT_LIST_DIR}/compress.cmake)

@@ -2,7 +2,8 @@
 //
 // The page calls the program (main.cpp binds them on Module):
 //   buildForm()            once the fonts and the form's own pictures are in: the form, hidden
-//   startForm()            once every picture is in: Load, then the form shown
+//   startForm()            right after: Load, then the form shown, the question pictures still
+//                          arriving
 //   fit()                  at every change of the page's size or of the browser's zoom
 //   pointerEvent(event)    pointerdown on the form; pointermove, pointerup and pointercancel
 //                          anywhere on the page
@@ -13,9 +14,10 @@
 //   cueSamples(cue)        the samples of a sound cue, at cueSampleRate
 //   recordText()           the session's record, as a .csv file's text
 //   formPicturePaths(), picturePaths()   the pictures to have in memory before each of the two
+//   pictureIn()            a picture the program found still arriving is in (awaitPicture)
 // and settings.js gives Module.settingsLines (settings.json as a settings file's lines, or null),
 // and index.html gives Module.picturesFile (the fetch of the pictures' pack), facesLoaded (the
-// page's faces, all loaded), stallSeconds (the loading board's watchdog) and loadFailed().
+// faces of the first board, loaded), stallSeconds (the loading board's watchdog) and loadFailed().
 //
 // The program calls the page (page.js), through the functions below alone.
 #pragma once
@@ -57,9 +59,14 @@ inline emscripten::val textBreaks(const std::string& text, const std::string& gr
 }
 // A picture fetched when the page loaded, by its path: { url, sharpUrl, width, height }, or
 // { problem }, { unreadable } or { fileProblem } with the file that holds it; undefined for
-// one not fetched.
+// one still arriving.
 inline emscripten::val picture(const std::string& path) {
     return emscripten::val::module_property("pictures").call<emscripten::val>("get", path);
+}
+
+// Has the picture in memory as soon as it arrives, then calls pictureIn(); returns at once.
+inline void awaitPicture(const std::string& path) {
+    emscripten::val::module_property("awaitPicture")(path);
 }
 
 // Fetches again, without waiting, what the page failed to have: a picture that comes is there

@@ -1,118 +1,23 @@
 // The page's glue, run before the program: what only JavaScript can do. It reads every picture
-// the program may show and the fonts before the form is built, so that the handlers, which
-// never wait, find them in memory; and it passes the page's pointer events to the form. Every
-// call between this file and the program is listed in page.h.
+// the program may show and the fonts (the faces and the form's own pictures before the form is
+// shown), so that the handlers, which never wait, find them in memory (a Start whose picture is
+// still arriving is pressed again once it is in); and it passes the page's pointer events to
+// the form. Every call between this file and the program is listed in page.h.
 
 // A picture file, decoded: { url, width, height }, or { problem } saying why it cannot be
 // shown, or { unreadable } with what the desktop's reader says of a file it cannot read, or
 // { fileProblem } saying why the pack that holds it could not be had. The path is relative to
 // the page.
 Module.pictures = new Map();
-
-// The images of an icon file that the desktop's reader can read, in the file's order: its
-// directory is read entry by entry, up to the first entry that the file does not hold whole.
-// Null for a file that is not an icon file.
-function iconImages(bytes) {
-    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-    if (bytes.length < 6 || view.getUint16(0, true) !== 0 || view.getUint16(2, true) !== 1)
-        return null;
-    const images = [];
-    for (let i = 0; i < view.getUint16(4, true); ++i) {
-        const entry = 6 + 16 * i;
-        if (entry + 16 > bytes.length)
-            break;
-        const size = view.getUint32(entry + 8, true), offset = view.getUint32(entry + 12, true);
-        if (size === 0 || offset + size > bytes.length)
-            break;
-        images.push({entry, size, offset, width: bytes[entry] || 256, height: bytes[entry + 1] || 256});
-    }
-    return images;
-}
-
-// An icon file of one of the images of another.
-function iconOf(bytes, image) {
-    const one = new Uint8Array(22 + image.size);
-    one.set(bytes.subarray(0, 6));
-    one.set(bytes.subarray(image.entry, image.entry + 16), 6);
-    new DataView(one.buffer).setUint16(4, 1, true);
-    new DataView(one.buffer).setUint32(6 + 12, 22, true);
-    one.set(bytes.subarray(image.offset, image.offset + image.size), 22);
-    return one;
-}
-
-// The kinds of picture file the page reads, by their first bytes. A file of none of them is
-// refused as the desktop's reader refuses it; one of them that cannot be decoded, likewise.
-const pictureKinds = [[[0, 0, 1, 0], "image/x-icon"], [[0x89, 0x50, 0x4E, 0x47], "image/png"],
-                      [[0x47, 0x49, 0x46, 0x38], "image/gif"], [[0x42, 0x4D], "image/bmp"],
-                      [[0xFF, 0xD8, 0xFF], "image/jpeg"]];
-const unsupportedFormat = "Unsupported image format", unreadableData = "Unable to read image data";
-
-const kindOf = bytes => pictureKinds.find(([signature]) => signature.every((byte, i) => bytes[i] === byte));
-
-function readerProblem(bytes) {
-    return {unreadable: kindOf(bytes) ? unreadableData : unsupportedFormat};
-}
-
-// A file's bytes as a data address. A picture is shown from one rather than from an object
-// URL: making a blob and its URL costs the page a round to the browser's own process, for each
-// of some sixty pictures, at every load.
-function dataAddress(bytes) {
-    let text = "";
-    for (let at = 0; at < bytes.length; at += 0x8000)
-        text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
-    const kind = kindOf(bytes);
-    return "data:" + (kind ? kind[1] : "application/octet-stream") + ";base64," + btoa(text);
-}
-
-// The picture of a file's bytes, as the browser decodes it; null where it cannot.
-async function decoded(bytes) {
-    const url = dataAddress(bytes);
-    const image = new Image();
-    image.src = url;
-    try {
-        await image.decode();
-        return {url, width: image.naturalWidth, height: image.naturalHeight};
-    } catch (error) {
-        return null;
-    }
-}
-
-// A picture as the desktop reads its file. From an icon file, its 32 x 32 image is shown (or
-// its first), cut out of the file alone, which the browser then decodes; a picture drawn
-// larger than its own size is drawn from the file's largest image, as the browser draws a
-// whole icon file. Images past the first the file does not hold whole are not read.
-async function loadPicture(bytes) {
-    if (bytes.length === 0)
-        return {problem: "the file is empty"};
-    const images = iconImages(bytes);
-    if (!images)
-        return await decoded(bytes) || readerProblem(bytes);
-    if (images.length === 0)
-        return readerProblem(bytes);
-    const main = images.find(image => image.width === 32 && image.height === 32) || images[0];
-    const whole = images.length === (bytes[4] | bytes[5] << 8);
-    const picture = await decoded(whole && images.length === 1 ? bytes : iconOf(bytes, main));
-    if (!picture)
-        return readerProblem(bytes);
-    // A sound file is shown whole, as it came; of a damaged one, its largest image that the
-    // browser can decode.
-    const largest = images.reduce((a, b) => b.width > a.width ? b : a);
-    if (largest.width > picture.width && whole)
-        picture.sharpUrl = dataAddress(bytes);
-    else if (largest.width > picture.width) {
-        const sharp = await decoded(iconOf(bytes, largest));
-        if (sharp)
-            picture.sharpUrl = sharp.url;
-    }
-    return picture;
-}
+// Whether the form is shown: the loading board watches the pictures' pack until then.
+Module.formStarted = false;
 
 // Reads one fetch of the pack (web/pack.js): give(path, promise) for each picture as soon as
 // its bytes are in and match their check, or why it cannot be had; then, where the fetch fails
-// or the file is not whole, fail(problem) once, for every picture not given. A fetch made again
-// is let go after Module.stallSeconds with nothing arriving; the first one is the loading
-// board's to watch.
-async function readPack(fetching, give, fail, again) {
+// or the file is not whole, fail(problem) once, for every picture not given. A fetch is let go
+// after Module.stallSeconds with nothing arriving where watched() says so then: the first one
+// is the loading board's to watch while the board is shown.
+async function readPack(fetching, give, fail, watched) {
     let response;
     try {
         response = await fetching;
@@ -135,8 +40,11 @@ async function readPack(fetching, give, fail, again) {
     for (;;) {
         let chunk, timer;
         try {
-            chunk = await (again ? Promise.race([reader.read(), new Promise((_, stop) => timer =
-                setTimeout(() => stop("stalled"), Module.stallSeconds * 1000))]) : reader.read());
+            chunk = await Promise.race([reader.read(), new Promise((_, stop) => {
+                const wait = () => timer = setTimeout(
+                    () => watched() ? stop("stalled") : wait(), Module.stallSeconds * 1000);
+                wait();
+            })]);
         } catch (error) {
             reader.cancel().catch(() => {});
             const stalled = "it stopped arriving for " + Module.stallSeconds + " s";
@@ -198,7 +106,7 @@ const picture = (() => {
         for (const path of [...waiting.keys()])
             give(path, Promise.resolve(problem));
     };
-    readPack(Module.picturesFile, give, fail, false);
+    readPack(Module.picturesFile, give, fail, () => Module.formStarted);
     return path => {
         if (!pictures.has(path))
             pictures.set(path, problem ? Promise.resolve(problem) :
@@ -228,7 +136,7 @@ Module.fetchAgain = () => {
         .forEach(path => mend(path, Promise.resolve(notHeld)));
     const fail = why => [...Module.pictures.keys()]
         .forEach(path => mend(path, Promise.resolve({fileProblem: why})));
-    fetchingAgain = readPack(fetch("pictures.pack", {cache: "reload"}), mend, fail, true)
+    fetchingAgain = readPack(fetch("pictures.pack", {cache: "reload"}), mend, fail, () => true)
         .then(() => Promise.all(mended)).finally(() => {
             fetchingAgain = null;
             if (askedAgain)
@@ -240,9 +148,14 @@ Module.fetchAgain = () => {
 const loadPictures = paths => Promise.all(
     paths.map(async path => Module.pictures.set(path, await picture(path))));
 
-// Every face of the page, loaded before a caption is measured: the page's loader asks for them
-// at once, while the program itself is still being fetched and compiled, and fails the load
-// where one cannot be had.
+// A picture the program found still arriving: it tells the program once it is in. It comes in
+// the one stream of the pack, not by a request of its own: on a phone's link a request costs a
+// round trip, more than the rest of the pack takes to arrive.
+Module.awaitPicture = path => loadPictures([path]).then(() => Module.pictureIn());
+
+// Every face of the first board, loaded before a caption is measured: the page's loader asks
+// for them at once, while the program itself is still being fetched and compiled, and fails
+// the load where one cannot be had. The face that draws no text of it comes after.
 const fontsLoaded = Module.facesLoaded;
 
 // Where a text may break, between words or between grapheme clusters ("word", "grapheme"):
@@ -375,8 +288,8 @@ Module.enableSound = () => {
 const aheadSliceMs = 8;
 
 Module.onRuntimeInitialized = () => {
-    // The form is built once the fonts and its own pictures are in, while the question pictures
-    // may still be arriving, and started once every picture is in.
+    // The form is built and started once the fonts, its own pictures and the settings are in,
+    // while the question pictures are still arriving.
     Promise.all([loadPictures(Module.formPicturePaths()), fontsLoaded, Module.settingsRead]).then(() => {
         Module.buildForm();
         // The texts the handlers may show are measured while nothing else is to be done,
@@ -409,12 +322,11 @@ Module.onRuntimeInitialized = () => {
         addEventListener("resize", fit);
         if (window.visualViewport)
             visualViewport.addEventListener("resize", fit);
-        return loadPictures(Module.picturePaths());
-    }).then(() => {
         if (Module.loadFailed())
             return;
         Module.startForm();
         Module.formStarted = true;
+        loadPictures(Module.picturePaths());
         if (Module.prepareCues)
             requestIdleCallback(Module.prepareCues);
     });

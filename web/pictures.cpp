@@ -30,7 +30,13 @@ std::string relative(std::string_view path) {
     return served == std::end(ServedAs) ? name : std::string(served->second);
 }
 
+std::function<void()> arriving;
+
 } // namespace
+
+void whenArriving(std::function<void()> call) {
+    arriving = std::move(call);
+}
 
 std::vector<std::string> formPicturePaths() {
     std::vector<std::string> paths;
@@ -51,9 +57,12 @@ std::vector<std::string> picturePaths() {
 Picture LoadPicture(std::string_view path) {
     const std::string name = relative(path);
     const val loaded = page::picture(name);
-    if (loaded.isUndefined())
-        return {.problem = form::pictureProblem(pictureAddress(path),
-                                                "it was not fetched when the page loaded")};
+    if (loaded.isUndefined()) {
+        page::awaitPicture(name);
+        if (arriving)
+            arriving();
+        return {.arriving = true};
+    }
     const auto said = [&loaded](const char* key) {
         return loaded[key].isUndefined() ? std::string() : loaded[key].as<std::string>();
     };

@@ -1,9 +1,11 @@
 // Picture files: every one the page may show is fetched and decoded when the page loads, so
-// that a handler, which never waits, can set it at once.
+// that a handler, which never waits, can set it at once; the question pictures still arrive
+// while the waiting board is shown.
 #pragma once
 
 #include <emscripten/val.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,8 @@ struct Picture {
     // What the adult is told when it cannot be shown, naming the file that failed: the
     // picture in the pack, or the pack; empty when it can.
     std::string problem;
+    // Still arriving: the page is asked for it at once, and tells the program once it is in.
+    bool arriving = false;
 };
 
 // The files fetched when the page loads, relative to the page: the stored pictures of the
@@ -32,6 +36,9 @@ std::vector<std::string> picturePaths();
 // the description (":/assets/banner.gif") or from the rules ("\icons\17.ico") names a file
 // relative to the page.
 Picture LoadPicture(std::string_view path);
+
+// Called whenever LoadPicture finds its picture still arriving.
+void whenArriving(std::function<void()> call);
 
 // The address the page reads a picture from, as the user is told it.
 std::string pictureAddress(std::string_view path);

@@ -22,7 +22,7 @@ constexpr double ProblemFontSize = 14;
 
 // The box drawn at a scale: its lengths are in em.
 void drawAt(const val& box, double scale) {
-    setStyle(box, "fontSize", std::to_string(ProblemFontSize * scale) + "px");
+    setStyle(box, "fontSize", cssNumber(ProblemFontSize * scale) + "px");
 }
 
 // The box's outer width or height at a scale, its width a length or "min-content" and its

@@ -10,6 +10,7 @@ import functools
 import http.server
 import importlib.machinery
 import importlib.util
+import io
 import json
 import os
 import shutil
@@ -79,6 +80,32 @@ def site_pictures(folder):
         return source_module("page_pictures", "tools", "page_pictures.py").unpack(file.read())
 
 
+def decoded_images(data):
+    """The images of a picture file the page draws from, by their size, as Pillow decodes each
+    (in RGBA): of an icon file, its 32 x 32 image and its largest, each decoded alone (a WebP
+    one too, as the site's pack holds them); of any other file, its one picture."""
+    from PIL import Image
+    if not data.startswith(b"\0\0\1\0"):
+        with Image.open(io.BytesIO(data)) as picture:
+            return {picture.size: picture.convert("RGBA")}
+    count = int.from_bytes(data[4:6], "little")
+    entries = [data[6 + 16 * i:22 + 16 * i] for i in range(count)]
+    sides = [entry[0] or 256 for entry in entries]
+    images = {}
+    for entry, side in zip(entries, sides):
+        if side in (32, max(sides)):
+            size, offset = (int.from_bytes(entry[8:12], "little"),
+                            int.from_bytes(entry[12:16], "little"))
+            stream = data[offset:offset + size]
+            if stream[8:12] != b"WEBP" and not stream.startswith(b"\x89PNG"):
+                # An uncompressed image, read as an icon file of that image alone.
+                stream = (data[:4] + b"\1\0" + entry[:12] + (22).to_bytes(4, "little")
+                          + stream)
+            with Image.open(io.BytesIO(stream)) as picture:
+                images[(side, side)] = picture.convert("RGBA")
+    return images
+
+
 def change_pictures(folder, change):
     """Writes a site's pictures.pack again, each picture as change(path, data) gives it (None
     leaves it out), and removes the file's precompressed copies, as docs/serving.md says to do
@@ -101,14 +128,18 @@ class Server:
     By default it is Python's plain static server; real=True serves as scripts/serve-web does
     (HTTP/1.1, precompressed copies, validators). faults names files the server fails to give,
     by path: "missing" (404), "500", "cut" (the connection closed halfway through), "stall"
-    (the first bytes, then nothing until the fault is cleared) or "slow" (a few bytes at a
-    time until the fault is cleared, then the rest)."""
+    (the first bytes, then nothing until the fault is cleared), "slow" (a few bytes at a
+    time until the fault is cleared, then the rest) or a number N (the first N bytes, then the
+    rest once the fault is cleared). offered stands for the Accept-Encoding of
+    every request: "gzip, deflate" answers as to a browser on a plain http address."""
 
-    def __init__(self, folder, real=False):
+    def __init__(self, folder, real=False, offered=None):
         self.folder = folder
+        self.offered = offered  # the Accept-Encoding answered as if the browser had sent it
         self.base = serve_web().SiteHandler if real else http.server.SimpleHTTPRequestHandler
         self.requests = []
         self.answers = []  # (path, status) of each answer
+        self.bodies = []  # (path, content coding or None, bytes of the body) of each answer
         self.connections = set()
         self.faults = {}
         self.cleared = threading.Event()
@@ -139,7 +170,22 @@ class Server:
                 server.answers.append((urllib.parse.urlsplit(self.path).path, int(code)))
                 super().log_request(code, size)
 
+            def send_response(self, code, message=None):
+                self.coding = None
+                super().send_response(code, message)
+
+            def send_header(self, keyword, value):
+                if keyword == "Content-Encoding":
+                    self.coding = value
+                elif keyword == "Content-Length":
+                    server.bodies.append((urllib.parse.urlsplit(self.path).path, self.coding,
+                                          int(value)))
+                super().send_header(keyword, value)
+
             def do_GET(self):
+                if server.offered is not None:
+                    del self.headers["Accept-Encoding"]
+                    self.headers["Accept-Encoding"] = server.offered
                 path = urllib.parse.urlsplit(self.path).path.lstrip("/")
                 fault = server.faults.get(path)
                 # As scripts/serve-web and the nginx snippet: no settings, an empty answer.
@@ -173,6 +219,11 @@ class Server:
                     self.wfile.write(data[:1000])
                     self.wfile.flush()
                     cleared.wait(120)
+                elif isinstance(fault, int):
+                    self.wfile.write(data[:fault])
+                    self.wfile.flush()
+                    cleared.wait(120)
+                    self.wfile.write(data[fault:])
                 else:
                     sent = 0
                     while not cleared.wait(0.2) and sent < len(data) - 1000:
@@ -309,6 +360,13 @@ return {controls: state, copies: document.querySelectorAll('.dragged').length,
 """
 
 
+# The page ready to be played as a test plays it: the form shown and every picture it fetches in
+# (a Start pressed before its picture waits for it, as the loading test plays).
+OPENED = ("const f = document.getElementById('Form1');"
+          "return !!f && f.style.display === '' &&"
+          "    Module.picturePaths().every(path => Module.pictures.has(path))")
+
+
 class Page:
     """The game's page, played with real input events through the DevTools protocol."""
 
@@ -321,8 +379,7 @@ class Page:
 
     def shown(self):
         """Waits for the form to be shown."""
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
-            "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(OPENED))
         return self
 
     def state(self):

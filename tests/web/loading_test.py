@@ -38,9 +38,11 @@ return [...document.querySelectorAll('[role=alert]')].filter(e => !e.hidden)
     .map(e => e.innerText).join('\\n') || null;
 """
 
-FACES = ["fonts/LiberationSerif-Bold.woff2", "fonts/DejaVuSans.woff2",
-         "fonts/DejaVuSans-Bold.woff2", "fonts/Loma.woff2", "fonts/Loma-Bold.woff2"]
-PAGE_FILES = ["index.html", "mypabu.wasm", "mypabu.js", "pictures.pack", *FACES]
+FACES = ["fonts/LiberationSerif-Bold.woff2", "fonts/DejaVuSans-Bold.woff2", "fonts/Loma.woff2",
+         "fonts/Loma-Bold.woff2"]
+# The face no text of the first board is drawn in, fetched once the board is shown.
+LATER_FACE = "fonts/DejaVuSans.woff2"
+PAGE_FILES = ["index.html", "mypabu.wasm", "mypabu.js", "pictures.pack", *FACES, LATER_FACE]
 
 
 def damaged(data):
@@ -63,6 +65,14 @@ FAULTS = [
 
 FORM_SHOWN = ("const f = document.getElementById('Form1');"
               "return !!f && f.style.display === ''")
+
+# The question as drawn: how many pictures, the picture shown, whether the tiles answer.
+QUESTION = """
+const shown = [...document.querySelectorAll('[id^="Im1("]')]
+    .filter(picture => picture.style.display !== 'none');
+return [shown.length, shown.length ? shown[0].querySelector('img').src : null,
+        !document.getElementById('LB(1)').classList.contains('disabled')];
+"""
 
 
 class LoadingTest(browser.SiteTest):
@@ -95,10 +105,11 @@ class LoadingTest(browser.SiteTest):
         self.driver.get(self.server.url + page)
 
     def plays(self):
-        """The form shown, and a press on Start draws a question."""
+        """The form shown, and a press on Start draws a question (once its picture is in)."""
         WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(FORM_SHOWN))
         self.assertIsNone(self.loading())
         self.page.click("LB2")
+        WebDriverWait(self.driver, 30).until(lambda d: self.page.shown_pictures())
         self.assertTrue(2 <= len(self.page.shown_pictures()) <= 10)
 
     def change_file(self, file, change):
@@ -151,6 +162,48 @@ class LoadingTest(browser.SiteTest):
                 self.restore(file)
                 self.driver.execute_script("document.querySelector('[role=alert] button').click()")
                 self.plays()
+
+    def test_a_face_fetched_after_the_board_that_cannot_be_had_is_said_and_the_game_plays(self):
+        for fault, served, reason in FAULTS:
+            if fault == "stall":
+                continue  # nothing watches it once the board is gone: the game plays on
+            with self.subTest(fault=fault):
+                size = os.path.getsize(os.path.join(self.site, LATER_FACE))
+                changes = {"gone": lambda data: None, "damaged": damaged,
+                           "short": lambda data: data[:len(data) // 2]}
+                if fault in changes:
+                    self.change_file(LATER_FACE, changes[fault])
+                self.addCleanup(self.restore, LATER_FACE)
+                self.open_with({LATER_FACE: served} if served else {})
+                self.plays()
+                reason = reason or f"it was cut short: {size // 2} of {size} bytes came."
+                said = f"The file {self.server.url}{LATER_FACE} could not be loaded: {reason}"
+                WebDriverWait(self.driver, 30).until(lambda d: any(
+                    said in entry["message"] for entry in d.get_log("browser")))
+                self.restore(LATER_FACE)
+
+    def test_a_start_before_its_picture_draws_its_question_once_the_picture_is_in(self):
+        """The pictures' pack held back by the server after the form's own pictures: the
+        form is shown, and a Start pressed then leaves the board as it was, saying nothing; once
+        the rest of the pack arrives, the question that Start drew is drawn, the same as where
+        the pack came whole first."""
+        self.open_with({}, "?seed=1")
+        self.plays()
+        drawn = self.driver.execute_script(QUESTION)
+        pictures = browser.site_pictures(self.folder)
+        with open(os.path.join(self.folder, "pictures.pack"), "rb") as pack:
+            head = pack.read().index(b"\n\n") + 2
+        held = head + sum(len(data) for path, data in pictures if not path.startswith("icons/"))
+        self.open_with({"pictures.pack": held}, "?seed=1")
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(FORM_SHOWN))
+        self.assertFalse(self.driver.execute_script("return Module.pictures.has('icons/1.ico')"),
+                         "the question pictures held back")
+        self.page.click("LB2")
+        self.assertEqual(self.driver.execute_script(QUESTION), [0, None, False])
+        self.assertFalse(self.driver.execute_script("return !!document.querySelector('.problem')"))
+        self.server.clear_faults()
+        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(QUESTION)[0])
+        self.assertEqual(self.driver.execute_script(QUESTION), drawn)
 
     def test_the_board_is_drawn_before_the_program_arrives(self):
         self.open_with({"mypabu.wasm": "slow"})

@@ -81,7 +81,7 @@ navigator.serviceWorker.ready.then(registration => {
 
 def worker_version(folder):
     with open(os.path.join(folder, "service-worker.js"), encoding="utf-8") as worker:
-        return re.search(r'const version = "([0-9a-f]{16})";', worker.read()).group(1)
+        return re.search(r'const version ?= ?"([0-9a-f]{16})"', worker.read()).group(1)
 
 
 def site_files(folder):

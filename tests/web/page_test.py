@@ -116,8 +116,7 @@ class Page:
         if "zoom=1" not in url:
             url += ("&" if "?" in url else "?") + "zoom=1"
         driver.get(url)
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-            "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
+        WebDriverWait(driver, 20).until(lambda d: d.execute_script(browser.OPENED))
 
     def element(self, name):
         return self.driver.find_element("id", name)
@@ -251,8 +250,10 @@ class PageTest(BrowserTest):
         self.assertEqual(self.driver.title, "::: My Pabu :::")
         icon = self.driver.execute_script("return document.getElementById('icon').href")
         self.assertTrue(icon.endswith("/assets/window.ico"), icon)
-        faces = self.driver.execute_script(
-            "return [...document.fonts].map(f => [f.family, f.weight, f.status])")
+        # The face no text of the first board is drawn in comes once the board is shown.
+        faces = WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+            "const faces = [...document.fonts].map(f => [f.family, f.weight, f.status]);"
+            "return faces.length === 5 && faces.every(f => f[2] !== 'loading') && faces"))
         self.assertEqual(sorted(faces), [["MS Sans Serif", "400", "loaded"],
                                          ["MS Sans Serif", "700", "loaded"],
                                          ["MS Sans Serif Thai", "400", "loaded"],
@@ -260,8 +261,9 @@ class PageTest(BrowserTest):
                                          ["Times New Roman", "700", "loaded"]])
 
     def test_what_the_first_question_needs_is_asked_for_with_the_page(self):
-        """The program, each face and the file of every picture the program shows are each
-        asked for once, by the page's own preload links, before the program's code is in."""
+        """The program, each face of the first board and the file of every picture the
+        program shows are each asked for once, by the page's own preload links, before the
+        program's code is in; the face no text of the first board is drawn in, once, after."""
         self.open()
         fetched = self.driver.execute_script(
             "return performance.getEntriesByType('resource').map(e =>"
@@ -269,12 +271,13 @@ class PageTest(BrowserTest):
         faces = [path for path, _, _, _ in fetched if path.startswith("fonts/")]
         self.assertEqual(len(faces), 5, faces)
         program = min(end for path, _, _, end in fetched if path == "mypabu.js")
+        later = "fonts/DejaVuSans.woff2"
         for path in ["mypabu.wasm", "mypabu.js", "pictures.pack", *faces]:
             with self.subTest(path):
                 asked = [(kind, start) for name, kind, start, _ in fetched if name == path]
                 self.assertEqual(len(asked), 1, asked)
-                self.assertEqual(asked[0][0], "link")
-                self.assertLess(asked[0][1], program)
+                self.assertEqual(asked[0][0] == "link", path != later)
+                self.assertEqual(asked[0][1] < program, path != later)
         pictures = self.driver.execute_script("return Module.picturePaths()")
         self.assertEqual(len(pictures), 32)
         self.assertEqual(sorted(path for path, _ in browser.site_pictures(self.site or SITE)),
@@ -577,7 +580,7 @@ class WrappingTest(BrowserTest):
 UNREADABLE = "it is not a picture this program can read (Unable to read image data)"
 DAMAGED_PICTURES = [
     ("only its directory", lambda data: data[:6 + 16 * data[4]], UNREADABLE),
-    ("cut after 1,000 bytes", lambda data: data[:1000], UNREADABLE),
+    ("cut inside its first image", lambda data: data[:first_image_end(data) // 2], UNREADABLE),
     ("not a picture at all", lambda data: b"not a picture",
      "it is not a picture this program can read (Unsupported image format)"),
     ("an image count of 65,535", lambda data: data[:4] + b"\xff\xff" + data[6:], None),
@@ -591,6 +594,11 @@ def cut_largest_image(data):
     sizes = [(data[6 + 16 * i] or 256, int.from_bytes(data[14 + 16 * i:18 + 16 * i], "little"))
              for i in range(count)]
     return data[:len(data) - max(sizes)[1] // 2]
+
+
+def first_image_end(data):
+    """Where an icon file's first image ends."""
+    return int.from_bytes(data[14:18], "little") + int.from_bytes(data[18:22], "little")
 
 
 def damage_entry(data, path):
@@ -668,8 +676,8 @@ class BrokenPicturesTest(BrowserTest):
 
         def three_sizes(data):
             """The picture in a file of three sizes, the 32 x 32 one in the middle."""
-            out = io.BytesIO()
-            Image.open(io.BytesIO(data)).convert("RGBA").resize((64, 64)).save(
+            out, images = io.BytesIO(), browser.decoded_images(data)
+            images[max(images)].resize((64, 64)).save(
                 out, format="ICO", sizes=[(16, 16), (32, 32), (64, 64)])
             return out.getvalue()
 

@@ -46,11 +46,10 @@ def fitted(width, height):
     return min(width / EXTENT[0], height / EXTENT[1])
 
 
-def icon_of_three_sizes(source):
-    """An icon file with the 32x32 image of `source` first, then 64x64 and 128x128 ones."""
-    with Image.open(source) as icon:
-        icon.size = (32, 32)
-        picture = icon.convert("RGBA")
+def icon_of_three_sizes(data):
+    """An icon file with the 32x32 image of the icon file `data` first, then 64x64 and 128x128
+    ones."""
+    picture = browser.decoded_images(data)[(32, 32)]
     images = []
     for size in (32, 64, 128):
         png = io.BytesIO()
@@ -169,7 +168,7 @@ class ScreenTest(browser.SiteTest):
     def site_of_three_sized_pictures(self):
         """A copy of the site whose pictures hold their 32, 64 and 128 px images."""
         folder = browser.copy_of_site(self.site)
-        browser.change_pictures(folder, lambda path, data: icon_of_three_sizes(io.BytesIO(data))
+        browser.change_pictures(folder, lambda path, data: icon_of_three_sizes(data)
                                 if path.startswith("icons/") else data)
         return folder
 

@@ -3,9 +3,11 @@
 Run by ctest: site_assets_test.py --site DIR --source-root DIR --icons DIR --assets DIR [CLASS]
 - FontSubsetTest: every text the game can show, in every face at every size the page draws,
   from the whole TrueType face and from the site's woff2 cut of it, in Chromium headless: the
-  two screenshots must be the same, pixel for pixel.
+  two screenshots must be the same, pixel for pixel. A face draws of each text the runs the page
+  draws in it: a Thai face its runs of Thai script, any other face the rest.
 - CompactPicturesTest: each picture of the site's pictures.pack beside the file it was made
-  from, both shown in Chromium at the sizes the page draws it, at device pixel ratios 1, 2, 3.
+  from: each image the page draws from decoded to the same pixels, colours and alpha, and both
+  shown in Chromium at the sizes the page draws it, at device pixel ratios 1, 2, 3.
 """
 
 import argparse
@@ -45,6 +47,32 @@ div { font: %(style)s %(size)dpx "Face", monospace; white-space: pre; width: max
 """
 
 
+def script(character):
+    """Thai, another script's letter, or None for what takes the script of the run it is in:
+    digits, signs, spaces, punctuation (web/text_measure.cpp)."""
+    point = ord(character)
+    if 0x0E00 <= point <= 0x0E7F:
+        return "Thai"
+    if (point < 0x80 and not character.isalpha()) or 0x2000 <= point <= 0x206F:
+        return None
+    return "Other"
+
+
+def runs(text, thai):
+    """The runs of the text a Thai face draws (thai), or any other face: each character in the
+    script of the last letter before it, or at the start of the first."""
+    scripts = [script(character) for character in text]
+    current = next((found for found in scripts if found), None)
+    drawn = []
+    for character, found in zip(text, scripts):
+        current = found or current
+        if (current == "Thai") == thai:
+            drawn.append(character)
+        elif drawn and drawn[-1] != "\n":
+            drawn.append("\n")
+    return "".join(drawn).split("\n")
+
+
 def texts():
     output = subprocess.run([sys.executable, os.path.join(SOURCE_ROOT, "tools", "page_fonts.py"),
                              "--source-root", SOURCE_ROOT, "--texts"],
@@ -77,8 +105,8 @@ class FontSubsetTest(unittest.TestCase):
         cls.server.stop()
         shutil.rmtree(cls.folder, ignore_errors=True)
 
-    def drawn(self, file, weight, size, ratio):
-        """Every text in the face of this file, one a line, as a screenshot."""
+    def drawn(self, file, weight, size, ratio, thai):
+        """The runs of every text this face draws, one a line, as a screenshot."""
         name = os.path.basename(file)
         page = f"{name}-{size}.html"
         with open(os.path.join(self.folder, page), "w", encoding="utf-8") as out:
@@ -90,22 +118,23 @@ class FontSubsetTest(unittest.TestCase):
             "for (const text of arguments[0])"
             "    document.body.appendChild(document.createElement('div')).textContent = text;"
             "document.fonts.ready.then(() => done([...document.fonts].map(f => f.status)));",
-            self.texts)
+            [run for text in self.texts for run in runs(text, thai) if run.strip()])
         self.assertEqual(status, ["loaded"], f"{name} is not the face drawn")
         return full_page_screenshot(self.driver, ratio)
 
     def test_every_text_draws_the_same_from_the_cut_face(self):
         self.assertIn("ยินดีต้อนรับค่ะ กดปุ่ม Start เพื่อเริ่มเล่นเกมส์ คณิตศาสตร์ ได้เลยค่ะ", self.texts)
         self.assertIn("๐๑๒๓๔๕๖๗๘๙", self.texts)
-        for _, weight, whole in FACES:
+        for family, weight, whole in FACES:
             base = os.path.splitext(os.path.basename(whole))[0]
             cut = os.path.join(SITE, "fonts", base + ".woff2")
             shutil.copy(whole, self.folder)
             shutil.copy(cut, self.folder)
             for size, ratio in SIZES:
                 with self.subTest(face=base, size=size, ratio=ratio):
-                    expected = self.drawn(whole, weight, size, ratio)
-                    actual = self.drawn(cut, weight, size, ratio)
+                    thai = family.endswith(" Thai")
+                    expected = self.drawn(whole, weight, size, ratio, thai)
+                    actual = self.drawn(cut, weight, size, ratio, thai)
                     self.assertEqual(actual.size, expected.size)
                     self.assertIsNotNone(ImageChops.invert(expected).getbbox(), "nothing drawn")
                     self.assertIsNone(ImageChops.difference(actual, expected).getbbox(),
@@ -137,13 +166,18 @@ function images(bytes) {
     const alone = [];
     for (let i = 0; i < view.getUint16(4, true); ++i) {
         const entry = 6 + 16 * i, size = view.getUint32(entry + 8, true);
-        const one = new Uint8Array(22 + size);
-        one.set(bytes.subarray(0, 6));
-        one.set(bytes.subarray(entry, entry + 16), 6);
-        new DataView(one.buffer).setUint16(4, 1, true);
-        new DataView(one.buffer).setUint32(18, 22, true);
-        one.set(bytes.subarray(view.getUint32(entry + 12, true)).subarray(0, size), 22);
-        alone.push({blob: new Blob([one]), side: bytes[entry] || 256});
+        const stream = bytes.subarray(view.getUint32(entry + 12, true)).subarray(0, size);
+        // A WebP image, as the site's own are, is drawn alone, as the page draws it.
+        const webp = String.fromCharCode(...stream.subarray(8, 12)) === "WEBP";
+        const one = webp ? stream : new Uint8Array(22 + size);
+        if (!webp) {
+            one.set(bytes.subarray(0, 6));
+            one.set(bytes.subarray(entry, entry + 16), 6);
+            new DataView(one.buffer).setUint16(4, 1, true);
+            new DataView(one.buffer).setUint32(18, 22, true);
+            one.set(stream, 22);
+        }
+        alone.push({blob: new Blob([one]), side: bytes[entry] || 256, webp});
     }
     const largest = Math.max(...alone.map(image => image.side));
     return alone.filter(image => image.side === 32 || image.side === largest);
@@ -151,7 +185,12 @@ function images(bytes) {
 async function show(files, width, height) {
     for (const file of files) {
         const bytes = new Uint8Array(await (await fetch(file)).arrayBuffer());
-        const shown = [{blob: new Blob([bytes]), width, height}, ...images(bytes)];
+        const alone = images(bytes);
+        // A file of WebP images is drawn from its largest, as the page draws it and as the
+        // browser draws a whole icon file.
+        const whole = alone.some(image => image.webp)
+            ? alone.reduce((a, b) => b.side > a.side ? b : a).blob : new Blob([bytes]);
+        const shown = [{blob: whole, width, height}, ...alone];
         for (const {blob, side, width, height} of shown) {
             const image = document.body.appendChild(new Image());
             image.src = URL.createObjectURL(blob);
@@ -191,6 +230,20 @@ class CompactPicturesTest(unittest.TestCase):
         cls.server.stop()
         shutil.rmtree(cls.folder, ignore_errors=True)
 
+    def test_every_image_decodes_to_the_desktops_pixels(self):
+        for site, desktop in PICTURES:
+            with self.subTest(picture=site):
+                files = [os.path.join(self.folder, kind, path)
+                         for kind, path in (("site", site), ("desktop", desktop))]
+                stored, original = (open(file, "rb").read() for file in files)
+                actual, expected = map(browser.decoded_images, (stored, original))
+                self.assertEqual(list(actual), list(expected), "the sizes the page draws from")
+                for side in expected:
+                    self.assertEqual(actual[side].tobytes(), expected[side].tobytes(),
+                                     f"the {side} pixels differ")
+                if site.startswith("icons/"):
+                    self.assertIn(b"WEBP", stored, "stored as the smaller WebP")
+
     def drawn(self, files, width, height, ratio):
         self.driver.get(self.server.url + "show.html")
         self.driver.execute_async_script(
@@ -198,8 +251,13 @@ class CompactPicturesTest(unittest.TestCase):
         return full_page_screenshot(self.driver, ratio)
 
     def test_every_picture_draws_as_the_desktops_file(self):
-        groups = [(PICTURES[:30], 32, 32), (PICTURES[30:31], 443, 59), (PICTURES[31:], 32, 32)]
-        for pictures, width, height in groups:
+        """The same pixels drawn; of a WebP image, whose decoded pixels are the file's own (the
+        test above), within one level where it is partly transparent: the browser's WebP
+        decoder rounds its colours' product with the alpha otherwise than its PNG and icon
+        decoders."""
+        groups = [(PICTURES[:30], 32, 32, 1), (PICTURES[30:31], 443, 59, 0),
+                  (PICTURES[31:], 32, 32, 0)]
+        for pictures, width, height, rounding in groups:
             for ratio in (1, 2, 3):
                 with self.subTest(picture=pictures[0][0], ratio=ratio):
                     actual = self.drawn([f"site/{site}" for site, _ in pictures], width, height,
@@ -207,7 +265,9 @@ class CompactPicturesTest(unittest.TestCase):
                     expected = self.drawn([f"desktop/{desktop}" for _, desktop in pictures],
                                           width, height, ratio)
                     self.assertEqual(actual.size, expected.size)
-                    self.assertIsNone(ImageChops.difference(actual, expected).getbbox())
+                    difference = ImageChops.difference(actual, expected)
+                    self.assertLessEqual(max(high for _, high in difference.getextrema()),
+                                         rounding)
 
 
 if __name__ == "__main__":
