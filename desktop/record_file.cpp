@@ -10,43 +10,43 @@
 namespace desktop {
 
 RecordFile::RecordFile(const std::string& path, game::Clock& clock, std::string& problem)
-    : path(path), file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)) {
+    : path_(path), file_(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)) {
     struct stat status {};
-    if (file < 0 || ::fstat(file, &status) != 0) {
+    if (file_ < 0 || ::fstat(file_, &status) != 0) {
         problem = "the record cannot be written to " + path + " (" + std::strerror(errno) +
                   "): the game plays without it";
         return;
     }
     if (status.st_size == 0)
         add(std::string(game::Record::Header) + "\n");
-    if (file >= 0)
-        record =
+    if (file_ >= 0)
+        record_ =
             std::make_unique<game::Record>(clock, [this](const std::string& row) { add(row); });
 }
 
 RecordFile::~RecordFile() {
-    if (file >= 0)
-        ::close(file);
+    if (file_ >= 0)
+        ::close(file_);
 }
 
 void RecordFile::add(const std::string& line) {
-    if (file < 0)
+    if (file_ < 0)
         return;
     std::size_t written = 0;
     while (written < line.size()) {
-        const ssize_t wrote = ::write(file, line.data() + written, line.size() - written);
+        const ssize_t wrote = ::write(file_, line.data() + written, line.size() - written);
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote <= 0)
             break;
         written += std::size_t(wrote);
     }
-    if (written == line.size() && ::fsync(file) == 0)
+    if (written == line.size() && ::fsync(file_) == 0)
         return;
-    std::fprintf(stderr, "mypabu: the record can no longer be written to %s (%s)\n", path.c_str(),
+    std::fprintf(stderr, "mypabu: the record can no longer be written to %s (%s)\n", path_.c_str(),
                  std::strerror(errno));
-    ::close(file);
-    file = -1;
+    ::close(file_);
+    file_ = -1;
 }
 
 } // namespace desktop

@@ -19,15 +19,15 @@ public:
     ~RecordFile();
 
     // What the rules tell, when the file could be opened; null when it could not.
-    game::Listener* listener() { return record.get(); }
+    game::Listener* listener() { return record_.get(); }
 
 private:
     // The whole line, then synced; a failure is told once, and the file given up.
     void add(const std::string& line);
 
-    std::string path;
-    int file = -1;
-    std::unique_ptr<game::Record> record;
+    std::string path_;
+    int file_ = -1;
+    std::unique_ptr<game::Record> record_;
 };
 
 } // namespace desktop

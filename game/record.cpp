@@ -14,22 +14,22 @@ std::string tenths(double seconds) {
 } // namespace
 
 void Record::asked(Integer shown) {
-    ++question;
-    started = clock.localTime();
-    startedAt = clock.seconds();
-    count = shown;
-    tapped = 0;
+    ++question_;
+    started_ = clock_.localTime();
+    startedAt_ = clock_.seconds();
+    count_ = shown;
+    tapped_ = 0;
 }
 
 void Record::counted() {
-    ++tapped;
+    ++tapped_;
 }
 
 void Record::answered(const Verdict& verdict) {
-    write(std::to_string(question) + "," + started + "," + decimal(count) + "," +
-          std::to_string(tapped) + "," + decimal(verdict.answer) + "," +
-          (verdict.right ? "1" : "0") + "," + tenths(clock.seconds() - startedAt) + "," +
-          decimal(verdict.score) + "\n");
+    write_(std::to_string(question_) + "," + started_ + "," + decimal(count_) + "," +
+           std::to_string(tapped_) + "," + decimal(verdict.answer) + "," +
+           (verdict.right ? "1" : "0") + "," + tenths(clock_.seconds() - startedAt_) + "," +
+           decimal(verdict.score) + "\n");
 }
 
 } // namespace game

@@ -28,20 +28,20 @@ public:
 
     // Each row is given to write, as a whole line ending with "\n", when its answer is judged.
     Record(Clock& clock, std::function<void(const std::string& row)> write)
-        : clock(clock), write(std::move(write)) {}
+        : clock_(clock), write_(std::move(write)) {}
 
     void asked(Integer count) override;
     void counted() override;
     void answered(const Verdict& verdict) override;
 
 private:
-    Clock& clock;
-    std::function<void(const std::string&)> write;
-    int question = 0;
-    std::string started;
-    double startedAt = 0;
-    Integer count = 0;
-    int tapped = 0;
+    Clock& clock_;
+    std::function<void(const std::string&)> write_;
+    int question_ = 0;
+    std::string started_;
+    double startedAt_ = 0;
+    Integer count_ = 0;
+    int tapped_ = 0;
 };
 
 } // namespace game

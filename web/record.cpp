@@ -3,7 +3,7 @@
 namespace web {
 
 std::string PageRecord::csv() const {
-    return std::string(game::Record::Header) + "\n" + rows;
+    return std::string(game::Record::Header) + "\n" + rows_;
 }
 
 } // namespace web
