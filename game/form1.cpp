@@ -74,8 +74,8 @@ void Form1::Things() {
     for (Integer i = 0; i <= 9; ++i)
         controls.setEnabled(LB(i), false);
     controls.setEnabled(LB2, true);
-    PraiseIndex = scaled(random.rnd(), 10, 0);
-    EncourageIndex = scaled(random.rnd(), 10, 0);
+    PraiseIndex = scaled(random.rnd(), int(VerdictCount), 0);
+    EncourageIndex = scaled(random.rnd(), int(VerdictCount), 0);
     PraiseText = PraiseMessages[PraiseIndex];
     EncourageText = EncourageMessages[EncourageIndex];
 }
