@@ -64,6 +64,8 @@ def subset(font, points, out):
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.notdef_outline = True
+    # FontForge's timestamps, which the subsetter drops anyway, saying so once for each face.
+    options.drop_tables += ["FFTM"]
     face = fontsubset.load_font(font, options)
     subsetter = fontsubset.Subsetter(options)
     subsetter.populate(unicodes=points)
