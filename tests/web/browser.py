@@ -27,6 +27,13 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
+# The most, in seconds, any test waits for what the page, the browser or a server is to do.
+# Each wait ends as soon as what it waits for holds, so this costs nothing where all goes well;
+# it is long enough for a machine many times slower than a quiet one (a shared machine busy
+# with other builds and tests). Long drives are cut into chunks, each with this bound on its
+# own progress.
+PATIENCE = 300
+
 WELCOME = "ยินดีต้อนรับค่ะ กดปุ่ม Start เพื่อเริ่มเล่นเกมส์ คณิตศาสตร์ ได้เลยค่ะ"
 OPEN_DESCRIPTION = "เปิดคำอธิบาย"
 CLOSE_DESCRIPTION = "ปิดคำอธิบาย"
