@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace desktop;
@@ -56,6 +61,14 @@ void PlatformTest::unloadablePictureSaysWhy_data() {
     QTest::newRow("not a picture") << "5.ico" << QByteArray("just some text\n") << "not a picture";
     QTest::newRow("folder in its place") << "6.ico" << QByteArray("/") << "is a folder";
     QTest::newRow("unreadable") << "7.ico" << icon << "cannot be read";
+    // Made by the test, by the first byte: "|" a named pipe, "=" a socket, "@" a link to the
+    // path after it. Each was read at Start: a pipe held the window, /dev/zero was "empty".
+    const QString special = ", not a regular file";
+    QTest::newRow("a named pipe") << "8.ico" << QByteArray("|") << "it is a named pipe" + special;
+    QTest::newRow("a socket") << "9.ico" << QByteArray("=") << "it is a socket" + special;
+    QTest::newRow("a link to /dev/zero")
+        << "10.ico" << QByteArray("@/dev/zero") << "it is a device" + special;
+    QTest::newRow("a link to a pipe") << "11.ico" << QByteArray("@8.ico") << "a named pipe";
 }
 
 // Guards against a failed load that goes unexplained, or that passes for a picture.
@@ -67,6 +80,21 @@ void PlatformTest::unloadablePictureSaysWhy() {
     const QString file = folder.filePath(name);
     if (content == "/") {
         QVERIFY(QDir().mkdir(file));
+    } else if (content == "|" || content == "@8.ico") {
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath("8.ico")).constData(), 0600) == 0);
+        if (content.startsWith('@'))
+            QVERIFY(QFile::link(folder.filePath("8.ico"), file));
+    } else if (content.startsWith('@')) {
+        QVERIFY(QFile::link(QString::fromLatin1(content.mid(1)), file));
+    } else if (content == "=") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(file);
+        QVERIFY(std::size_t(path.size()) < sizeof address.sun_path);
+        std::copy(path.begin(), path.end(), address.sun_path);
+        const int bound = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(bind(bound, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        close(bound);
     } else if (!content.isNull()) {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
