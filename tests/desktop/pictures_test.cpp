@@ -5,12 +5,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -30,12 +33,12 @@ QByteArray iconBytes(QSize size, Qt::GlobalColor colour = Qt::blue) {
     return buffer.data();
 }
 
-// An icon file holding square images of these sizes, in this order.
-QByteArray multiIcon(std::initializer_list<int> sizes, Qt::GlobalColor colour = Qt::blue) {
+// An icon file holding square images of these sizes and colours, in this order.
+QByteArray multiIcon(const std::vector<std::pair<int, Qt::GlobalColor>>& images_) {
     QByteArray header, images;
-    header.append("\0\0\1\0", 4).append(char(sizes.size())).append('\0');
-    const int dataStart = 6 + 16 * int(sizes.size());
-    for (int size : sizes) {
+    header.append("\0\0\1\0", 4).append(char(images_.size())).append('\0');
+    const int dataStart = 6 + 16 * int(images_.size());
+    for (const auto& [size, colour] : images_) {
         // Each single-image file is a 6-byte header, one 16-byte entry, then the image data.
         const QByteArray single = iconBytes(QSize(size, size), colour);
         QByteArray entry = single.mid(6, 16);
@@ -45,6 +48,14 @@ QByteArray multiIcon(std::initializer_list<int> sizes, Qt::GlobalColor colour = 
         images.append(single.mid(22));
     }
     return header + images;
+}
+
+// The same, every image in one colour.
+QByteArray multiIcon(std::initializer_list<int> sizes, Qt::GlobalColor colour = Qt::blue) {
+    std::vector<std::pair<int, Qt::GlobalColor>> images;
+    for (int size : sizes)
+        images.emplace_back(size, colour);
+    return multiIcon(images);
 }
 
 } // namespace
@@ -177,6 +188,41 @@ void PlatformTest::iconFileWithMoreAfterItDrawsAsTheIcon() {
     const QPixmap drawn = loaded.picture.rendition(QSize(pixels, pixels));
     QCOMPARE(drawn.size(), QSize(pixels, pixels));
     QCOMPARE(drawn.toImage(), LoadPicture(icon).picture.rendition(QSize(pixels, pixels)).toImage());
+}
+
+void PlatformTest::everyImageDrawsAsItsFileDecodesIt_data() {
+    QTest::addColumn<QByteArray>("content"); // empty for a question picture
+    QTest::newRow("a question picture") << QByteArray();
+    QTest::newRow("each image in its own colour")
+        << multiIcon({{16, Qt::red}, {64, Qt::blue}, {32, Qt::green}, {48, Qt::yellow}});
+}
+
+// Each image of a file, drawn at its own size, against Qt's reader decoding that image of the
+// file at once. Guards against an image decoded later, when it is drawn, from another place
+// in the file than its own: the main image or a neighbour, which a check of the lazy decoding
+// against itself would not see.
+void PlatformTest::everyImageDrawsAsItsFileDecodesIt() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir folder;
+    QString file = AppPath() + "/icons/30.ico";
+    if (!content.isEmpty()) {
+        QFile out(file = folder.filePath("several.ico"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    const LoadedPicture loaded = LoadPicture(file);
+    QVERIFY2(loaded.error.isEmpty(), qPrintable(loaded.error));
+    QImageReader reader(file);
+    QVERIFY(reader.imageCount() > 1);
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage reference = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!reference.isNull());
+        QCOMPARE(loaded.picture.rendition(reference.size())
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 reference);
+    }
 }
 
 void PlatformTest::pictureOutlivingItsFileStillDraws_data() {
