@@ -16,13 +16,9 @@ import gzip
 import http.client
 import os
 import shutil
-import socket
 import stat
-import struct
 import sys
 import tempfile
-import threading
-import time
 import unittest
 
 import brotli
@@ -179,35 +175,9 @@ class ServerTest(unittest.TestCase):
         answered, and none had its opening or its request sent again (a listen queue too short
         drops openings, each tried again a second later)."""
         url = self.start(servers.start_serve_web)
-        port = int(url.rsplit(":", 1)[1].strip("/"))
-        count = 180
-        answers = [None] * count
-        together = threading.Barrier(count)
-
-        def visit(i):
-            with socket.socket() as connection:
-                connection.settimeout(browser.PATIENCE)
-                together.wait()
-                try:
-                    connection.connect(("127.0.0.1", port))
-                    connection.sendall(b"GET /index.html HTTP/1.1\r\nHost: tablet\r\n"
-                                       b"Connection: close\r\n\r\n")
-                    head = connection.recv(12)
-                    while connection.recv(65536):
-                        pass
-                    info = connection.getsockopt(socket.IPPROTO_TCP, socket.TCP_INFO, 104)
-                    # struct tcp_info's tcpi_total_retrans
-                    answers[i] = (head, struct.unpack_from("I", info, 100)[0])
-                except OSError as error:
-                    answers[i] = (repr(error), None)
-
-        threads = [threading.Thread(target=visit, args=(i,)) for i in range(count)]
-        for thread in threads:
-            thread.start()
-        for thread in threads:
-            thread.join()
-        self.assertEqual([head for head, _ in answers if head != b"HTTP/1.1 200"], [])
-        self.assertEqual(sum(1 for _, sent_again in answers if sent_again), 0,
+        answers = servers.burst(int(url.rsplit(":", 1)[1].strip("/")), "/index.html", 180)
+        self.assertEqual([head for head, _, _ in answers if head != "HTTP/1.1 200"], [])
+        self.assertEqual(sum(1 for _, sent_again, _ in answers if sent_again), 0,
                          "connections whose segments were sent again")
 
     def test_serve_web_answers_at_once_on_a_kept_alive_connection(self):
@@ -215,18 +185,9 @@ class ServerTest(unittest.TestCase):
         the acknowledgement of its header, which the client delays by at least 40 ms (Linux's
         least delayed acknowledgement): then even the fastest of them takes that long."""
         url = self.start(servers.start_serve_web)
-        connection = http.client.HTTPConnection(url[len("http://"):].rstrip("/"),
-                                                timeout=browser.PATIENCE)
-        times = []
-        for _ in range(21):
-            start = time.monotonic()
-            connection.request("GET", "/manifest.webmanifest")
-            answer = connection.getresponse()
-            answer.read()
-            self.assertEqual(answer.status, 200)
-            times.append(time.monotonic() - start)
-        connection.close()
-        self.assertLess(min(times[1:]), 0.040, "the fastest of 20 answers after the first")
+        times = servers.kept_alive(int(url.rsplit(":", 1)[1].strip("/")),
+                                   "/manifest.webmanifest", 20)
+        self.assertLess(min(times), 0.040, "the fastest of 20 answers after the first")
 
     def test_a_question_plays_through_each_server(self):
         driver = browser.chromium()
