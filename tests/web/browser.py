@@ -106,8 +106,10 @@ class Server:
     By default it is Python's plain static server; real=True serves as scripts/serve-web does
     (HTTP/1.1, precompressed copies, validators). faults names files the server fails to give,
     by path: "missing" (404), "500", "cut" (the connection closed halfway through), "stall"
-    (the first bytes, then nothing until the fault is cleared) or "slow" (a few bytes at a
-    time until the fault is cleared, then the rest)."""
+    (the first kilobyte, then nothing until the fault is cleared), "late stall" (the same
+    after nine tenths of the file), "slow" (a few bytes at a time until the fault is cleared,
+    then the rest) or "throttled" (the file in 20 pieces, half a second apart: 10 s in all,
+    each piece well within any stall's time)."""
 
     def __init__(self, folder, real=False):
         self.folder = folder
@@ -167,10 +169,16 @@ class Server:
             def send_faulty(self, data, fault, cleared):
                 if fault == "cut":
                     self.wfile.write(data[:len(data) // 2])
-                elif fault == "stall":
-                    self.wfile.write(data[:1000])
+                elif fault in ("stall", "late stall"):
+                    self.wfile.write(data[:1000 if fault == "stall" else len(data) * 9 // 10])
                     self.wfile.flush()
-                    cleared.wait(120)
+                    cleared.wait()  # stop() clears it too
+                elif fault == "throttled":
+                    for piece in range(20):
+                        self.wfile.write(data[len(data) * piece // 20:
+                                              len(data) * (piece + 1) // 20])
+                        self.wfile.flush()
+                        time.sleep(0.5)
                 else:
                     sent = 0
                     while not cleared.wait(0.2) and sent < len(data) - 1000:
@@ -205,11 +213,12 @@ class SiteTest(unittest.TestCase):
     """The site served, and one browser with the game's page for the tests of a class."""
 
     site = None  # the built site's folder, from the test's command line
+    page_load = "normal"  # chromium()'s
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(cls.site)
-        cls.driver = chromium()
+        cls.driver = chromium(page_load=cls.page_load)
         cls.page = Page(cls.driver)
 
     @classmethod
@@ -235,9 +244,12 @@ def copy_of_site(site):
     return folder
 
 
-def chromium(width=1024, height=768, extra=()):
-    """A fresh Chromium headless with its own profile; quit() also removes the profile."""
+def chromium(width=1024, height=768, extra=(), page_load="normal"):
+    """A fresh Chromium headless with its own profile; quit() also removes the profile. With
+    page_load "none", going to a page does not wait for it to load (which a stalled file of
+    the page would hold back)."""
     options = webdriver.ChromeOptions()
+    options.page_load_strategy = page_load
     options.binary_location = shutil.which("chromium")
     profile = tempfile.mkdtemp(prefix="mypabu-chromium-")
     for argument in ["--headless", "--disable-gpu", "--no-first-run",
@@ -250,6 +262,8 @@ def chromium(width=1024, height=768, extra=()):
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+    driver.set_script_timeout(PATIENCE)
+    driver.set_page_load_timeout(PATIENCE)
     quit_driver = driver.quit
 
     def quit():
@@ -315,7 +329,7 @@ class Page:
 
     def open(self, url):
         self.driver.get(url)
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
             "const f = document.getElementById('Form1'); return f && f.style.display === ''"))
         return self
 
