@@ -659,6 +659,7 @@ class BrokenPicturesTest(BrowserTest):
             browser.change_pictures(site, lambda path, data: damage(data)
                                     if path.startswith("icons/") else data)
         shutil.copytree(SITE, os.path.join(cls.folder, "failing"))
+        shutil.copytree(SITE, os.path.join(cls.folder, "refetched"))
         for folder, _, _ in PACK_FAULTS:
             site = os.path.join(cls.folder, folder)
             shutil.copytree(SITE, site)
@@ -793,6 +794,40 @@ class BrokenPicturesTest(BrowserTest):
                 self.assertTrue(2 <= len(page.shown_pictures()) <= 10)
                 self.assertEqual(self.driver.execute_script(
                     "return document.querySelector('[id=\"Image1\"] img').naturalWidth"), 443)
+
+
+    def test_a_slow_or_stalled_fetch_again_mends_the_pictures(self):
+        """The pack fails at the load; fetched again, it comes slowly (10 s in all, half a
+        second between its pieces), or stalls, and is asked for again meanwhile, once the
+        server is mended: either way the pictures are mended, for the next Start. A fetch
+        again is let go once nothing has come for the watchdog's 8 s, never sooner."""
+        pack = "refetched/pictures.pack"
+        whole = "return [...Module.pictures.values()].every(picture => picture.url)"
+        for fault in ("throttled", "stall"):
+            with self.subTest(fault):
+                self.server.faults[pack] = "500"
+                page, _ = self.start("refetched", 1)
+                box = self.driver.find_element("css selector", ".problem")
+                self.assertTrue(box.is_displayed())
+                self.server.faults[pack] = fault
+                asked = self.server.requests.count("/" + pack)
+                box.find_element("css selector", "button").click()
+                if fault == "stall":
+                    WebDriverWait(self.driver, browser.PATIENCE).until(
+                        lambda d: self.server.requests.count("/" + pack) > asked)
+                    # The server mended; the stalled answer still hangs.
+                    self.server.faults.pop(pack)
+                    page.click("LB2")
+                    box = self.driver.find_element("css selector", ".problem")
+                    self.assertTrue(box.is_displayed())
+                    box.find_element("css selector", "button").click()
+                WebDriverWait(self.driver, browser.PATIENCE).until(
+                    lambda d: d.execute_script(whole))
+                self.server.faults.pop(pack, None)
+                page.click("LB2")
+                self.assertTrue(2 <= len(page.shown_pictures()) <= 10)
+                self.assertFalse(self.driver.find_element("css selector", ".problem")
+                                 .is_displayed())
 
 
 class ThaiDigitsTest(BrowserTest):
