@@ -1,5 +1,5 @@
-// The sound cues of the desktop program, played with Qt Multimedia from a module beside the
-// program that is loaded only when sound is asked for: a silent game loads no audio library.
+// The sound cues of the desktop program, played through the sound server from a module beside
+// the program that is loaded only when sound is asked for: a silent game loads no audio library.
 #pragma once
 
 #include "game_window.h"

@@ -6,10 +6,10 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # The game in a window. make: cmake's default generator; libxcb1-dev: the program asks libxcb
-# whether a display can be reached before Qt starts; qt6-multimedia-dev: the sound cues, in a
+# whether a display can be reached before Qt starts; libpulse-dev: the sound cues, in a
 # module loaded only with --sound. The fonts and libthai, which the program reads only at run
 # time, are those the .deb depends on.
-packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev
+packages=(cmake make g++ qt6-base-dev libpulse-dev libxcb1-dev
     $(grep -v '^#' packaging/runtime-depends))
 # The page: emscripten (and the module of Node it needs), the font files the page serves
 # (Loma as TrueType), Python's fontTools and Brotli to cut them down to woff2 and Pillow to

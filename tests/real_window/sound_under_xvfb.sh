@@ -26,7 +26,7 @@ quit_program() {
     wait "$app" || fail "the program ended with status $?"
 }
 
-audio_libraries() { grep -c -E 'libQt6Multimedia|libpulse' "/proc/$app/maps" || true; }
+audio_libraries() { grep -c -E 'libpulse' "/proc/$app/maps" || true; }
 
 shown_pictures() {
     import -window root "$driver_tmp/shot.png"
