@@ -1,7 +1,7 @@
 // Keeps the site after the first visit, so that the game starts and plays with no network.
-// The build writes into this script the files the page fetches to play, and a version made
-// from the contents of every file of the site: a site that changed is a new worker, which keeps
-// a new copy and then drops the old copy.
+// The build writes into this script the files the page fetches to play, the digests of those
+// that must come as built, and a version made from the contents of every file of the site: a
+// site that changed is a new worker, which keeps a new copy and then drops the old copy.
 const version = "@SITE_VERSION@";
 const files = [@SITE_FILES@];
 
