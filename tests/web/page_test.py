@@ -803,12 +803,20 @@ class BrokenPicturesTest(BrowserTest):
         again is let go once nothing has come for the watchdog's 8 s, never sooner."""
         pack = "refetched/pictures.pack"
         whole = "return [...Module.pictures.values()].every(picture => picture.url)"
+        # Every answer from this server: the worker an earlier page of the class registered at
+        # the site's root would keep the pack the first time it came whole.
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBypassServiceWorker",
+                        {"bypass": False})
+        shown_box = lambda: WebDriverWait(self.driver, browser.PATIENCE).until(
+            lambda d: next((box for box in d.find_elements("css selector", ".problem")
+                            if box.is_displayed()), None))
         for fault in ("throttled", "stall"):
             with self.subTest(fault):
                 self.server.faults[pack] = "500"
                 page, _ = self.start("refetched", 1)
-                box = self.driver.find_element("css selector", ".problem")
-                self.assertTrue(box.is_displayed())
+                box = shown_box()
                 self.server.faults[pack] = fault
                 asked = self.server.requests.count("/" + pack)
                 box.find_element("css selector", "button").click()
@@ -818,9 +826,7 @@ class BrokenPicturesTest(BrowserTest):
                     # The server mended; the stalled answer still hangs.
                     self.server.faults.pop(pack)
                     page.click("LB2")
-                    box = self.driver.find_element("css selector", ".problem")
-                    self.assertTrue(box.is_displayed())
-                    box.find_element("css selector", "button").click()
+                    shown_box().find_element("css selector", "button").click()
                 WebDriverWait(self.driver, browser.PATIENCE).until(
                     lambda d: d.execute_script(whole))
                 self.server.faults.pop(pack, None)
