@@ -13,6 +13,9 @@ opening the page together), on each server in turn. For each server and count th
   visit (max_ms the slowest round);
 - requests and bytes: of one visit (bytes with the answers' headers);
 - ratio: serve-web's median over nginx's.
+Then for each server, BURST connections opened at once, each asking for the page (how many
+were answered, how many had a segment sent again, the slowest), and KEPT_ALIVE answers one
+after another on one connection (their median and slowest).
 nginx loads the brotli_static module and its snippet where the module is installed. --serve-web
 measures another copy of the server, an older one say. Figures only; a round that does not end
 within its bound is printed as "timeout".
@@ -33,6 +36,8 @@ import servers  # noqa: E402
 
 CONNECTIONS = 6  # a browser's connections to one server over HTTP/1.1
 CLASS = 30
+BURST = CLASS * CONNECTIONS
+KEPT_ALIVE = 20
 ROUND_BOUND = 60  # seconds
 ACCEPT_ENCODING = "gzip, deflate, br"  # Chromium's, over HTTPS
 
@@ -154,6 +159,16 @@ def main():
             ratio = (f"{medians['serve-web'] / medians['nginx']:.1f}"
                      if None not in medians.values() else "timeout")
             print(f"bench=classroom_ratio visits={count} serve_web_over_nginx={ratio}", flush=True)
+        for name, (port, base) in bases.items():
+            answers = servers.burst(port, base + "index.html", BURST)
+            print(f"bench=classroom_burst server={name} connections={BURST} "
+                  f"answered={sum(1 for head, _, _ in answers if head == 'HTTP/1.1 200')} "
+                  f"sent_again={sum(1 for _, again, _ in answers if again)} "
+                  f"max_ms={1000 * max(seconds for _, _, seconds in answers):.1f}", flush=True)
+            times = servers.kept_alive(port, base + "manifest.webmanifest", KEPT_ALIVE)
+            print(f"bench=kept_alive server={name} answers={KEPT_ALIVE} "
+                  f"median_ms={1000 * statistics.median(times):.2f} "
+                  f"max_ms={1000 * max(times):.2f}", flush=True)
     finally:
         for process in processes:
             process.terminate()

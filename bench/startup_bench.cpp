@@ -3,8 +3,9 @@
 // controls with the same texts, fonts and colours in plain Qt widgets (plain_window.h). The
 // two are started in turn, which goes first alternating. Then the game with sound (as
 // mypabu --sound) beside the silent game as its floor, and when its cues, loaded right after
-// the first frame, are ready. Offscreen unless QT_QPA_PLATFORM or DISPLAY is set; on X, with a
-// sound server: scripts/with-xvfb scripts/with-null-sink build/bench/startup_bench
+// the first frame, are ready; its memory also beside the plain window's. Offscreen unless
+// QT_QPA_PLATFORM or DISPLAY is set; on X, with a sound server: scripts/with-xvfb
+// scripts/with-null-sink build/bench/startup_bench
 #include "measure.h"
 #include "plain_window.h"
 
@@ -144,11 +145,16 @@ int main(int argc, char** argv) {
     // The floor of the game with sound is the silent game.
     withSound.print();
     std::printf("bench=cues_ready median_us=%.1f\n", bench::percentile(readyUs, 0.5));
-    bench::printMemory("idle_memory_with_sound", long(bench::percentile(soundMemory[0], 0.5)),
+    const long soundKb = long(bench::percentile(soundMemory[0], 0.5));
+    bench::printMemory("idle_memory_with_sound", soundKb,
                        long(bench::percentile(soundMemory[1], 0.5)));
+    // The game with its cues ready, beside the plain window.
+    bench::printMemory("idle_memory_with_sound_over_floor", soundKb, floorKb);
     bench::Targets targets;
     targets.require(startup.ratio() <= 1.1, "startup within 1.1x its floor");
     targets.require(kb - floorKb <= 4096, "idle_memory within the floor's plus 4 MB");
+    targets.require(soundKb - floorKb <= 4096,
+                    "idle_memory_with_sound within the floor's plus 4 MB");
     targets.require(withSound.ratio() <= 1.1, "startup_with_sound within 1.1x the silent game");
     targets.print("startup");
 }

@@ -10,9 +10,34 @@
 #include "form/driver/wall_clock.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Started where no session set XDG_RUNTIME_DIR (as root from a terminal, say), Qt takes the
+// folder /tmp/runtime-USER for its runtime files, warning each time it does. The same folder,
+// made here as Qt makes it, only for the owner, without the warning.
+void keepRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const passwd* user = getpwuid(geteuid());
+    const QByteArray folder = QFile::encodeName(
+        QDir::tempPath() + "/runtime-" +
+        (user ? QString::fromLocal8Bit(user->pw_name) : QString::number(geteuid())));
+    mkdir(folder.constData(), 0700);
+    setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const desktop::CommandLine line = desktop::readCommandLine({argv + 1, argv + argc});
@@ -28,6 +53,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mypabu: no window could be opened: %s\n", why.c_str());
         return desktop::NoWindow;
     }
+    keepRuntimeFolder();
     // The toolkit gets the program's name alone: the command line is ours.
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "special_file.h"
+
 #include "form/description/problems.h"
 
 #include <QCoreApplication>
@@ -62,11 +64,15 @@ static QString fileProblem(const QFileInfo& file) {
     return {};
 }
 
-// The file is looked at only when it could not be read, so that a good one costs no more
-// than its reading. The sizes of its images come from its directory, without decoding them;
-// the reader reads no more of the file than that and the main image.
+// Only a regular file is read: a named pipe in its place would hold the window until a writer
+// came, a device such as /dev/zero would be read without end. Else the file is looked at only
+// when it could not be read, so that a good one costs no more than its reading. The sizes of
+// its images come from its directory, without decoding them; the reader reads no more of the
+// file than that and the main image.
 LoadedPicture LoadPicture(const QString& fileName) {
     const QString name = QString(fileName).replace(u'\\', u'/');
+    if (const QString kind = specialFileKind(name); !kind.isEmpty())
+        return {{}, QString("it is %1, not a regular file").arg(kind)};
     QFile file(name);
     QImageReader reader(&file);
     Picture picture;

@@ -1,6 +1,7 @@
 #include "sounds.h"
 
 #include "pictures.h"
+#include "special_file.h"
 #include "whole_library.h"
 
 #include <QCryptographicHash>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -22,19 +24,25 @@ namespace {
 // it loads, and the program would die of a bus error.
 QString whyNotWhole(const QString& path) {
     const QString module = QString("the sound module %1 ").arg(path);
+    // Neither is opened unless it is a regular file: a named pipe would hold the game before
+    // its window, a device would be read without end.
+    const QString record = QString("the record %1.sum of the sound module ").arg(path);
+    for (const auto& [file, named] : {std::pair{path, module}, std::pair{path + ".sum", record}})
+        if (const QString kind = specialFileKind(file); !kind.isEmpty())
+            return named + QString("is %1, not a regular file").arg(kind);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return module + (file.exists() ? QString("cannot be read (%1)").arg(file.errorString())
                                        : QStringLiteral("is missing"));
-    QFile record(path + ".sum");
-    if (!record.open(QIODevice::ReadOnly))
+    QFile sums(path + ".sum");
+    if (!sums.open(QIODevice::ReadOnly))
         return module +
-               QString("has no record of its size and SHA-256 (%1)").arg(record.errorString());
-    const QList<QByteArray> fields = record.readAll().simplified().split(' ');
+               QString("has no record of its size and SHA-256 (%1)").arg(sums.errorString());
+    const QList<QByteArray> fields = sums.readAll().simplified().split(' ');
     bool sized = false;
     const qint64 size = fields.size() == 2 ? fields[0].toLongLong(&sized) : 0;
     if (!sized)
-        return QString("the record %1 of the sound module is damaged").arg(record.fileName());
+        return record + "is damaged";
     if (file.size() != size)
         return module + QString("is damaged: %1 bytes, not the %2 it was built with")
                             .arg(file.size())

@@ -52,14 +52,17 @@ std::string quoted(std::string_view text) {
     return shown.append(text).append(1, '"');
 }
 
-// The X server named by DISPLAY, reached as the xcb plugin reaches it.
+// The X server named by DISPLAY, reached as the xcb plugin reaches it. The connection is held
+// until the program ends: an X server whose last client goes away resets itself, and on a bare
+// server (a kiosk's, with the game its one client) Qt's own connection, made while it resets,
+// fails.
 std::string whyNoXDisplay() {
     const std::string_view display = variable("DISPLAY");
     if (display.empty())
         return "DISPLAY is not set";
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+    static const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, nullptr), xcb_disconnect);
+    const bool reached = xcb_connection_has_error(connection.get()) == 0;
     return reached ? std::string()
                    : "the X display " + quoted(display) + " named by DISPLAY cannot be reached";
 }

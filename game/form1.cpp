@@ -73,8 +73,8 @@ void Form1::Things() {
     for (Integer i = 0; i <= 9; ++i)
         board_.setEnabled(LB(i), false);
     board_.setEnabled(LB2, true);
-    PraiseIndex = scaled(random_.rnd(), 10, 0);
-    EncourageIndex = scaled(random_.rnd(), 10, 0);
+    PraiseIndex = scaled(random_.rnd(), int(VerdictCount), 0);
+    EncourageIndex = scaled(random_.rnd(), int(VerdictCount), 0);
     PraiseText = PraiseMessages[PraiseIndex];
     EncourageText = EncourageMessages[EncourageIndex];
 }

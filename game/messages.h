@@ -1,5 +1,8 @@
 // Every text the window shows, apart from the numbers the rules write.
 // UTF-8, normalization form C: SARA AM is always the single code point U+0E33.
+// Byte for byte the stored program's, its spellings included: นะค่ะ (standard Thai writes
+// นะคะ), เกมส์ (เกม), อย่าพึ่ง (อย่าเพิ่ง). They are the game's texts, not slips to mend; the
+// tests hold every one of them to its length and its characters.
 #pragma once
 
 #include <array>
@@ -20,7 +23,7 @@ inline constexpr std::string_view OpenDescriptionCaption = "เปิดคำ�
 inline constexpr std::string_view CloseDescriptionCaption = "ปิดคำอธิบาย";
 
 // Shown after a right answer, indexed by the draw of the same name.
-inline constexpr std::array<std::string_view, 10> PraiseMessages = {
+inline constexpr auto PraiseMessages = std::to_array<std::string_view>({
     "ถูกต้อง เก่งมากค่ะ ได้อีก 1 คะแนนค่ะ",
     "เก่งจังเลยค่ะ ได้คะแนนอีกแล้ว",
     "พยายาม ทำให้ถูกทั้งหมดเลยนะค่ะ",
@@ -31,10 +34,10 @@ inline constexpr std::array<std::string_view, 10> PraiseMessages = {
     "ทำคะแนนเพิ่มอีกนะค่ะ คนเก่ง",
     "ทำต่ออีกนิดหนึ่งนะค่ะ อย่าพึ่งเลิกค่ะ",
     "เก่งอย่างนี้ น่าให้รางวัลจังเลย..",
-};
+});
 
 // Shown after a wrong answer, indexed by the draw of the same name.
-inline constexpr std::array<std::string_view, 10> EncourageMessages = {
+inline constexpr auto EncourageMessages = std::to_array<std::string_view>({
     "ผิดค่ะ ลบ 1 คะแนนนะค่ะ ลองทำข้อต่อไป ดูนะค่ะ ไม่ยากหรอกค่ะ",
     "พยายามใหม่ค่ะ...ถูกลบ 1 คะแนน",
     "อย่าใจร้อน นะค่ะ ค่อยๆคิดค่ะ",
@@ -45,7 +48,14 @@ inline constexpr std::array<std::string_view, 10> EncourageMessages = {
     "ผิดแล้ว... ก็ทำใหม่ได้ค่ะ ไม่เป็นอะไรหรอก",
     "อย่ายอมแพ้ค่ะ สู้ต่อไป อย่าหยุดค่ะ",
     "พยายามอีกหน่อยซิค่ะ คนดี",
-};
+});
+
+// How many texts each table holds, and so how many the draws choose from: the stored
+// program's ten. A text added to one table is a change of the game, made here and in both.
+inline constexpr std::size_t VerdictCount = PraiseMessages.size();
+// (No message in the checks: every string in this file is taken for a text the page shows.)
+static_assert(VerdictCount == 10);
+static_assert(EncourageMessages.size() == VerdictCount);
 
 // Every text the rules write into a caption, for a runtime that prepares its texts before the
 // handlers that show them.

@@ -47,9 +47,9 @@ fi
 
 # Builds the targets named, with what they need, or everything without a name: ./play builds
 # the game alone, where every test and benchmark would more than double the wait. One folder
-# and one configuration for both, so that neither undoes the other's: ctest in build/ still
-# lists every test after ./play.
+# for both: ctest in build/ still lists every test after ./play. Warnings are errors only where
+# $werror is ON (./test's build): a warning never stops ./play, which builds with them shown.
 build_desktop() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release ${cmake_options:-}
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMYPABU_WERROR="${werror:-OFF}"
     cmake --build build --parallel "$(nproc)" ${1:+--target "$@"}
 }

@@ -12,14 +12,15 @@ trap driver_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Polls a condition every tenth of a second, for at most the given number of seconds.
+# Polls a condition every tenth of a second, for at most the given number of seconds of the
+# clock: a condition slow to look at takes no more of them.
 wait_for() {
-    local seconds=$1; shift
-    for ((i = 0; i < seconds * 10; i++)); do
+    local until=$((SECONDS + $1)); shift
+    while ((SECONDS < until)); do
         "$@" && return 0
         sleep 0.1
     done
-    return 1
+    "$@"
 }
 
 # The window, its client area's top-left corner on the screen and its size, once it is
@@ -39,13 +40,31 @@ find_window() {
     ((client_width > screen_width - 20))
 }
 
-# Starts the program, with any arguments, in the background ($app) and waits for its window.
+# The client area drawn and holding still: not of one colour, and the same in two looks in a
+# row. However busy the machine, what follows sees the frame the window settled on.
+window_settled() {
+    import -window root "$driver_tmp/settled.png"
+    local now
+    now=$(convert "$driver_tmp/settled.png" \
+        -crop "${client_width}x${client_height}+${origin_x}+${origin_y}" +repage \
+        -format '%k %#' info:)
+    [[ ${now%% *} -gt 1 && $now == "${last_look:-}" ]] && return 0
+    last_look=$now
+    return 1
+}
+wait_settled() {
+    last_look=""
+    wait_for 60 window_settled || fail "the window's frame was never drawn, or never held still"
+}
+
+# Starts the program, with any arguments, in the background ($app) and waits for its window
+# and its first frame.
 start_program() {
     "$@" &
     app=$!
     driver_pids+=("$app")
-    wait_for 20 find_window || fail "the window did not open maximized"
-    sleep 0.3 # the first frame is painted just after the window maps
+    wait_for 60 find_window || fail "the window did not open maximized"
+    wait_settled
 }
 
 # The window restored from maximized by the adult, as a double click on its title bar does
@@ -57,8 +76,8 @@ restore_window() {
         find_window && return 1
         [[ -n $window_id ]]
     }
-    wait_for 10 restored || fail "the window was not restored"
-    sleep 0.3 # laid out and painted again
+    wait_for 60 restored || fail "the window was not restored"
+    wait_settled # laid out and painted again
 }
 
 # Screen pixels for a length in the window's own pixels.

@@ -81,6 +81,8 @@ def subset(font, points, out):
     options.flavor = "woff2"
     options.notdef_outline = True
     options.hinting = False
+    # FontForge's timestamps, which the subsetter drops anyway, saying so once for each face.
+    options.drop_tables += ["FFTM"]
     face = fontsubset.load_font(font, options)
     drawn = thai if ord("\u0E01") in face.getBestCmap() else letter  # a face with Thai's ก
     subsetter = fontsubset.Subsetter(options)

@@ -26,19 +26,27 @@ if(NOT written STREQUAL page)
 endif()
 
 # The worker keeps at once what the page fetches to play; the licences and the large app icon,
-# once they are first asked for. The page itself is kept as "./".
+# once they are first asked for. The page itself is kept as "./". The page, its program and its
+# faces are kept only as the build made them: their SHA-256 digests go into the worker beside
+# the pack's own checks.
 set(files "\"./\"")
 set(digests "")
+set(kept_digests "")
 foreach(path IN LISTS paths)
     file(SHA256 ${SITE}/${path} digest)
     string(APPEND digests "${path} ${digest}\n")
     if(NOT path MATCHES "^(index\\.html|.*\\.copyright|assets/mypabu-512\\.png)$")
         string(APPEND files ",\n    \"${path}\"")
     endif()
+    if(path MATCHES "^(index\\.html|mypabu\\.(js|wasm)|fonts/.*\\.woff2)$")
+        string(REGEX REPLACE "^index\\.html$" "./" kept "${path}")
+        string(APPEND kept_digests "\n    [\"${kept}\", \"${digest}\"],")
+    endif()
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES "\n    ${files}\n")
+set(SITE_DIGESTS "${kept_digests}\n")
 # The worker checks the pack with the page's own reader before it keeps a copy. A first visit
 # fetches it: minified by Debian's terser.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/pack.js PACK_READER)

@@ -1,7 +1,7 @@
 // Keeps the site after the first visit, so that the game starts and plays with no network.
-// The build writes into this script the files the page fetches to play, and a version made
-// from the contents of every file of the site: a site that changed is a new worker, which keeps
-// a new copy and then drops the old copy.
+// The build writes into this script the files the page fetches to play, the digests of those
+// that must come as built, and a version made from the contents of every file of the site: a
+// site that changed is a new worker, which keeps a new copy and then drops the old copy.
 const version = "@SITE_VERSION@";
 const files = [@SITE_FILES@];
 
@@ -20,25 +20,28 @@ function keptAs(address) {
 }
 
 // The page's program changes only with a new version of the site, so it is taken only from
-// this version's copy: an old page never meets a new program. Every other file (the pictures,
-// a face) may be replaced on the server alone.
+// this version's copy: an old page never meets a new program. The pictures may be replaced on
+// the server alone.
 const program = new Set(["./", "mypabu.js", "mypabu.wasm"].map(file => new URL(file, scope).href));
+// The SHA-256 of the page, its program and its faces as the build made them, by address.
+const digests = new Map([@SITE_DIGESTS@].map(([file, digest]) =>
+    [new URL(file, scope).href, digest]));
 
 @PACK_READER@
 // Whether an answer is a whole file, to be kept: all the bytes its server said it sends (a
-// body cut short fails to be read), and of a file with checks of its own, those checks: every
-// picture of the pack, a face's length in its header, the program's validity. A copy cut short
-// or damaged on the way is never kept, to be drawn at every visit after the server is mended.
-const checks = new Map([
-    ["pictures.pack", bytes => {
-        const list = packList(bytes, true);
-        return list && !list.problem && list.size === bytes.length &&
-               list.places.every(place => packedWhole(bytes, place));
-    }],
-    ["mypabu.wasm", bytes => WebAssembly.validate(bytes)],
-].map(([file, check]) => [new URL(file, scope).href, check]));
-const faceWhole = bytes => bytes.length >= 12 &&
-    new DataView(bytes.buffer).getUint32(8) === bytes.length;
+// body cut short fails to be read), and its check: every picture of the pack, or the digest of
+// a file the build listed. A copy cut short or damaged on the way, or on the server, is never
+// kept, to be drawn at every visit after the server is mended. (A worker is always given a
+// secure context, and with it the browser's digests, which a page over plain http is not.)
+const hex = bytes => Array.from(new Uint8Array(bytes), byte => byte.toString(16).padStart(2, "0"))
+    .join("");
+const checks = new Map([...digests].map(([url, digest]) =>
+    [url, async bytes => hex(await crypto.subtle.digest("SHA-256", bytes)) === digest]));
+checks.set(new URL("pictures.pack", scope).href, bytes => {
+    const list = packList(bytes, true);
+    return list && !list.problem && list.size === bytes.length &&
+           list.places.every(place => packedWhole(bytes, place));
+});
 
 async function whole(url, response) {
     if (response.status !== 200)
@@ -51,8 +54,8 @@ async function whole(url, response) {
     }
     const sent = !response.headers.get("Content-Encoding") &&
         Number(response.headers.get("Content-Length"));
-    const check = checks.get(url) || (url.endsWith(".woff2") ? faceWhole : () => true);
-    return (!sent || bytes.length === sent) && check(bytes);
+    const check = checks.get(url) || (() => true);
+    return (!sent || bytes.length === sent) && await check(bytes);
 }
 
 // The page registers the worker once it has everything it needs. At the first install the
@@ -106,6 +109,19 @@ function revalidate(cache, url, kept) {
         .catch(() => {});
 }
 
+// A kept copy that is not as the build made it (damaged where it is kept, or kept by a worker
+// that did not check it) is asked again of the server, and replaced once it comes whole. Each
+// is looked at once in the worker's life, after it has been given to the page.
+const lookedAt = new Set();
+async function mend(cache, url, kept) {
+    if (lookedAt.has(url) || !digests.has(url))
+        return;
+    lookedAt.add(url);
+    if (!await whole(url, kept))
+        await keep(cache, url, new Request(url, {cache: "no-cache"}))
+            .catch(() => lookedAt.delete(url));
+}
+
 // A file of the site not listed (a licence, the large app icon) is kept the first time the
 // server gives it whole.
 async function keep(cache, url, asked) {
@@ -133,6 +149,7 @@ self.addEventListener("fetch", event => {
         const kept = await cache.match(url);
         if (!kept)
             return url.startsWith(scope) ? keep(cache, url, event.request) : fetch(event.request);
+        event.waitUntil(mend(cache, url, kept.clone()));
         if (!program.has(url))
             event.waitUntil(revalidate(cache, url, kept));
         return kept;

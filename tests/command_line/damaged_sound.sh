@@ -10,8 +10,10 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 failures=0
 
-# A copy of the program with its module damaged by the command, run for a few seconds on the
-# offscreen platform, with no sound server; then $status and $stderr.
+# A copy of the program with its module damaged by the command, run on the offscreen platform,
+# with no sound server, until it has said why it plays without sound (or has ended, or a
+# machine however busy would have said it), then stopped; then $status (124 when it was still
+# playing) and $stderr.
 run_damaged() {
     local damage=$1
     rm -rf "$out/app" && mkdir -p "$out/app/sound" "$out/runtime" && chmod 700 "$out/runtime"
@@ -21,10 +23,22 @@ run_damaged() {
     module=$(realpath "$out/app/sound")/libmypabu_sounds.so
     size=$(stat -c %s "$module")
     eval "$damage"
-    status=0
     env -i PATH="$PATH" HOME="$out" XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=offscreen \
-        PULSE_SERVER="unix:$out/no-server" timeout 4 "$out/app/mypabu" --sound \
-        >/dev/null 2>"$out/stderr" </dev/null || status=$?
+        PULSE_SERVER="unix:$out/no-server" "$out/app/mypabu" --sound \
+        >/dev/null 2>"$out/stderr" </dev/null &
+    local game=$! tenths
+    for ((tenths = 0; tenths < 3000; tenths++)); do
+        [[ -s $out/stderr ]] || ! kill -0 "$game" 2>/dev/null && break
+        sleep 0.1
+    done
+    sleep 0.5 # for a second line, which must not come
+    if kill "$game" 2>/dev/null; then
+        wait "$game"
+        status=124
+    else
+        status=0
+        wait "$game" || status=$?
+    fi
     stderr=$(<"$out/stderr")
 }
 
@@ -59,6 +73,9 @@ cut short, recorded after|truncate -s $((size / 2)) "$module"; record|the sound 
 cut in its headers, recorded after|truncate -s 100 "$module"; record|the sound module $module is cut short: only 100 bytes; reinstall
 random bytes, recorded after|head -c "$size" /dev/urandom >"$module"; record|the sound module $module is not a library for this machine; reinstall
 a foreign library, recorded|cp "$foreign" "$module"; record|the library $module is not the game's sound module; reinstall the game
+a named pipe|rm "$module"; mkfifo "$module"|the sound module $module is a named pipe, not a regular file; reinstall
+a link to /dev/zero|rm "$module"; ln -s /dev/zero "$module"|the sound module $module is a device, not a regular file; reinstall
+its record a named pipe|rm "$module.sum"; mkfifo "$module.sum"|the record $module.sum of the sound module is a named pipe, not a regular file
 EOF_CASES
 
 # The whole module passes its check: whatever else it says, nothing about damage.

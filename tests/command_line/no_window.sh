@@ -106,7 +106,8 @@ status=0
 env -i PATH="$PATH" HOME="$out" QT_QPA_PLATFORM=offscreen timeout 3 "$program" \
     >"$out/stdout" 2>"$out/stderr" </dev/null || status=$?
 stdout=$(<"$out/stdout") stderr=$(<"$out/stderr")
-check "offscreen, without a display" '((status == 124))'
+# Nor does it warn of the runtime folder no session gave it (env -i leaves XDG_RUNTIME_DIR out).
+check "offscreen, without a display" '((status == 124)) && [[ -z $stderr ]]'
 
 ((failures == 0)) || exit 1
 echo "no window: status 1 and one line in each case; --help and --version: status 0; offscreen runs"

@@ -28,6 +28,8 @@ private slots:
     void renditionComesFromTheNextLargerImage();
     void iconFileWithMoreAfterItDrawsAsTheIcon_data();
     void iconFileWithMoreAfterItDrawsAsTheIcon();
+    void everyImageDrawsAsItsFileDecodesIt_data();
+    void everyImageDrawsAsItsFileDecodesIt();
     void pictureOutlivingItsFileStillDraws_data();
     void pictureOutlivingItsFileStillDraws();
     void appPathResolvesLinks();

@@ -24,7 +24,7 @@ QString read(const QStringList& arguments) {
     const form::Choices& choices = options.given;
     if (choices.zoom)
         asked << (choices.zoom->fit ? QString("zoom=fit")
-                                  : QString("zoom=%1").arg(choices.zoom->factor));
+                                    : QString("zoom=%1").arg(choices.zoom->factor));
     if (choices.sounds)
         asked << "sound";
     if (choices.digits)
@@ -107,6 +107,16 @@ void PlatformTest::refusedArgumentIsShownOnOneShortLine_data() {
     QTest::newRow("a line break and a terminal's escape")
         << QByteArrayList{"--digits=a\nb\x1b[2J"} << digits + "a\\x0ab\\x1b[2J";
     QTest::newRow("a C1 control") << QByteArrayList{"--digits=\xc2\x85"} << digits + "\\xc2\\x85";
+    // The 8-bit terminals' escape sequence introducer, written as UTF-8 and as the byte alone.
+    QTest::newRow("the C1 CSI") << QByteArrayList{"--digits=\xc2\x9b"} << digits + "\\xc2\\x9b";
+    QTest::newRow("the CSI byte") << QByteArrayList{"--digits=\x9b"
+                                                    "2J"}
+                                  << digits + "\\x9b"
+                                              "2J";
+    QTest::newRow("the last C1 control")
+        << QByteArrayList{"--digits=\xc2\x9f"} << digits + "\\xc2\\x9f";
+    QTest::newRow("no-break space, kept")
+        << QByteArrayList{"--digits=a\xc2\xa0"} << digits + "a\u00a0";
     QTest::newRow("Thai, kept") << QByteArrayList{"--digits=ไทย"} << digits + "ไทย";
     const QByteArray sixty = "--colour" + QByteArray(52, 'x');
     const QString unknown = "unknown option ";

@@ -5,11 +5,19 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace desktop;
@@ -25,12 +33,12 @@ QByteArray iconBytes(QSize size, Qt::GlobalColor colour = Qt::blue) {
     return buffer.data();
 }
 
-// An icon file holding square images of these sizes, in this order.
-QByteArray multiIcon(std::initializer_list<int> sizes, Qt::GlobalColor colour = Qt::blue) {
+// An icon file holding square images of these sizes and colours, in this order.
+QByteArray multiIcon(const std::vector<std::pair<int, Qt::GlobalColor>>& images_) {
     QByteArray header, images;
-    header.append("\0\0\1\0", 4).append(char(sizes.size())).append('\0');
-    const int dataStart = 6 + 16 * int(sizes.size());
-    for (int size : sizes) {
+    header.append("\0\0\1\0", 4).append(char(images_.size())).append('\0');
+    const int dataStart = 6 + 16 * int(images_.size());
+    for (const auto& [size, colour] : images_) {
         // Each single-image file is a 6-byte header, one 16-byte entry, then the image data.
         const QByteArray single = iconBytes(QSize(size, size), colour);
         QByteArray entry = single.mid(6, 16);
@@ -40,6 +48,14 @@ QByteArray multiIcon(std::initializer_list<int> sizes, Qt::GlobalColor colour = 
         images.append(single.mid(22));
     }
     return header + images;
+}
+
+// The same, every image in one colour.
+QByteArray multiIcon(std::initializer_list<int> sizes, Qt::GlobalColor colour = Qt::blue) {
+    std::vector<std::pair<int, Qt::GlobalColor>> images;
+    for (int size : sizes)
+        images.emplace_back(size, colour);
+    return multiIcon(images);
 }
 
 } // namespace
@@ -56,6 +72,14 @@ void PlatformTest::unloadablePictureSaysWhy_data() {
     QTest::newRow("not a picture") << "5.ico" << QByteArray("just some text\n") << "not a picture";
     QTest::newRow("folder in its place") << "6.ico" << QByteArray("/") << "is a folder";
     QTest::newRow("unreadable") << "7.ico" << icon << "cannot be read";
+    // Made by the test, by the first byte: "|" a named pipe, "=" a socket, "@" a link to the
+    // path after it. Each was read at Start: a pipe held the window, /dev/zero was "empty".
+    const QString special = ", not a regular file";
+    QTest::newRow("a named pipe") << "8.ico" << QByteArray("|") << "it is a named pipe" + special;
+    QTest::newRow("a socket") << "9.ico" << QByteArray("=") << "it is a socket" + special;
+    QTest::newRow("a link to /dev/zero")
+        << "10.ico" << QByteArray("@/dev/zero") << "it is a device" + special;
+    QTest::newRow("a link to a pipe") << "11.ico" << QByteArray("@8.ico") << "a named pipe";
 }
 
 // Guards against a failed load that goes unexplained, or that passes for a picture.
@@ -67,6 +91,21 @@ void PlatformTest::unloadablePictureSaysWhy() {
     const QString file = folder.filePath(name);
     if (content == "/") {
         QVERIFY(QDir().mkdir(file));
+    } else if (content == "|" || content == "@8.ico") {
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath("8.ico")).constData(), 0600) == 0);
+        if (content.startsWith('@'))
+            QVERIFY(QFile::link(folder.filePath("8.ico"), file));
+    } else if (content.startsWith('@')) {
+        QVERIFY(QFile::link(QString::fromLatin1(content.mid(1)), file));
+    } else if (content == "=") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(file);
+        QVERIFY(std::size_t(path.size()) < sizeof address.sun_path);
+        std::copy(path.begin(), path.end(), address.sun_path);
+        const int bound = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(bind(bound, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        close(bound);
     } else if (!content.isNull()) {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -149,6 +188,41 @@ void PlatformTest::iconFileWithMoreAfterItDrawsAsTheIcon() {
     const QPixmap drawn = loaded.picture.rendition(QSize(pixels, pixels));
     QCOMPARE(drawn.size(), QSize(pixels, pixels));
     QCOMPARE(drawn.toImage(), LoadPicture(icon).picture.rendition(QSize(pixels, pixels)).toImage());
+}
+
+void PlatformTest::everyImageDrawsAsItsFileDecodesIt_data() {
+    QTest::addColumn<QByteArray>("content"); // empty for a question picture
+    QTest::newRow("a question picture") << QByteArray();
+    QTest::newRow("each image in its own colour")
+        << multiIcon({{16, Qt::red}, {64, Qt::blue}, {32, Qt::green}, {48, Qt::yellow}});
+}
+
+// Each image of a file, drawn at its own size, against Qt's reader decoding that image of the
+// file at once. Guards against an image decoded later, when it is drawn, from another place
+// in the file than its own: the main image or a neighbour, which a check of the lazy decoding
+// against itself would not see.
+void PlatformTest::everyImageDrawsAsItsFileDecodesIt() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir folder;
+    QString file = AppPath() + "/icons/30.ico";
+    if (!content.isEmpty()) {
+        QFile out(file = folder.filePath("several.ico"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    const LoadedPicture loaded = LoadPicture(file);
+    QVERIFY2(loaded.error.isEmpty(), qPrintable(loaded.error));
+    QImageReader reader(file);
+    QVERIFY(reader.imageCount() > 1);
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage reference = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!reference.isNull());
+        QCOMPARE(loaded.picture.rendition(reference.size())
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 reference);
+    }
 }
 
 void PlatformTest::pictureOutlivingItsFileStillDraws_data() {

@@ -61,7 +61,10 @@ public:
     void follow(Point) override {}
     void putDown() override { done << "put down"; }
     std::optional<ControlRef> focused() const override { return focusedOn; }
-    void focus(ControlRef control) override { focusedOn = control; }
+    void focus(ControlRef control) override {
+        focusedOn = control;
+        done << "focus " + id(control);
+    }
 };
 
 // The driver on the fake, its events recorded as "LB(3) MouseDown"; a tile's MouseDown and
@@ -95,8 +98,8 @@ void SharedBehaviourTest::driverRaisesTheEventsOfAPress_data() {
     // Each step: "down P B", "up P B" (pointer P, button L, R or M, at the place named after
     // it: "down 1 L LB(3)"), "touch P B" (a finger's press), "all P place" (every button up),
     // "cancel P", "hide" (the window),
-    // "key" (Enter), "off X" (control X disabled), "soon" (the next press comes within the
-    // double-click time; presses stand apart otherwise).
+    // "key" (Enter) or "key Tab", "off X" (control X disabled), "soon" (the next press comes
+    // within the double-click time; presses stand apart otherwise).
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringList>("done");
@@ -164,6 +167,31 @@ void SharedBehaviourTest::driverRaisesTheEventsOfAPress_data() {
         << QStringList{"down 1 L LB(3)", "key", "up 1 L out"}
         << QStringList{"LB(3) MouseDown", "LB(3) MouseUp"}
         << QStringList{"carry LB(3)", "put down"};
+    QTest::newRow("Tab moves no focus during a drag")
+        << QStringList{"down 1 L LB(3)", "key Tab", "up 1 L LB4"}
+        << QStringList{"LB(3) MouseDown", "LB(3) MouseUp", "LB4 DragDrop"}
+        << QStringList{"carry LB(3)", "put down"};
+    QTest::newRow("Tab after the drag moves it")
+        << QStringList{"down 1 L LB(3)", "up 1 L LB4", "key Tab"}
+        << QStringList{"LB(3) MouseDown", "LB(3) MouseUp", "LB4 DragDrop"}
+        << QStringList{"carry LB(3)", "put down", "focus LB(6)"};
+    QTest::newRow("a quick second click is a double click")
+        << QStringList{"down 1 L LB2", "up 1 L LB2", "soon", "down 1 L LB2", "up 1 L LB2"}
+        << QStringList{"LB2 MouseDown", "LB2 MouseUp",  "LB2 Click",
+                       "LB2 MouseDown", "LB2 DblClick", "LB2 MouseUp"}
+        << QStringList{};
+    QTest::newRow("a press on the background between two clicks: no double click")
+        << QStringList{"down 1 L LB2", "up 1 L LB2", "soon",         "down 1 L out",
+                       "up 1 L out",   "soon",       "down 1 L LB2", "up 1 L LB2"}
+        << QStringList{"LB2 MouseDown", "LB2 MouseUp", "LB2 Click",
+                       "LB2 MouseDown", "LB2 MouseUp", "LB2 Click"}
+        << QStringList{};
+    QTest::newRow("a key's press between two clicks: no double click")
+        << QStringList{"down 1 L LB2", "up 1 L LB2", "key", "soon", "down 1 L LB2", "up 1 L LB2"}
+        << QStringList{"LB2 MouseDown",   "LB2 MouseUp",   "LB2 Click",
+                       "LB(5) MouseDown", "LB(5) MouseUp", "LB4 DragDrop",
+                       "LB2 MouseDown",   "LB2 MouseUp",   "LB2 Click"}
+        << QStringList{"carry LB(5)", "put down"};
     QTest::newRow("Enter on the focused tile drags it onto the answer box")
         << QStringList{"key"} << QStringList{"LB(5) MouseDown", "LB(5) MouseUp", "LB4 DragDrop"}
         << QStringList{"carry LB(5)", "put down"};
@@ -200,7 +228,8 @@ void SharedBehaviourTest::driverRaisesTheEventsOfAPress() {
         else if (w[0] == "hide")
             driven.driver.cancelAll();
         else if (w[0] == "key")
-            QVERIFY(driven.driver.key(form::Key::Enter));
+            QVERIFY(driven.driver.key(w.size() > 1 && w[1] == "Tab" ? form::Key::Tab
+                                                                    : form::Key::Enter));
         else if (w[0] == "off")
             driven.runtime.disabled.insert(w[1]);
         else if (w[0] == "soon")

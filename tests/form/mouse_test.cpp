@@ -73,6 +73,9 @@ void SharedBehaviourTest::secondPressIsCloseInTimeAndPlace_data() {
     QTest::newRow("quick") << QStringList{"LB2 L 0 10 10", "LB2 L 500 14 6"} << "12";
     QTest::newRow("too late") << QStringList{"LB2 L 0 10 10", "LB2 L 501 10 10"} << "11";
     QTest::newRow("too far") << QStringList{"LB2 L 0 10 10", "LB2 L 100 15 10"} << "11";
+    QTest::newRow("too far down") << QStringList{"LB2 L 0 10 10", "LB2 L 100 10 15"} << "11";
+    QTest::newRow("far down, near across")
+        << QStringList{"LB2 L 0 10 10", "LB2 L 100 14 14"} << "12";
     QTest::newRow("another control") << QStringList{"LB(3) L 0 10 10", "LB(4) L 100 10 10"} << "11";
     QTest::newRow("another button") << QStringList{"LB2 L 0 10 10", "LB2 R 100 10 10"} << "11";
     QTest::newRow("a third quick press is a first")

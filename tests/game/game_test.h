@@ -41,7 +41,7 @@ private slots:
     void textLengths();
     void textsKeepTheirPunctuation_data();
     void textsKeepTheirPunctuation();
-    void verdictTablesHoldTenDistinctTexts();
+    void verdictTablesHoldDistinctTexts();
     void catalogueHoldsEveryMessage();
 
     // The numbers.

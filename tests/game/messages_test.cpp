@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <vector>
 
 using namespace game;
@@ -31,9 +32,10 @@ void GameTest::textLengths_data() {
     addTextRows("window title", WindowTitle, 15);
     addTextRows("start", StartCaption, 5);
     addTextRows("exit", ExitCaption, 4);
-    const int praise[] = {36, 29, 30, 37, 42, 42, 29, 27, 37, 33};
-    const int encourage[] = {58, 29, 28, 26, 33, 29, 39, 41, 34, 24};
-    for (int i = 0; i < 10; ++i) {
+    // Sized by the tables: a text added to one without its length here has a length of 0.
+    const std::array<int, VerdictCount> praise = {36, 29, 30, 37, 42, 42, 29, 27, 37, 33};
+    const std::array<int, VerdictCount> encourage = {58, 29, 28, 26, 33, 29, 39, 41, 34, 24};
+    for (std::size_t i = 0; i < VerdictCount; ++i) {
         addTextRows(qPrintable(QString("praise %1").arg(i)), PraiseMessages[i], praise[i]);
         addTextRows(qPrintable(QString("encourage %1").arg(i)), EncourageMessages[i], encourage[i]);
     }
@@ -69,14 +71,14 @@ void GameTest::textsKeepTheirPunctuation() {
 }
 
 // Guards against a missing or repeated text in either table.
-void GameTest::verdictTablesHoldTenDistinctTexts() {
+void GameTest::verdictTablesHoldDistinctTexts() {
     for (const auto& table : {PraiseMessages, EncourageMessages}) {
         QSet<QString> distinct;
         for (std::string_view message : table) {
             QVERIFY(!message.empty());
             distinct.insert(text(message));
         }
-        QCOMPARE(distinct.size(), 10);
+        QCOMPARE(std::size_t(distinct.size()), VerdictCount);
     }
 }
 

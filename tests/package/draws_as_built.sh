@@ -42,7 +42,7 @@ grab() {
     [[ -f $driver_tmp/$name ]] || fail "the window of $* kept changing"
     kill "$app"
     wait "$app" || true
-    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^::: My Pabu :::$'" ||
+    wait_for 60 bash -c "! xdotool search --onlyvisible --name '^::: My Pabu :::$'" ||
         fail "the window of $* stayed open"
     identify -format "${name%.png}: %wx%h\n" "$driver_tmp/$name"
 }

@@ -1,6 +1,7 @@
 """./play --web with its port taken: scripts/check-port says so in one line, with a port to
 choose instead, and ./play runs it before it builds the page. Occupies ports on the loopback
-addresses only.
+addresses only. And ./play's own command line: its help, and a bad argument named in one line
+before anything is built.
 
 Usage: busy_port_test.py SOURCE_ROOT
 """
@@ -105,12 +106,12 @@ class PlayTest(unittest.TestCase):
         (self.tree / "scripts" / "prepare.sh").write_text(
             'set -euo pipefail\ncd "$(dirname "${BASH_SOURCE[0]}")/.."\n')
         build = self.tree / "scripts" / "build-web"
-        build.write_text("#!/bin/sh\ntouch built\nexit 3\n")
+        build.write_text('#!/bin/sh\necho "$@" >built\nexit 3\n')
         build.chmod(0o755)
 
-    def play(self, *arguments):
-        return subprocess.run(["bash", str(self.tree / "play"), "--web", *arguments],
-                              capture_output=True, text=True, timeout=60)
+    def play(self, *arguments, web=True):
+        return subprocess.run(["bash", str(self.tree / "play"), *(["--web"] if web else []),
+                               *arguments], capture_output=True, text=True, timeout=60)
 
     def test_busy_port_stops_before_the_build(self):
         with listener("127.0.0.1") as taken:
@@ -126,6 +127,41 @@ class PlayTest(unittest.TestCase):
         result = self.play("--port", str(port))
         self.assertEqual((result.returncode, result.stderr), (3, ""))
         self.assertTrue((self.tree / "built").exists(), "the page was not built")
+        self.assertEqual((self.tree / "built").read_text(), "\n",
+                         "a warning would stop the page's build")
+
+    def test_help_names_the_pages_options(self):
+        for web, arguments in [(False, ["--help"]), (False, ["-h"]), (True, ["--help"]),
+                               (True, ["--port", "9000", "-h"])]:
+            with self.subTest(web=web, arguments=arguments):
+                result = self.play(*arguments, web=web)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                for option in ["--port N", "--lan", "--host ADDRESS", "-h, --help"]:
+                    self.assertIn("\n  " + option, result.stdout)
+                self.assertIn("--web" if web else "./play --web", result.stdout)
+        self.assertFalse((self.tree / "built").exists(), "help built the page")
+
+    def test_a_bad_argument_is_named_in_one_line(self):
+        # The arguments after --web, and what the line says of them.
+        for arguments, said in [
+            (["--port"], "--port needs a value"),
+            (["--port", "abc"], "--port takes a number from 1 to 65535, not abc"),
+            (["--port", ""], "--port takes a number from 1 to 65535, not ''"),
+            (["--port", "0"], "--port takes a number from 1 to 65535, not 0"),
+            (["--port", "65536"], "--port takes a number from 1 to 65535, not 65536"),
+            (["--port", "80\n80"], "--port takes a number from 1 to 65535, not $'80\\n80'"),
+            (["--host"], "--host needs a value"),
+            (["--host", "--lan"], "--host needs an address"),
+            (["--lan", "--host", "127.0.0.1"], "--host and --lan cannot both be given"),
+            (["--colour"], "unknown option --colour"),
+        ]:
+            with self.subTest(arguments=arguments):
+                result = self.play(*arguments)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr, f"./play: {said} (./play --web --help lists "
+                                                "the options)\n")
+        self.assertFalse((self.tree / "built").exists(), "the page was built")
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ xprop -id "$window_id" WM_CLASS | grep -q "\"$wm_class\"\$" ||
     fail "the window's class is not $wm_class: $(xprop -id "$window_id" WM_CLASS)"
 
 /usr/bin/python3 "$here/atspi_play.py"
-wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
+wait_for 60 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
 status=0
 wait "$app" || status=$?
 ((status == 0)) || fail "the program ended with status $status"

@@ -38,7 +38,7 @@ fail_a_start() {
     # which raises no Click.
     sleep 0.6
     at 464 372 && xdotool click 1 # the middle of "Start"
-    wait_for 10 find_box || fail "no box after a picture failed ($1)"
+    wait_for 60 find_box || fail "no box after a picture failed ($1)"
     check_place
     pictures_hidden || fail "pictures left shown after the failure"
 }
@@ -48,9 +48,9 @@ fail_a_start "first"
 # Dismissed by a key sent by another program, then by the window manager's close, which is
 # what the close button asks for.
 for dismissal in Escape alt+F4 Return; do
-    wait_for 10 box_active || fail "the box never got the focus"
+    wait_for 60 box_active || fail "the box never got the focus"
     xdotool key "$dismissal"
-    wait_for 10 box_gone || fail "$dismissal did not dismiss the box"
+    wait_for 60 box_gone || fail "$dismissal did not dismiss the box"
     kill -0 "$app" 2>/dev/null || fail "$dismissal ended the program"
     fail_a_start "after $dismissal"
 done
@@ -59,7 +59,7 @@ done
 mend_pictures
 sleep 0.6
 at 464 372 && xdotool click 1
-wait_for 10 pictures_shown || fail "a click on Start with the box up started no question"
+wait_for 60 pictures_shown || fail "a click on Start with the box up started no question"
 at 464 452 && xdotool click 1 # Exit
-wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || fail "the program did not end"
+wait_for 60 bash -c "! kill -0 $app 2>/dev/null" || fail "the program did not end"
 echo "the box kept the board free at each failure; Start started a question beside it"

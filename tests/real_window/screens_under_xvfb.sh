@@ -60,7 +60,7 @@ if has fills; then
 fi
 
 at 464 372 && xdotool click 1 # Start
-wait_for 10 pictures_shown || fail "no pictures after Start"
+wait_for 60 pictures_shown || fail "no pictures after Start"
 if has crisp; then
     # Blown up from 32 x 32, every 2 x 2 block of device pixels would be one colour; drawn from
     # the file's 64 x 64 image, it is that image over the frame's lavender.
@@ -90,15 +90,17 @@ colour_at() {
 tile_corner=$(colour_at 15 342) tile_foot=$(colour_at 40 403)
 at 40 372 && xdotool mousedown 1
 at 200 300 && at 300 250
-sleep 0.3
-carried_corner=$(colour_at 275 220) carried_foot=$(colour_at 300 281)
-[[ $carried_corner == "$tile_corner" && $carried_foot == "$tile_foot" ]] ||
+carried() {
+    carried_corner=$(colour_at 275 220) carried_foot=$(colour_at 300 281)
+    [[ $carried_corner == "$tile_corner" && $carried_foot == "$tile_foot" ]]
+}
+wait_for 30 carried ||
     fail "beside the pointer $carried_corner and $carried_foot, not the tile's $tile_corner"
 at 40 120 && at 40 108 && xdotool mouseup 1 # over the answer box
-wait_for 10 pictures_hidden || fail "pictures still shown after the answer"
+wait_for 60 pictures_hidden || fail "pictures still shown after the answer"
 [[ $(colour_at 275 220) != "$tile_corner" ]] || fail "the tile's copy is left behind"
 
 at 464 452 && xdotool click 1 # Exit
-wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
+wait_for 60 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
 wait "$app" || fail "the program ended with status $?"
 echo "the form at factor $factor: $checks; the carried tile under the pointer; Exit reached"

@@ -16,13 +16,13 @@ launch() {
     "$program" --zoom=1 "$@" 2>"$driver_tmp/stderr" &
     app=$!
     driver_pids+=("$app")
-    wait_for 20 find_window || fail "the window did not open maximized"
-    sleep 0.3
+    wait_for 60 find_window || fail "the window did not open maximized"
+    wait_settled
 }
 
 quit_program() {
     at 464 452 && xdotool click 1 # Exit
-    wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || fail "the program did not end"
+    wait_for 60 bash -c "! kill -0 $app 2>/dev/null" || fail "the program did not end"
     wait "$app" || fail "the program ended with status $?"
 }
 
@@ -49,7 +49,7 @@ answer() { carry "$1" && xdotool mouseup 1; }
 
 start_question() {
     at 464 372 && xdotool click 1 # Start
-    wait_for 10 pictures_shown || fail "no pictures after Start"
+    wait_for 60 pictures_shown || fail "no pictures after Start"
     sleep 0.2
 }
 
@@ -147,7 +147,7 @@ quiet_lines=$(wc -l <"$driver_tmp/stderr")
 PULSE_SERVER=unix:$driver_tmp/no-server launch --sound
 start_question
 answer 1
-wait_for 10 pictures_hidden || fail "without a sound server the answer was not given"
+wait_for 60 pictures_hidden || fail "without a sound server the answer was not given"
 quit_program
 lines=$(wc -l <"$driver_tmp/stderr")
 ((lines == quiet_lines + 1)) || { cat "$driver_tmp/stderr" >&2; fail "without a sound server \

@@ -28,6 +28,13 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
+# The most, in seconds, any test waits for what the page, the browser or a server is to do.
+# Each wait ends as soon as what it waits for holds, so this costs nothing where all goes well;
+# it is long enough for a machine many times slower than a quiet one (a shared machine busy
+# with other builds and tests). Long drives are cut into chunks, each with this bound on its
+# own progress.
+PATIENCE = 300
+
 WELCOME = "ยินดีต้อนรับค่ะ กดปุ่ม Start เพื่อเริ่มเล่นเกมส์ คณิตศาสตร์ ได้เลยค่ะ"
 OPEN_DESCRIPTION = "เปิดคำอธิบาย"
 CLOSE_DESCRIPTION = "ปิดคำอธิบาย"
@@ -128,10 +135,12 @@ class Server:
     By default it is Python's plain static server; real=True serves as scripts/serve-web does
     (HTTP/1.1, precompressed copies, validators). faults names files the server fails to give,
     by path: "missing" (404), "500", "cut" (the connection closed halfway through), "stall"
-    (the first bytes, then nothing until the fault is cleared), "slow" (a few bytes at a
-    time until the fault is cleared, then the rest) or a number N (the first N bytes, then the
-    rest once the fault is cleared). offered stands for the Accept-Encoding of
-    every request: "gzip, deflate" answers as to a browser on a plain http address."""
+    (the first kilobyte, then nothing until the fault is cleared), "late stall" (the same
+    after nine tenths of the file), "slow" (a few bytes at a time until the fault is cleared,
+    then the rest), "throttled" (the file in 20 pieces, half a second apart: 10 s in all,
+    each piece well within any stall's time) or a number N (the first N bytes, then the rest
+    once the fault is cleared). offered stands for the Accept-Encoding of every request:
+    "gzip, deflate" answers as to a browser on a plain http address."""
 
     def __init__(self, folder, real=False, offered=None):
         self.folder = folder
@@ -215,15 +224,15 @@ class Server:
             def send_faulty(self, data, fault, cleared):
                 if fault == "cut":
                     self.wfile.write(data[:len(data) // 2])
-                elif fault == "stall":
-                    self.wfile.write(data[:1000])
+                elif fault in ("stall", "late stall"):
+                    self.wfile.write(data[:1000 if fault == "stall" else len(data) * 9 // 10])
                     self.wfile.flush()
-                    cleared.wait(120)
-                elif isinstance(fault, int):
-                    self.wfile.write(data[:fault])
-                    self.wfile.flush()
-                    cleared.wait(120)
-                    self.wfile.write(data[fault:])
+    (the first kilobyte, then nothing until the fault is cleared), "late stall" (the same
+    after nine tenths of the file), "slow" (a few bytes at a time until the fault is cleared,
+    then the rest), "throttled" (the file in 20 pieces, half a second apart: 10 s in all,
+    each piece well within any stall's time) or a number N (the first N bytes, then the rest
+    once the fault is cleared). offered stands for the Accept-Encoding of every request:
+    "gzip, deflate" answers as to a browser on a plain http address."""
                 else:
                     sent = 0
                     while not cleared.wait(0.2) and sent < len(data) - 1000:
@@ -258,11 +267,12 @@ class SiteTest(unittest.TestCase):
     """The site served, and one browser with the game's page for the tests of a class."""
 
     site = None  # the built site's folder, from the test's command line
+    page_load = "normal"  # chromium()'s
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(cls.site)
-        cls.driver = chromium()
+        cls.driver = chromium(page_load=cls.page_load)
         cls.page = Page(cls.driver)
 
     @classmethod
@@ -288,9 +298,12 @@ def copy_of_site(site):
     return folder
 
 
-def chromium(width=1024, height=768, extra=()):
-    """A fresh Chromium headless with its own profile; quit() also removes the profile."""
+def chromium(width=1024, height=768, extra=(), page_load="normal"):
+    """A fresh Chromium headless with its own profile; quit() also removes the profile. With
+    page_load "none", going to a page does not wait for it to load (which a stalled file of
+    the page would hold back)."""
     options = webdriver.ChromeOptions()
+    options.page_load_strategy = page_load
     options.binary_location = shutil.which("chromium")
     profile = tempfile.mkdtemp(prefix="mypabu-chromium-")
     for argument in ["--headless", "--disable-gpu", "--no-first-run",
@@ -303,6 +316,8 @@ def chromium(width=1024, height=768, extra=()):
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+    driver.set_script_timeout(PATIENCE)
+    driver.set_page_load_timeout(PATIENCE)
     quit_driver = driver.quit
 
     def quit():
@@ -375,11 +390,12 @@ class Page:
 
     def open(self, url):
         self.driver.get(url)
-        return self.shown()
-
-    def shown(self):
-        """Waits for the form to be shown."""
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(OPENED))
+    (the first kilobyte, then nothing until the fault is cleared), "late stall" (the same
+    after nine tenths of the file), "slow" (a few bytes at a time until the fault is cleared,
+    then the rest), "throttled" (the file in 20 pieces, half a second apart: 10 s in all,
+    each piece well within any stall's time) or a number N (the first N bytes, then the rest
+    once the fault is cleared). offered stands for the Accept-Encoding of every request:
+    "gzip, deflate" answers as to a browser on a plain http address."""
         return self
 
     def state(self):

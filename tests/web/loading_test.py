@@ -51,6 +51,13 @@ def damaged(data):
     return data[:16] + b"}" * 32 + data[48:]
 
 
+def damaged_page(data):
+    """One byte of the page's loader changed: a script that does not parse."""
+    loader = b"(() => {\n    if (watchdog.failed)"
+    assert loader in data
+    return data.replace(loader, b"(() =< {\n    if (watchdog.failed)")
+
+
 # Each fault: what the server is told or what becomes of the file on it, and how the page says
 # it; None for a file whose size goes into what is said.
 FAULTS = [
@@ -76,6 +83,8 @@ return [shown.length, shown.length ? shown[0].querySelector('img').src : null,
 
 
 class LoadingTest(browser.SiteTest):
+    page_load = "none"  # a page is looked at while it loads, or stalls
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -106,11 +115,22 @@ class LoadingTest(browser.SiteTest):
 
     def plays(self):
         """The form shown, and a press on Start draws a question (once its picture is in)."""
-        WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(FORM_SHOWN))
+        WebDriverWait(self.driver, browser.PATIENCE).until(lambda d: d.execute_script(FORM_SHOWN))
         self.assertIsNone(self.loading())
         self.page.click("LB2")
         WebDriverWait(self.driver, 30).until(lambda d: self.page.shown_pictures())
         self.assertTrue(2 <= len(self.page.shown_pictures()) <= 10)
+
+    def press_try_again(self):
+        """The alert's button pressed with the mouse, as an adult does: on whatever lies on
+        top at its centre."""
+        x, y = self.driver.execute_script(
+            "const button = [...document.querySelectorAll('[role=alert]')]"
+            "    .find(alert => !alert.hidden).querySelector('button');"
+            "const box = button.getBoundingClientRect();"
+            "return [box.left + box.width / 2, box.top + box.height / 2];")
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.page.mouse(kind, x, y, None if kind == "mouseMoved" else "left")
 
     def change_file(self, file, change):
         """The site's file as change(data) makes it, None removing it; its precompressed copies
@@ -135,17 +155,23 @@ class LoadingTest(browser.SiteTest):
         rows = [(file, *fault) for file in ["mypabu.wasm", "mypabu.js", *FACES] for fault in FAULTS]
         rows += [(file, "stall", "stall", "it stopped arriving for 8 s")
                  for file in ["index.html", "pictures.pack"]]
+        # The page stalled once its board is drawn, where the board lay over the note's
+        # button; and the page damaged, which was said as a stall.
+        rows += [("index.html", "late stall", "late stall", "it stopped arriving for 8 s"),
+                 ("index.html", "damaged page", None, "it is damaged")]
         for file, fault, served, reason in rows:
             with self.subTest(file=file, fault=fault):
                 size = os.path.getsize(os.path.join(self.site, file))
                 changes = {"gone": lambda data: None, "damaged": damaged,
+                           "damaged page": damaged_page,
                            "short": lambda data: data[:len(data) // 2]}
                 if fault in changes:
                     self.change_file(file, changes[fault])
                 self.addCleanup(self.restore, file)
                 self.open_with({file: served} if served else {},
                                "index.html" if file == "index.html" else "")
-                WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(FAILED))
+                WebDriverWait(self.driver, browser.PATIENCE).until(
+                    lambda d: d.execute_script(FAILED))
                 said = [line for line in self.driver.execute_script(FAILED).splitlines() if line]
                 self.assertTrue(said[0].startswith("โหลดเกมไม่สำเร็จ"), said)
                 reason = reason or f"it was cut short: {size // 2} of {size} bytes came."
@@ -160,7 +186,7 @@ class LoadingTest(browser.SiteTest):
 
                 self.server.clear_faults()
                 self.restore(file)
-                self.driver.execute_script("document.querySelector('[role=alert] button').click()")
+                self.press_try_again()
                 self.plays()
 
     def test_a_face_fetched_after_the_board_that_cannot_be_had_is_said_and_the_game_plays(self):
@@ -207,7 +233,8 @@ class LoadingTest(browser.SiteTest):
 
     def test_the_board_is_drawn_before_the_program_arrives(self):
         self.open_with({"mypabu.wasm": "slow"})
-        WebDriverWait(self.driver, 30).until(lambda d: (self.loading() or {}).get("share", 0))
+        WebDriverWait(self.driver, browser.PATIENCE).until(
+            lambda d: (self.loading() or {}).get("share", 0))
         first = self.loading()
         self.assertEqual(first["title"], "::: My Pabu :::")
         self.assertEqual(self.driver.title, "::: My Pabu :::")
@@ -216,11 +243,19 @@ class LoadingTest(browser.SiteTest):
         self.assertEqual(first["box"], "rgb(0, 0, 0)")
         self.assertIsNone(first["failed"])
         self.assertFalse(self.driver.execute_script(FORM_SHOWN))
-        WebDriverWait(self.driver, 30).until(
+        WebDriverWait(self.driver, browser.PATIENCE).until(
             lambda d: self.loading()["share"] > first["share"], "the bar fills")
         self.server.clear_faults()
         self.plays()
         self.assertEqual(self.page.errors(), [])
+
+    def test_a_load_slower_than_the_watchdog_in_all_plays(self):
+        """The program in 20 pieces half a second apart: 10 s in all, more than the watchdog's
+        8 s, though never 8 s without a byte. The watchdog waits on progress, not on the
+        whole."""
+        self.open_with({"mypabu.wasm": "throttled"})
+        self.plays()
+        self.assertIsNone(self.driver.execute_script(FAILED))
 
     def test_the_board_stands_where_the_form_will(self):
         boxes = ("const box = e => { const r = e.getBoundingClientRect();"
@@ -231,7 +266,7 @@ class LoadingTest(browser.SiteTest):
                 browser.new_tab(self.driver)
                 browser.emulate_screen(self.driver, *size, mobile=pointer == "finger")
                 self.open_with({"mypabu.wasm": "slow"})
-                WebDriverWait(self.driver, 30).until(lambda d: self.loading())
+                WebDriverWait(self.driver, browser.PATIENCE).until(lambda d: self.loading())
                 board = self.driver.execute_script(boxes, ["#loading .frame", "#loading .box"])
                 self.server.clear_faults()
                 self.plays()

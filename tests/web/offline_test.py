@@ -8,6 +8,7 @@ copy at the next visit. The manifest and the worker meet the browser's installab
 
 import argparse
 import collections
+import hashlib
 import json
 import os
 import re
@@ -44,6 +45,31 @@ KEPT_SIZE = """
 const done = arguments[arguments.length - 1];
 caches.match(arguments[0]).then(r => r.arrayBuffer()).then(b => done(b.byteLength),
                                                           error => done(String(error)));
+"""
+
+# The SHA-256 of a kept file, as hexadecimal, or null where none is kept.
+KEPT_BYTES = """
+const done = arguments[arguments.length - 1];
+caches.match(arguments[0]).then(async kept => {
+    if (!kept) return null;
+    const digest = await crypto.subtle.digest("SHA-256", await kept.arrayBuffer());
+    return Array.from(new Uint8Array(digest), b => b.toString(16).padStart(2, "0")).join("");
+}).then(done, error => done(String(error)));
+"""
+
+# The kept copy of a file cut to its first half, its headers as they were.
+CUT_KEPT = """
+const done = arguments[arguments.length - 1];
+(async () => {
+    for (const name of await caches.keys()) {
+        const cache = await caches.open(name);
+        const kept = await cache.match(arguments[0]);
+        if (!kept) continue;
+        const bytes = await kept.arrayBuffer();
+        await cache.put(kept.url, new Response(bytes.slice(0, bytes.byteLength / 2),
+                                               {headers: kept.headers}));
+    }
+})().then(() => done(), error => done(String(error)));
 """
 
 # Whether two pictures of the page's own store, as it shows them, hold the same bytes.
@@ -115,7 +141,7 @@ class OfflineTest(unittest.TestCase):
 
     def visit(self, query=""):
         self.page.open(self.server.url + query)
-        self.driver.set_script_timeout(30)
+        self.driver.set_script_timeout(browser.PATIENCE)
         return self.driver.execute_async_script(CONTROLLED)
 
     def offline(self, offline):
@@ -190,7 +216,7 @@ class OfflineTest(unittest.TestCase):
         self.assertNotEqual(new, old)
 
         self.visit()
-        WebDriverWait(self.driver, 30).until(lambda d: list(self.kept()) == [new])
+        WebDriverWait(self.driver, browser.PATIENCE).until(lambda d: list(self.kept()) == [new])
         self.assertIn('content="next"', self.driver.execute_async_script(KEPT_PAGE, scope))
 
         self.offline(True)
@@ -216,7 +242,7 @@ class OfflineTest(unittest.TestCase):
         self.visit()
         self.assertEqual(self.same_picture("icons/7.ico", "icons/8.ico"), False,
                          "the first load after the change still shows the kept copy")
-        WebDriverWait(self.driver, 30).until(
+        WebDriverWait(self.driver, browser.PATIENCE).until(
             lambda d: self.driver.execute_async_script(KEPT_SIZE, "pictures.pack")
             == os.path.getsize(pack))
         self.assertIn("/pictures.pack", self.server.requests[asked:])
@@ -258,9 +284,9 @@ class OfflineTest(unittest.TestCase):
                 self.change_pack(change)
                 self.page.open(self.server.url)
                 self.assertFalse(self.driver.execute_script(PICTURES_WHOLE))
-                WebDriverWait(self.driver, 30).until(
+                WebDriverWait(self.driver, browser.PATIENCE).until(
                     lambda d: "/service-worker.js" in self.server.requests)
-                WebDriverWait(self.driver, 30).until(
+                WebDriverWait(self.driver, browser.PATIENCE).until(
                     lambda d: d.execute_async_script(WORKER) != "installing")
                 self.assertEqual(self.driver.execute_async_script(WORKER), "none")
                 self.assertEqual(self.kept_packs(), [])
@@ -284,13 +310,79 @@ class OfflineTest(unittest.TestCase):
                 self.change_pack(change)
                 answered = len(self.server.answers)
                 self.visit()
-                WebDriverWait(self.driver, 30).until(lambda d: ("/pictures.pack", 200)
+                WebDriverWait(self.driver, browser.PATIENCE).until(lambda d: ("/pictures.pack", 200)
                                                      in self.server.answers[answered:])
                 self.visit()
                 self.assertTrue(self.driver.execute_script(PICTURES_WHOLE))
                 self.assertEqual(self.driver.execute_async_script(KEPT_SIZE, "pictures.pack"),
                                  len(whole))
                 self.change_pack(lambda data: whole)
+        self.play_question(right=True)
+
+    def change_file(self, file, change):
+        """The server's file as change(data) makes it, its precompressed copies gone."""
+        path = os.path.join(self.folder, file)
+        for copy in (path + ".br", path + ".gz"):
+            if os.path.exists(copy):
+                os.remove(copy)
+        with open(path, "rb") as original:
+            data = original.read()
+        with open(path, "wb") as changed:
+            changed.write(change(data))
+
+    def settled_worker(self):
+        """How the worker the page registers stands once its install has ended."""
+        WebDriverWait(self.driver, browser.PATIENCE).until(
+            lambda d: "/service-worker.js" in self.server.requests)
+        WebDriverWait(self.driver, browser.PATIENCE).until(
+            lambda d: d.execute_async_script(WORKER) != "installing")
+        return self.driver.execute_async_script(WORKER)
+
+    def test_a_program_changed_on_the_server_is_never_kept(self):
+        """One byte of the program changed, in a text it never shows: still valid WebAssembly,
+        and the page plays with it, but it is not the program the site was built with. The
+        worker is not installed with it; once the server is mended, the next visit keeps the
+        program as built."""
+        with open(os.path.join(SITE, "mypabu.wasm"), "rb") as file:
+            whole = file.read()
+        self.change_file("mypabu.wasm", inert_change)
+        self.page.open(self.server.url)
+        self.assertEqual(self.settled_worker(), "none")
+        self.assertEqual([url for urls in self.kept().values() for url in urls
+                          if url.endswith("/mypabu.wasm")], [])
+        self.change_file("mypabu.wasm", lambda data: whole)
+        self.visit()
+        self.assertEqual(self.driver.execute_async_script(KEPT_BYTES, "mypabu.wasm"),
+                         hashlib.sha256(whole).hexdigest())
+
+    def test_a_face_cut_short_on_the_server_does_not_replace_the_kept_one(self):
+        face = "fonts/Loma.woff2"
+        with open(os.path.join(SITE, face), "rb") as file:
+            whole = file.read()
+        self.visit()
+        self.change_file(face, lambda data: data[:len(data) // 2])
+        answered = len(self.server.answers)
+        self.visit()
+        WebDriverWait(self.driver, browser.PATIENCE).until(
+            lambda d: ("/" + face, 200) in self.server.answers[answered:])
+        self.visit()
+        self.assertEqual(self.driver.execute_async_script(KEPT_BYTES, face),
+                         hashlib.sha256(whole).hexdigest())
+        self.play_question(right=True)
+
+    def test_a_kept_copy_damaged_is_fetched_again(self):
+        """The kept program cut short where it is kept (by the browser, or by a worker that
+        did not check it): the page cannot start with it, and the worker asks the server for
+        the program again and keeps it whole, for the next visit."""
+        with open(os.path.join(SITE, "mypabu.wasm"), "rb") as file:
+            whole = hashlib.sha256(file.read()).hexdigest()
+        self.visit()
+        self.driver.execute_async_script(CUT_KEPT, "mypabu.wasm")
+        self.assertNotEqual(self.driver.execute_async_script(KEPT_BYTES, "mypabu.wasm"), whole)
+        self.driver.get(self.server.url)
+        WebDriverWait(self.driver, browser.PATIENCE).until(
+            lambda d: d.execute_async_script(KEPT_BYTES, "mypabu.wasm") == whole)
+        self.visit()
         self.play_question(right=True)
 
     def test_the_version_follows_every_file_of_the_site(self):
@@ -351,8 +443,16 @@ class OfflineTest(unittest.TestCase):
                 self.assertEqual([(i["src"], i["sizes"]) for i in shortcut["icons"]],
                                  [(icons[0], "192x192")])
                 self.visit(url[len("./"):])
-                WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(switched_on))
+                WebDriverWait(self.driver, browser.PATIENCE).until(
+                    lambda d: d.execute_script(switched_on))
         self.assertEqual(self.page.errors(), [])
+
+
+def inert_change(data):
+    """A program with one byte changed in a text it never shows."""
+    text = b"__next_prime overflow"
+    assert text in data
+    return data.replace(text, b"__next_prime overflov")
 
 
 def damage_picture(data):

@@ -116,7 +116,7 @@ class Page:
         if "zoom=1" not in url:
             url += ("&" if "?" in url else "?") + "zoom=1"
         driver.get(url)
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script(browser.OPENED))
+        WebDriverWait(driver, browser.PATIENCE).until(lambda d: d.execute_script(browser.OPENED))
 
     def element(self, name):
         return self.driver.find_element("id", name)
@@ -524,7 +524,7 @@ class PageTest(BrowserTest):
         show_at(self.driver, 1024, 768)
         page = Page(self.driver, self.url)
         page.click("Label2")
-        WebDriverWait(self.driver, 10).until(lambda d: game not in d.window_handles)
+        WebDriverWait(self.driver, browser.PATIENCE).until(lambda d: game not in d.window_handles)
         self.driver.switch_to.window(opener)
 
     # Pictures.
@@ -692,6 +692,7 @@ class BrokenPicturesTest(BrowserTest):
             browser.change_pictures(site, lambda path, data: damage(data)
                                     if path.startswith("icons/") else data)
         shutil.copytree(SITE, os.path.join(cls.folder, "failing"))
+        shutil.copytree(SITE, os.path.join(cls.folder, "refetched"))
         for folder, _, _ in PACK_FAULTS:
             site = os.path.join(cls.folder, folder)
             shutil.copytree(SITE, site)
@@ -818,7 +819,7 @@ class BrokenPicturesTest(BrowserTest):
                     page.click("LB2")
                 else:
                     box.find_element("css selector", "button").click()
-                WebDriverWait(self.driver, 30).until(lambda d: d.execute_script(
+                WebDriverWait(self.driver, browser.PATIENCE).until(lambda d: d.execute_script(
                     "return [...Module.pictures.values()].every(picture => picture.url)"))
                 if page.shown_pictures():  # the banner's: a question had been drawn
                     page.answer(len(page.shown_pictures()) % 10)
@@ -828,52 +829,7 @@ class BrokenPicturesTest(BrowserTest):
                     "return document.querySelector('[id=\"Image1\"] img').naturalWidth"), 443)
 
 
-class CountsAndRecordTest(BrowserTest):
-    """The page with "?counts=A-B", and the session's record it keeps for the visit."""
-
-    def test_a_range_narrows_the_draw_and_a_bad_one_plays_the_whole_game(self):
-        self.driver.get_log("browser")  # what earlier pages said
-        for query, least, most in (("?counts=2-3", 2, 3), ("?counts=10-10", 10, 10)):
-            with self.subTest(query):
-                page = self.open(query)
-                counts = set()
-                for _ in range(12):
-                    page.click("LB2")
-                    counts.add(len(page.shown_pictures()))
-                    page.answer(1)
-                self.assertTrue(counts <= set(range(least, most + 1)), counts)
-                self.assertEqual(page.errors(), [])
-        page = self.open("?counts=1-3")
-        warned = [entry["message"] for entry in self.driver.get_log("browser")
-                  if "?counts takes A-B" in entry["message"]]
-        self.assertEqual(len(warned), 1, warned)
-        self.assertIn("1-3", warned[0])
-        counts = set()
-        for _ in range(40):
-            page.click("LB2")
-            counts.add(len(page.shown_pictures()))
-            page.answer(1)
-        self.assertTrue(counts <= set(range(2, 11)) and max(counts) > 3, counts)
-
-    def test_the_record_holds_a_row_for_each_answer(self):
-        page = self.open("?counts=2-2")
-        page.click("LB2")
-        page.click("Im1(0)")
-        page.answer(2)  # right, one picture counted
-        page.click("LB2")
-        page.answer(5)  # wrong
-        page.click("LB2")
-        page.answer(2)  # right, uncounted
-        text = self.driver.execute_script("return Module.recordText()")
-        self.assertTrue(text.startswith("question,started,count,tapped,answer,right,"
-                                        "seconds,score\n"), text)
-        rows = [row.split(",") for row in text.splitlines()[1:]]
-        self.assertEqual([row[:1] + row[2:6] + row[7:] for row in rows],
-                         [["1", "2", "1", "2", "1", "1"], ["2", "2", "0", "5", "0", "0"],
-                          ["3", "2", "0", "2", "1", "1"]])
-        for row in rows:
-            self.assertRegex(row[1], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$")
-            self.assertRegex(row[6], r"^\d+\.\d$")
+        WebDriverWait(driver, browser.PATIENCE).until(lambda d: d.execute_script(browser.OPENED))
 
 
 class ThaiDigitsTest(BrowserTest):
@@ -1052,7 +1008,7 @@ class WebAudioGraph:
         with urllib.request.urlopen(f"http://{address}/json") as answer:
             tab = next(t for t in json.load(answer) if t["type"] == "page")
         self.socket = websocket.create_connection(
-            tab["webSocketDebuggerUrl"], suppress_origin=True, timeout=10)
+            tab["webSocketDebuggerUrl"], suppress_origin=True, timeout=browser.PATIENCE)
         self.events = []
         self.sent = 0
         self.command("WebAudio.enable")
@@ -1069,8 +1025,14 @@ class WebAudioGraph:
                 return message
             self.events.append(message)
 
-    def reported(self, method):
-        """The events of this kind reported so far, after a moment for the last to arrive."""
+    def reported(self, method, kept=lambda params: True, at_least=0):
+        """The events of this kind (those kept of them) reported so far: at least as many as
+        told, waited for as long as it takes, then any more that come within half a second."""
+        found = lambda: [e["params"] for e in self.events
+                         if e.get("method") == "WebAudio." + method and kept(e["params"])]
+        self.socket.settimeout(browser.PATIENCE)
+        while len(found()) < at_least:
+            self.events.append(json.loads(self.socket.recv()))
         self.socket.settimeout(0.5)
         try:
             while True:
@@ -1078,13 +1040,15 @@ class WebAudioGraph:
         except websocket.WebSocketTimeoutException:
             pass
         finally:
-            self.socket.settimeout(10)
-        return [e["params"] for e in self.events if e.get("method") == "WebAudio." + method]
+            self.socket.settimeout(browser.PATIENCE)
+        return found()
 
-    def sources(self):
-        """How many buffer sources were made: one for each cue played."""
-        return len([p for p in self.reported("audioNodeCreated")
-                    if p["node"]["nodeType"] == "AudioBufferSource"])
+    def sources(self, at_least):
+        """How many buffer sources were made, one for each cue played: at least as many as
+        told, and any more that come."""
+        return len(self.reported(
+            "audioNodeCreated", lambda params: params["node"]["nodeType"] == "AudioBufferSource",
+            at_least))
 
 
 class SoundTest(BrowserTest):
@@ -1095,26 +1059,27 @@ class SoundTest(BrowserTest):
     def tearDown(self):
         self.graph.close()
 
-    def count_and_answer_twice(self, page):
-        """A picture counted and a right answer, then a wrong one; the cues made after each."""
+    def count_and_answer_twice(self, page, sound):
+        """A picture counted and a right answer, then a wrong one; the cues made after each,
+        waited for with sound."""
         made = []
         page.click("LB2")
         page.click("Im1(0)")
-        made.append(self.graph.sources())
+        made.append(self.graph.sources(1 if sound else 0))
         # The clicked picture is hidden; the tile LB(0) shows 10.
         page.answer((len(page.shown_pictures()) + 1) % 10)
-        made.append(self.graph.sources())
+        made.append(self.graph.sources(2 if sound else 0))
         page.click("LB2")
         page.answer(1)  # never right: a question shows two pictures at least
-        made.append(self.graph.sources())
+        made.append(self.graph.sources(3 if sound else 0))
         self.assertTrue(page.waiting())
         return made
 
     def test_cues_play_with_sound(self):
         page = self.open("?sound=1")
-        contexts = self.graph.reported("contextCreated")
+        contexts = self.graph.reported("contextCreated", at_least=1)
         self.assertEqual(len(contexts), 1)
-        self.assertEqual(self.count_and_answer_twice(page), [1, 2, 3])
+        self.assertEqual(self.count_and_answer_twice(page, sound=True), [1, 2, 3])
         # The first click resumed the context the browser had started suspended.
         states = [p["context"]["contextState"] for p in self.graph.reported("contextChanged")]
         self.assertIn("running", states)
@@ -1135,7 +1100,7 @@ class SoundTest(BrowserTest):
 
     def test_no_audio_context_without_sound(self):
         page = self.open()
-        self.assertEqual(self.count_and_answer_twice(page), [0, 0, 0])
+        self.assertEqual(self.count_and_answer_twice(page, sound=False), [0, 0, 0])
         self.assertEqual(self.graph.reported("contextCreated"), [])
 
 

@@ -106,7 +106,7 @@ class Player:
     def resize_to(self, size):
         before = self.page.state()["controls"]["LB4"]["box"]
         browser.emulate_screen(self.driver, *size, mobile=False)
-        WebDriverWait(self.driver, 10).until(
+        WebDriverWait(self.driver, browser.PATIENCE).until(
             lambda d: self.page.state()["controls"]["LB4"]["box"] != before)
 
     def learn_answer_box_after_resize(self):

@@ -12,9 +12,9 @@ refreshes, selects or opens a menu under a finger, though the browser may zoom i
 import io
 import shutil
 import struct
-import time
 
 from PIL import Image
+from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
 
@@ -240,7 +240,9 @@ class ScreenTest(browser.SiteTest):
         page.long_press("LB6")
         page.mouse("mousePressed", x, y, "right")
         page.mouse("mouseReleased", x, y, "right")
-        time.sleep(0.2)
+        WebDriverWait(self.driver, browser.PATIENCE).until(lambda d: d.execute_script(
+            "return typeof window.seen === 'object' && seen.menus > 0"))
+        page.next_frame()
         after = self.driver.execute_script("""
             return [visualViewport.scale, scrollX, scrollY, document.scrollingElement.scrollTop,
                     getSelection().toString(), typeof window.seen === 'object' && seen.menusLeft,

@@ -4,8 +4,10 @@ brotli_static module loaded), checked over HTTP and played in Chromium headless.
 
 Run by ctest: server_test.py --site DIR.
 Every file of the site comes with its type, a validator that a second request sends back
-for a 304, Cache-Control and, to a browser that accepts it, its precompressed copy; requests
-share one kept-alive connection; and a question plays through each server.
+for a 304 (another validator gets the file), Cache-Control and, to a browser that accepts it,
+its precompressed copy; requests share one kept-alive connection; and a question plays through
+each server. serve-web answers 400 to a path no file can have, takes a class's burst of
+connections at once and answers at once on a kept-alive connection.
 """
 
 import argparse
@@ -73,7 +75,7 @@ class ServerTest(unittest.TestCase):
         for name, starter, best in SERVERS:
             url = self.start(starter)
             host, path = url[len("http://"):].split("/", 1)
-            connection = http.client.HTTPConnection(host, timeout=10)
+            connection = http.client.HTTPConnection(host, timeout=browser.PATIENCE)
             for file, kind, compressible in FILES:
                 with open(os.path.join(SITE, file or "index.html"), "rb") as original:
                     expected = original.read()
@@ -122,7 +124,7 @@ class ServerTest(unittest.TestCase):
             with open(os.path.join(self.root, name), "w", encoding="utf-8") as secret:
                 secret.write("not of the site")
         url = self.start(servers.start_serve_web)
-        connection = http.client.HTTPConnection(url[len("http://"):].rstrip("/"), timeout=10)
+        connection = http.client.HTTPConnection(url[len("http://"):].rstrip("/"), timeout=browser.PATIENCE)
         for path in ["/../secret.txt", "/%2e%2e/secret.txt", "/fonts/../../secret.txt",
                      "/missing.js", "/fonts/",
                      f"/../{beside}/secret.txt", f"/%2e%2e/{beside}/secret.txt",
@@ -133,6 +135,59 @@ class ServerTest(unittest.TestCase):
                 answer = connection.getresponse()
                 self.assertEqual((answer.status, answer.read()), (404, b"Not found\n"))
         connection.close()
+
+    def test_a_validator_brings_a_304_only_when_it_is_the_files(self):
+        for name, starter, _ in SERVERS:
+            url = self.start(starter)
+            host, path = url[len("http://"):].split("/", 1)
+            connection = http.client.HTTPConnection(host, timeout=browser.PATIENCE)
+            connection.request("GET", "/" + path + "index.html")
+            first = connection.getresponse()
+            body, tag = first.read(), first.getheader("ETag")
+            # Each If-None-Match sent, and whether the answer is a 304.
+            for sent, unchanged in [(tag, True), (f'"other", {tag}', True), ('"other"', False),
+                                    (tag[:-2] + '"', False), ("", False)]:
+                with self.subTest(server=name, sent=sent):
+                    connection.request("GET", "/" + path + "index.html",
+                                       headers={"If-None-Match": sent})
+                    again = connection.getresponse()
+                    self.assertEqual((again.status, again.read()),
+                                     (304, b"") if unchanged else (200, body))
+            connection.close()
+
+    def test_a_path_no_file_can_have_is_answered_400(self):
+        url = self.start(servers.start_serve_web)
+        connection = http.client.HTTPConnection(url[len("http://"):].rstrip("/"),
+                                                timeout=browser.PATIENCE)
+        for path in ["/%00", "/index.html%00.png", "/fonts/%00/Loma.woff2", "/%ff", "/%ed%a0%80",
+                     "/%C3"]:
+            with self.subTest(path=path):
+                connection.request("GET", path)
+                answer = connection.getresponse()
+                self.assertEqual((answer.status, answer.read()), (400, b"Bad request\n"))
+        # The connection and the server still serve.
+        connection.request("GET", "/index.html")
+        self.assertEqual(connection.getresponse().status, 200)
+        connection.close()
+
+    def test_serve_web_takes_a_classrooms_connections_at_once(self):
+        """180 connections opened together, a class's tablets with six each: every one is
+        answered, and none had its opening or its request sent again (a listen queue too short
+        drops openings, each tried again a second later)."""
+        url = self.start(servers.start_serve_web)
+        answers = servers.burst(int(url.rsplit(":", 1)[1].strip("/")), "/index.html", 180)
+        self.assertEqual([head for head, _, _ in answers if head != "HTTP/1.1 200"], [])
+        self.assertEqual(sum(1 for _, sent_again, _ in answers if sent_again), 0,
+                         "connections whose segments were sent again")
+
+    def test_serve_web_answers_at_once_on_a_kept_alive_connection(self):
+        """20 answers on one connection. With Nagle's algorithm each answer's body waits for
+        the acknowledgement of its header, which the client delays by at least 40 ms (Linux's
+        least delayed acknowledgement): then even the fastest of them takes that long."""
+        url = self.start(servers.start_serve_web)
+        times = servers.kept_alive(int(url.rsplit(":", 1)[1].strip("/")),
+                                   "/manifest.webmanifest", 20)
+        self.assertLess(min(times), 0.040, "the fastest of 20 answers after the first")
 
     def test_a_question_plays_through_each_server(self):
         driver = browser.chromium()

@@ -1,15 +1,21 @@
 """The two servers a school may run the site with, each a process of its own on a loopback
-port: scripts/serve-web, and Debian's nginx with the project's snippets.
+port: scripts/serve-web, and Debian's nginx with the project's snippets; and two ways a
+classroom asks them, a burst of connections and many answers on one.
 
 For the server's test and the classroom bench. The site is the folder FOLDER in root.
 """
 
+import http.client
 import os
 import shutil
 import socket
+import struct
 import subprocess
 import sys
+import threading
 import time
+
+import browser
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 FOLDER = "mypabu-web-1.0.0"
@@ -27,11 +33,10 @@ def free_port():
 def started(process, port, log=None):
     """The server's process once it answers on its port; a server that stops or never answers
     is ended and reported with its log."""
-    for _ in range(200):
-        if process.poll() is not None:
-            break
+    deadline = time.monotonic() + browser.PATIENCE
+    while time.monotonic() < deadline and process.poll() is None:
         try:
-            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            socket.create_connection(("127.0.0.1", port), timeout=browser.PATIENCE).close()
             return process
         except OSError:
             time.sleep(0.05)
@@ -85,3 +90,56 @@ http {{
          "-g", "daemon off;"],
         stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
     return started(process, port, log), f"http://127.0.0.1:{port}/{FOLDER}/"
+
+
+def burst(port, path, count):
+    """count connections opened at once, each asking for path: for each, its answer's first
+    bytes ("HTTP/1.1 200", or why it failed), how many of its segments the kernel sent again
+    (its opening dropped by a listen queue too short is tried again a second later) and the
+    seconds until its answer had all come."""
+    answers = [None] * count
+    together = threading.Barrier(count)
+
+    def visit(i):
+        with socket.socket() as connection:
+            connection.settimeout(browser.PATIENCE)
+            together.wait()
+            start = time.monotonic()
+            try:
+                connection.connect(("127.0.0.1", port))
+                connection.sendall(f"GET {path} HTTP/1.1\r\nHost: tablet\r\n"
+                                   "Connection: close\r\n\r\n".encode())
+                head = connection.recv(12)
+                while connection.recv(65536):
+                    pass
+                info = connection.getsockopt(socket.IPPROTO_TCP, socket.TCP_INFO, 104)
+                sent_again = struct.unpack_from("I", info, 100)[0]  # tcpi_total_retrans
+                answers[i] = (head.decode("latin-1"), sent_again, time.monotonic() - start)
+            except OSError as error:
+                answers[i] = (repr(error), None, time.monotonic() - start)
+
+    threads = [threading.Thread(target=visit, args=(i,)) for i in range(count)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    return answers
+
+
+def kept_alive(port, path, count):
+    """count answers to path, one after another on one kept-alive connection: the seconds each
+    took, after a first that opens the connection."""
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=browser.PATIENCE)
+    times = []
+    try:
+        for _ in range(count + 1):
+            start = time.monotonic()
+            connection.request("GET", path)
+            answer = connection.getresponse()
+            answer.read()
+            if answer.status != 200:
+                raise RuntimeError(f"{path} was answered {answer.status}")
+            times.append(time.monotonic() - start)
+    finally:
+        connection.close()
+    return times[1:]

@@ -450,17 +450,23 @@ class SmallScreenTest(ScreenTest):
 # Answers played by a screen reader's presses, the quickest input the page has: "Start", then
 # a tile, which the press lets go of over the answer box. The right tile is the number of
 # pictures shown, from the first; a wrong one is any other.
+# Answers, right or wrong, up to a number of them or for about as many milliseconds as the
+# chunk may take, but at least one; how many it played.
 PLAY = """
-const [right, times] = arguments;
+const [right, times, milliseconds] = arguments;
 const press = id => document.getElementById(id).click();
-for (let i = 0; i < times; ++i) {
+const end = performance.now() + milliseconds;
+let played = 0;
+do {
     press('LB2');
     let shown = 0;
     while (shown < 10 && document.getElementById(`Im1(${shown})`).style.display !== 'none')
         ++shown;
     press(`LB(${(right ? shown : shown % 9 + 1) % 10})`);
-}
+} while (++played < times && performance.now() < end);
+return played;
 """
+CHUNK_MILLISECONDS = 1000
 
 # A label's lines, and the face, weight and size in CSS pixels of the label and of each line.
 LINES_AND_FONTS = """
@@ -488,8 +494,11 @@ class WholeNumbersTest(ScreenTest):
             "highest": (True, [(1000, 1000, True), (31767, 32767, True)])}
 
     def play(self, right, times):
-        for done in range(0, times, 1000):
-            self.driver.execute_script(PLAY, right, min(1000, times - done))
+        """The answers in chunks of about a second of the page's time each: every chunk plays
+        at least one, and has browser.PATIENCE to end, however busy the machine."""
+        done = 0
+        while done < times:
+            done += self.driver.execute_script(PLAY, right, times - done, CHUNK_MILLISECONDS)
 
     def assert_whole(self, score):
         """On every screen, the score whole on one line, its ink inside the box, in the box's

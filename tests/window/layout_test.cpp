@@ -1,8 +1,8 @@
 #include "open_window.h"
 #include "window_test.h"
 
-#include "game/messages.h"
 #include "desktop/text.h"
+#include "game/messages.h"
 
 #include <QFontInfo>
 
@@ -249,7 +249,7 @@ void WindowTest::welcomeTextWrapsIntoCentredLines() {
 void WindowTest::fontsCoverEveryTextTheyShow() {
     OpenWindow window;
     QStringList panelTexts = {text(WelcomeText), text(InstructionText)};
-    for (int i = 0; i <= 9; ++i)
+    for (std::size_t i = 0; i < VerdictCount; ++i)
         panelTexts << text(PraiseMessages[i]) << text(EncourageMessages[i]);
     const QList<QPair<ControlRef, QStringList>> shown = {
         {LB6, panelTexts},
@@ -278,11 +278,11 @@ void WindowTest::fontsCoverEveryTextTheyShow() {
 
 namespace {
 
-// The 22 texts the message panel can show, by name.
+// Every text the message panel can show, by name.
 QList<QPair<QString, QString>> panelTexts() {
     QList<QPair<QString, QString>> texts = {{"welcome", text(WelcomeText)},
                                             {"instruction", text(InstructionText)}};
-    for (int i = 0; i <= 9; ++i)
+    for (std::size_t i = 0; i < VerdictCount; ++i)
         texts.append({{QString("praise %1").arg(i), text(PraiseMessages[i])},
                       {QString("encouragement %1").arg(i), text(EncourageMessages[i])}});
     return texts;
