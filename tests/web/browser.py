@@ -227,12 +227,18 @@ class Server:
                 elif fault in ("stall", "late stall"):
                     self.wfile.write(data[:1000 if fault == "stall" else len(data) * 9 // 10])
                     self.wfile.flush()
-    (the first kilobyte, then nothing until the fault is cleared), "late stall" (the same
-    after nine tenths of the file), "slow" (a few bytes at a time until the fault is cleared,
-    then the rest), "throttled" (the file in 20 pieces, half a second apart: 10 s in all,
-    each piece well within any stall's time) or a number N (the first N bytes, then the rest
-    once the fault is cleared). offered stands for the Accept-Encoding of every request:
-    "gzip, deflate" answers as to a browser on a plain http address."""
+                    cleared.wait()  # stop() clears it too
+                elif fault == "throttled":
+                    for piece in range(20):
+                        self.wfile.write(data[len(data) * piece // 20:
+                                              len(data) * (piece + 1) // 20])
+                        self.wfile.flush()
+                        time.sleep(0.5)
+                elif isinstance(fault, int):
+                    self.wfile.write(data[:fault])
+                    self.wfile.flush()
+                    cleared.wait()
+                    self.wfile.write(data[fault:])
                 else:
                     sent = 0
                     while not cleared.wait(0.2) and sent < len(data) - 1000:
@@ -390,12 +396,11 @@ class Page:
 
     def open(self, url):
         self.driver.get(url)
-    (the first kilobyte, then nothing until the fault is cleared), "late stall" (the same
-    after nine tenths of the file), "slow" (a few bytes at a time until the fault is cleared,
-    then the rest), "throttled" (the file in 20 pieces, half a second apart: 10 s in all,
-    each piece well within any stall's time) or a number N (the first N bytes, then the rest
-    once the fault is cleared). offered stands for the Accept-Encoding of every request:
-    "gzip, deflate" answers as to a browser on a plain http address."""
+        return self.shown()
+
+    def shown(self):
+        """Waits for the form to be shown and every picture it fetches in."""
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(OPENED))
         return self
 
     def state(self):

@@ -829,7 +829,92 @@ class BrokenPicturesTest(BrowserTest):
                     "return document.querySelector('[id=\"Image1\"] img').naturalWidth"), 443)
 
 
-        WebDriverWait(driver, browser.PATIENCE).until(lambda d: d.execute_script(browser.OPENED))
+    def test_a_slow_or_stalled_fetch_again_mends_the_pictures(self):
+        """The pack fails at the load; fetched again, it comes slowly (10 s in all, half a
+        second between its pieces), or stalls, and is asked for again meanwhile, once the
+        server is mended: either way the pictures are mended, for the next Start. A fetch
+        again is let go once nothing has come for the watchdog's 8 s, never sooner."""
+        pack = "refetched/pictures.pack"
+        whole = "return [...Module.pictures.values()].every(picture => picture.url)"
+        # Every answer from this server: the worker an earlier page of the class registered at
+        # the site's root would keep the pack the first time it came whole.
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBypassServiceWorker",
+                        {"bypass": False})
+        shown_box = lambda: WebDriverWait(self.driver, browser.PATIENCE).until(
+            lambda d: next((box for box in d.find_elements("css selector", ".problem")
+                            if box.is_displayed()), None))
+        for fault in ("throttled", "stall"):
+            with self.subTest(fault):
+                self.server.faults[pack] = "500"
+                page, _ = self.start("refetched", 1)
+                box = shown_box()
+                self.server.faults[pack] = fault
+                asked = self.server.requests.count("/" + pack)
+                box.find_element("css selector", "button").click()
+                if fault == "stall":
+                    WebDriverWait(self.driver, browser.PATIENCE).until(
+                        lambda d: self.server.requests.count("/" + pack) > asked)
+                    # The server mended; the stalled answer still hangs.
+                    self.server.faults.pop(pack)
+                    page.click("LB2")
+                    shown_box().find_element("css selector", "button").click()
+                WebDriverWait(self.driver, browser.PATIENCE).until(
+                    lambda d: d.execute_script(whole))
+                self.server.faults.pop(pack, None)
+                page.click("LB2")
+                self.assertTrue(2 <= len(page.shown_pictures()) <= 10)
+                self.assertFalse(self.driver.find_element("css selector", ".problem")
+                                 .is_displayed())
+
+
+class CountsAndRecordTest(BrowserTest):
+    """The page with "?counts=A-B", and the session's record it keeps for the visit."""
+
+    def test_a_range_narrows_the_draw_and_a_bad_one_plays_the_whole_game(self):
+        self.driver.get_log("browser")  # what earlier pages said
+        for query, least, most in (("?counts=2-3", 2, 3), ("?counts=10-10", 10, 10)):
+            with self.subTest(query):
+                page = self.open(query)
+                counts = set()
+                for _ in range(12):
+                    page.click("LB2")
+                    counts.add(len(page.shown_pictures()))
+                    page.answer(1)
+                self.assertTrue(counts <= set(range(least, most + 1)), counts)
+                self.assertEqual(page.errors(), [])
+        page = self.open("?counts=1-3")
+        warned = [entry["message"] for entry in self.driver.get_log("browser")
+                  if "?counts takes A-B" in entry["message"]]
+        self.assertEqual(len(warned), 1, warned)
+        self.assertIn("1-3", warned[0])
+        counts = set()
+        for _ in range(40):
+            page.click("LB2")
+            counts.add(len(page.shown_pictures()))
+            page.answer(1)
+        self.assertTrue(counts <= set(range(2, 11)) and max(counts) > 3, counts)
+
+    def test_the_record_holds_a_row_for_each_answer(self):
+        page = self.open("?counts=2-2")
+        page.click("LB2")
+        page.click("Im1(0)")
+        page.answer(2)  # right, one picture counted
+        page.click("LB2")
+        page.answer(5)  # wrong
+        page.click("LB2")
+        page.answer(2)  # right, uncounted
+        text = self.driver.execute_script("return Module.recordText()")
+        self.assertTrue(text.startswith("question,started,count,tapped,answer,right,"
+                                        "seconds,score\n"), text)
+        rows = [row.split(",") for row in text.splitlines()[1:]]
+        self.assertEqual([row[:1] + row[2:6] + row[7:] for row in rows],
+                         [["1", "2", "1", "2", "1", "1"], ["2", "2", "0", "5", "0", "0"],
+                          ["3", "2", "0", "2", "1", "1"]])
+        for row in rows:
+            self.assertRegex(row[1], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$")
+            self.assertRegex(row[6], r"^\d+\.\d$")
 
 
 class ThaiDigitsTest(BrowserTest):
