@@ -96,7 +96,8 @@ const std::map<QString, Point> Places = {
 
 void SharedBehaviourTest::driverRaisesTheEventsOfAPress_data() {
     // Each step: "down P B", "up P B" (pointer P, button L, R or M, at the place named after
-    // it: "down 1 L LB(3)"), "touch P B" (a finger's press), "all P place" (every button up),
+    // it: "down 1 L LB(3)"), "touch P B" and "pen P B" (a finger's and a pen's press), "all P
+    // place" (every button up),
     // "cancel P", "hide" (the window),
     // "key" (Enter) or "key Tab", "off X" (control X disabled), "soon" (the next press comes
     // within the double-click time; presses stand apart otherwise).
@@ -159,6 +160,14 @@ void SharedBehaviourTest::driverRaisesTheEventsOfAPress_data() {
         << QStringList{"touch 1 L LB(3)", "up 1 L LB4+90"}
         << QStringList{"LB(3) MouseDown", "LB(3) MouseUp"}
         << QStringList{"carry LB(3)", "put down"};
+    QTest::newRow("a pen's drop just off the answer box is on it, as a finger's")
+        << QStringList{"pen 1 L LB(3)", "up 1 L LB4+12"}
+        << QStringList{"LB(3) MouseDown", "LB(3) MouseUp", "LB4 DragDrop"}
+        << QStringList{"carry LB(3)", "put down"};
+    QTest::newRow("a pen's drop far off it is not")
+        << QStringList{"pen 1 L LB(3)", "up 1 L LB4+90"}
+        << QStringList{"LB(3) MouseDown", "LB(3) MouseUp"}
+        << QStringList{"carry LB(3)", "put down"};
     QTest::newRow("the mouse's just off it is not")
         << QStringList{"down 1 L LB(3)", "up 1 L LB4+12"}
         << QStringList{"LB(3) MouseDown", "LB(3) MouseUp"}
@@ -213,11 +222,14 @@ void SharedBehaviourTest::driverRaisesTheEventsOfAPress() {
     for (const QString& step : steps) {
         const QStringList w = step.split(u' ');
         const auto at = [&w](int i) { return Places.at(w[i]); };
-        now += (w[0] == "down" || w[0] == "touch") && !std::exchange(soon, false) ? 600 : 10;
-        if (w[0] == "down" || w[0] == "touch")
+        static const std::map<QString, form::Device> Devices = {{"down", form::Device::Mouse},
+                                                                {"touch", form::Device::Touch},
+                                                                {"pen", form::Device::Pen}};
+        const bool press = Devices.count(w[0]) > 0;
+        now += press && !std::exchange(soon, false) ? 600 : 10;
+        if (press)
             driven.driver.press(w[1].toInt(), Buttons.at(w[2]), at(3), now,
-                                driven.runtime.controlAt(at(3)),
-                                w[0] == "touch" ? form::Device::Touch : form::Device::Mouse);
+                                driven.runtime.controlAt(at(3)), Devices.at(w[0]));
         else if (w[0] == "up")
             driven.driver.release(w[1].toInt(), Buttons.at(w[2]), at(3),
                                   driven.runtime.controlAt(at(3)));
