@@ -10,6 +10,7 @@ is back.
 """
 
 import os
+import re
 import shutil
 
 import browser
@@ -52,10 +53,11 @@ def damaged(data):
 
 
 def damaged_page(data):
-    """One byte of the page's loader changed: a script that does not parse."""
-    loader = b"(() => {\n    if (watchdog.failed)"
-    assert loader in data
-    return data.replace(loader, b"(() =< {\n    if (watchdog.failed)")
+    """One byte of the page's loader changed, minified or not: a script that does not parse."""
+    loader = re.compile(rb"\(\(\)\s*=(>)\s*\{\s*if\s*\(watchdog\.failed\)")
+    found = loader.search(data)
+    assert found
+    return data[:found.start(1)] + b"<" + data[found.end(1):]
 
 
 # Each fault: what the server is told or what becomes of the file on it, and how the page says

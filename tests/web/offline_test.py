@@ -449,10 +449,11 @@ class OfflineTest(unittest.TestCase):
 
 
 def inert_change(data):
-    """A program with one byte changed in a text it never shows."""
-    text = b"__next_prime overflow"
+    """A program with one byte changed in a text it never shows: the C library's word for a
+    null string, which no text of the game prints."""
+    text = b"(null)"
     assert text in data
-    return data.replace(text, b"__next_prime overflov")
+    return data.replace(text, b"(nulk)")
 
 
 def damage_picture(data):
