@@ -93,7 +93,7 @@ void Form::place(const Placed& control) {
         static_cast<Frame*>(control.widget)->setZoom(factor_);
         break;
     case form::Kind::Label:
-        static_cast<Label*>(control.widget)->setZoom(factor_, at.font);
+        static_cast<Label*>(control.widget)->setZoom(factor_, at.font, at.digitsFont);
         break;
     case form::Kind::Image:
         static_cast<Image*>(control.widget)->setZoom(factor_, at.pictureScale);

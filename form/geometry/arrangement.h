@@ -63,6 +63,7 @@ struct Geometry {
     int height = 0;
     Font font;
     double pictureScale = 1;
+    Font digitsFont; // for a caption in Thai digits, where the row gives one
 };
 Geometry geometry(const ControlDescription& row, int index, const Arrangement& arrangement);
 

@@ -24,15 +24,16 @@ double inkWidth(QFont font, int pixels, const QString& text) {
 }
 
 // What is wrong with the number drawn in the label, or nothing: one line holding the whole
-// text, its ink inside the label's inside, in the face and weight its arrangement gives it,
-// at that size where the text fits, else smaller, but not by more than it needs (a size two
-// pixels larger would reach the inside's edges; the measures round differently).
+// text, its ink inside the label's inside, in the face and weight its arrangement gives it for
+// that text, at that size where the text fits, else smaller, but not by more than it needs (a
+// size two pixels larger would reach the inside's edges; the measures round differently).
 QString problemWith(const desktop::Form& form, ControlRef control) {
     const desktop::Label* label = form.label(control);
     const QString text = label->caption();
     const form::Geometry at =
         form::geometry(*form::find(form.layout(), control.name), -1, form.arrangement());
-    const QFont own = desktop::qfont(at.font, form.zoom());
+    const QFont own =
+        desktop::qfont(form::shownFont(at.font, at.digitsFont, text.toStdString()), form.zoom());
     const QFont drawn = label->font();
     const QRect area = label->contentsRect();
     const QString where = QString("%1 \"%2\" at %3 of %4 pixels in %5: ")

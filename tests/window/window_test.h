@@ -58,6 +58,7 @@ private slots:
     void thaiDigitsStayOnOneLine_data();
     void thaiDigitsStayOnOneLine();
     void cuesFollowTheScoreInThaiDigits();
+    void placeholdersKeepTheirFontWithThaiDigits();
     void numbersShowWholeInTheirBox_data();
     void numbersShowWholeInTheirBox();
     // Pictures.
