@@ -91,7 +91,7 @@ QList<Label::Line> Label::layOut() const {
     const QFontMetrics metrics(font());
     QList<Line> lines;
     for (const form::PlacedLine& placed :
-         form::placeLines(caption_.toStdString(), area.width(), TextMeasure(font()),
+         form::placeLines(caption_.toStdString(), area.width(), area.height(), TextMeasure(font()),
                           metrics.height(), QFontMetrics(ownFont_).height())) {
         const QString line = QString::fromStdString(placed.text);
         lines.append({line, QRect(area.left() + int(placed.left), area.top() + int(placed.top),

@@ -25,12 +25,13 @@ int borderWidth(form::Border border) {
 
 } // namespace
 
-Label::Label(const form::ControlDescription& description, val element, int width,
+Label::Label(const form::ControlDescription& description, val element, int width, int height,
              const form::Font& font, const form::Font& digitsFont)
     : element_(std::move(element)), classList_(element_["classList"]),
       keepsNumberWhole_(form::keepsNumberWhole(description.name)), font_(font), measure_(font),
       digitsFont_(digitsFont), digitsMeasure_(digitsFont.face.empty() ? font : digitsFont),
-      border_(borderWidth(description.border)), areaWidth_(width - 2 * border_) {
+      border_(borderWidth(description.border)), areaWidth_(width - 2 * border_),
+      areaHeight_(height - 2 * border_) {
     element_.set("className", std::string("label"));
     if (!description.transparent)
         setStyle(element_, "background", cssColour(description.background));
@@ -111,8 +112,8 @@ Label::Lines Label::linesOf(std::string_view caption) const {
                 : std::string();
     std::string html;
     int count = 0;
-    for (const form::PlacedLine& line :
-         form::placeLines(caption, areaWidth_, measure, measure.lineHeight(), own.lineHeight())) {
+    for (const form::PlacedLine& line : form::placeLines(caption, areaWidth_, areaHeight_, measure,
+                                                         measure.lineHeight(), own.lineHeight())) {
         ++count;
         html += "<div class=\"line\" style='" + font + "left: " + px(int(line.left)) +
                 "; top: " + px(int(line.top)) + ";'>";
@@ -164,8 +165,9 @@ void Label::setFont(const form::Font& font, const form::Font& digitsFont) {
     showOwnFont(false);
 }
 
-void Label::relayout(int width, const form::Font& font, const form::Font& digitsFont) {
+void Label::relayout(int width, int height, const form::Font& font, const form::Font& digitsFont) {
     areaWidth_ = width - 2 * border_;
+    areaHeight_ = height - 2 * border_;
     setFont(font, digitsFont);
     setCaption(std::string(caption_));
 }

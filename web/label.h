@@ -22,11 +22,11 @@ public:
     // In the width and the fonts its arrangement gives it: its own, and the one a caption in
     // Thai digits is drawn in (form::shownFont).
     Label(const form::ControlDescription& description, emscripten::val element, int width,
-          const form::Font& font, const form::Font& digitsFont);
+          int height, const form::Font& font, const form::Font& digitsFont);
 
     void setCaption(std::string_view caption);
-    // Takes the width and the fonts an arrangement gives the label; the caption is split again.
-    void relayout(int width, const form::Font& font, const form::Font& digitsFont);
+    // Takes the size and the fonts an arrangement gives the label; the caption is split again.
+    void relayout(int width, int height, const form::Font& font, const form::Font& digitsFont);
     // How far the caption's lines reach down from the top of the label's inside.
     int textHeight() const { return lines_ * (inDigits_ ? digitsMeasure_ : measure_).lineHeight(); }
     // The width of the label's border.
@@ -64,6 +64,7 @@ private:
     bool inDigits_ = false; // the element carries the font for Thai digits
     int border_;
     int areaWidth_; // the width inside the border
+    int areaHeight_;
     int lines_ = 0;
     std::string caption_;
     // The captions laid out ahead, for the font and the width they were laid out in.
