@@ -86,7 +86,13 @@ Arranged fill(const FormDescription& form, const Arrangement& arrangement, Size 
 Arranged arrange(const FormDescription& form, Size available, Zoom zoom, Pointer pointer,
                  std::initializer_list<const Arrangement*> others, Insets safe) {
     const Rect controls = controlsArea(form, Own);
-    const Arranged own{Own, zoomFactor({controls.right(), controls.bottom()}, available, zoom)};
+    // An asked factor holds where the room is the window's stored client area wide at it:
+    // restored to its stored size, the window cuts off the right-most column of the controls,
+    // as it does at factor 1. Made smaller, and for fit, the factor shows every control.
+    const Size extent{controls.right(), controls.bottom()};
+    const Size stored{std::min(extent.width, pixels(form.clientWidth)), extent.height};
+    const bool holds = !zoom.fit && zoomFactor(stored, available, zoom) == zoom.factor;
+    const Arranged own{Own, holds ? zoom.factor : zoomFactor(extent, available, zoom)};
     if (!zoom.fit || (pointer == Pointer::Mouse && own.factor >= SmallestMouseFactor))
         return own;
     const auto target = [&form](const Arranged& arranged) {

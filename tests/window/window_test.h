@@ -111,6 +111,8 @@ private slots:
     void ownPicturesOfOneSizeStillShow();
     void zoomRule_data();
     void zoomRule();
+    void askedFactorInTheStoredWindow_data();
+    void askedFactorInTheStoredWindow();
     void zoomIsReadFromItsText_data();
     void zoomIsReadFromItsText();
     void zoomScalesTheWholeForm_data();
