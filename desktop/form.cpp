@@ -152,6 +152,13 @@ void Form::changeEvent(QEvent* event) {
         driver_->cancelAll();
 }
 
+// Nothing of the program runs on closing: a press going on ends without its release.
+void Form::closeEvent(QCloseEvent* event) {
+    if (driver_)
+        driver_->forgetAll();
+    QWidget::closeEvent(event);
+}
+
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (driver_)

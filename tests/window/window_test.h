@@ -113,6 +113,7 @@ private slots:
     void zoomRule();
     void askedFactorInTheStoredWindow_data();
     void askedFactorInTheStoredWindow();
+    void closingMidDragRaisesNoEvent();
     void zoomIsReadFromItsText_data();
     void zoomIsReadFromItsText();
     void zoomScalesTheWholeForm_data();
