@@ -93,7 +93,7 @@ void Form::place(const Placed& control) {
         static_cast<Frame*>(control.widget)->setZoom(factor_);
         break;
     case form::Kind::Label:
-        static_cast<Label*>(control.widget)->setZoom(factor_, at.font);
+        static_cast<Label*>(control.widget)->setZoom(factor_, at.font, at.digitsFont);
         break;
     case form::Kind::Image:
         static_cast<Image*>(control.widget)->setZoom(factor_, at.pictureScale);
@@ -150,6 +150,13 @@ void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && driver_)
         driver_->cancelAll();
+}
+
+// Nothing of the program runs on closing: a press going on ends without its release.
+void Form::closeEvent(QCloseEvent* event) {
+    if (driver_)
+        driver_->forgetAll();
+    QWidget::closeEvent(event);
 }
 
 void Form::hideEvent(QHideEvent* event) {

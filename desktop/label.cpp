@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "text_measure.h"
 
+#include "form/description/digits.h"
 #include "form/geometry/number_fit.h"
 
 #include <QPainter>
@@ -16,8 +17,7 @@ namespace desktop {
 
 Label::Label(const form::ControlDescription& description, QWidget* parent)
     : QFrame(parent), transparent_(description.transparent),
-      keepsNumberWhole_(form::keepsNumberWhole(description.name)), font_(description.font),
-      border_(description.border) {
+      keepsNumberWhole_(form::keepsNumberWhole(description.name)), border_(description.border) {
     // An opaque label paints every pixel of its own: what lies beneath is not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
     QPalette palette;
@@ -26,20 +26,20 @@ Label::Label(const form::ControlDescription& description, QWidget* parent)
     setPalette(palette);
     if (border_ == form::Border::Sunken)
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setZoom(1, font_);
+    setZoom(1, description.font, description.digitsFont);
 }
 
-void Label::setZoom(double zoom, const form::Font& font) {
+void Label::setZoom(double zoom, const form::Font& font, const form::Font& digitsFont) {
     zoom_ = zoom;
-    ownFont_ = qfont(font, zoom);
-    setFont(ownFont_);
+    font_ = font;
+    digitsFont_ = digitsFont;
     if (border_ == form::Border::Sunken)
         setLineWidth(form::linePixels(2, zoom));
     if (border_ == form::Border::Flat) {
         flatBorder_ = form::linePixels(1, zoom);
         setContentsMargins(flatBorder_, flatBorder_, flatBorder_, flatBorder_);
     }
-    fitFont();
+    chooseFont();
     update();
 }
 
@@ -48,8 +48,14 @@ void Label::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
-    fitFont();
+    chooseFont();
     update();
+}
+
+void Label::chooseFont() {
+    ownFont_ = qfont(form::shownFont(font_, digitsFont_, caption_.toStdString()), zoom_);
+    setFont(ownFont_);
+    fitFont();
 }
 
 void Label::resizeEvent(QResizeEvent* event) {
@@ -85,7 +91,7 @@ QList<Label::Line> Label::layOut() const {
     const QFontMetrics metrics(font());
     QList<Line> lines;
     for (const form::PlacedLine& placed :
-         form::placeLines(caption_.toStdString(), area.width(), TextMeasure(font()),
+         form::placeLines(caption_.toStdString(), area.width(), area.height(), TextMeasure(font()),
                           metrics.height(), QFontMetrics(ownFont_).height())) {
         const QString line = QString::fromStdString(placed.text);
         lines.append({line, QRect(area.left() + int(placed.left), area.top() + int(placed.top),

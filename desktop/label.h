@@ -25,9 +25,10 @@ public:
 
     Label(const form::ControlDescription& description, QWidget* parent);
 
-    // The font, at the size an arrangement gives it, and the border as large as the zoom
-    // makes them. font() is the font the caption is drawn in.
-    void setZoom(double zoom, const form::Font& font);
+    // The fonts, at the size an arrangement gives them (the own and the one for Thai digits),
+    // and the border as large as the zoom makes them. font() is the font the caption is drawn
+    // in.
+    void setZoom(double zoom, const form::Font& font, const form::Font& digitsFont);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
     // The caption's lines as they are drawn, in the label's coordinates.
@@ -50,6 +51,8 @@ private:
         QList<ShapedLine> lines;
     };
 
+    // The font the caption asks for (form::shownFont), then fitFont.
+    void chooseFont();
     // For a label that keeps its number whole, the font the caption is drawn in: the label's
     // own, or where the number does not fit at its size, the same font smaller.
     void fitFont();
@@ -67,6 +70,7 @@ private:
     bool keepsNumberWhole_;
     QFont ownFont_; // at the size the arrangement and the zoom give it
     form::Font font_;
+    form::Font digitsFont_;
     form::Border border_;
     int flatBorder_ = 0; // its width in pixels, 0 without one
     double zoom_ = 1;

@@ -36,8 +36,10 @@ QRect TextMeasure::ink(const QString& text) const {
 }
 
 form::Ink TextMeasure::ink(std::string_view text) const {
-    const QRect drawn = ink(qtext(text));
-    return {double(drawn.left()), double(drawn.width())};
+    const QString shown = qtext(text);
+    const QRect drawn = ink(shown);
+    const QRectF tight = metrics_.tightBoundingRect(shown.trimmed());
+    return {double(drawn.left()), double(drawn.width()), tight.top(), tight.bottom()};
 }
 
 std::vector<std::size_t> TextMeasure::wordBreaks(std::string_view run) const {

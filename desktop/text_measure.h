@@ -17,6 +17,7 @@ public:
     // spaces at its end have none.
     QRect ink(const QString& text) const;
     form::Ink ink(std::string_view text) const override;
+    double ascent() const override { return metrics_.ascent(); }
     // Qt's line breaker finds Thai words through libthai, which it loads at run time.
     std::vector<std::size_t> wordBreaks(std::string_view run) const override;
     std::vector<std::size_t> clusterBreaks(std::string_view run) const override;

@@ -42,6 +42,7 @@
 //                                         the same, for every button the pointer holds
 //   driver.cancel(pointer)                the toolkit took the pointer away
 //   driver.cancelAll()                    the window was hidden or minimized
+//   driver.forgetAll()                    the window is closing (no event runs)
 //   driver.key(key, modifiers)            true when the key was the game's
 //   driver.pressAsTheMouseDoes(control)   a screen reader's press
 //   driver.load()                         once, before the window is shown

@@ -81,7 +81,8 @@ void Form::build(const form::ControlDescription& row, int index, const val& cont
     built.element.call<void>("setAttribute", std::string("data-control"), id);
     setRole(built.element, row);
     if (row.kind == form::Kind::Label) {
-        built.label = std::make_unique<Label>(row, built.element, form::pixels(at.width), at.font);
+        built.label = std::make_unique<Label>(row, built.element, form::pixels(at.width),
+                                              form::pixels(at.height), at.font, at.digitsFont);
         built.label->setCaption(index < 0 ? row.caption : row.members[index].caption);
         built.label->setEnabled(row.enabled);
     }
@@ -142,7 +143,8 @@ void Form::placeControls() {
         const form::Geometry at = form::geometry(*control.row, control.ref.index, arrangement_);
         placeControl(control, at);
         if (control.label)
-            control.label->relayout(form::pixels(at.width), at.font);
+            control.label->relayout(form::pixels(at.width), form::pixels(at.height), at.font,
+                                    at.digitsFont);
     }
     under_.reset();
     carried_.resized(before, scale_);

@@ -2,6 +2,7 @@
 
 #include "dom.h"
 
+#include "form/description/digits.h"
 #include "form/geometry/number_fit.h"
 
 using emscripten::val;
@@ -24,16 +25,18 @@ int borderWidth(form::Border border) {
 
 } // namespace
 
-Label::Label(const form::ControlDescription& description, val element, int width,
-             const form::Font& font)
+Label::Label(const form::ControlDescription& description, val element, int width, int height,
+             const form::Font& font, const form::Font& digitsFont)
     : element_(std::move(element)), classList_(element_["classList"]),
       keepsNumberWhole_(form::keepsNumberWhole(description.name)), font_(font), measure_(font),
-      border_(borderWidth(description.border)), areaWidth_(width - 2 * border_) {
+      digitsFont_(digitsFont), digitsMeasure_(digitsFont.face.empty() ? font : digitsFont),
+      border_(borderWidth(description.border)), areaWidth_(width - 2 * border_),
+      areaHeight_(height - 2 * border_) {
     element_.set("className", std::string("label"));
     if (!description.transparent)
         setStyle(element_, "background", cssColour(description.background));
     setStyle(element_, "color", cssColour(description.foreground));
-    setFont(font);
+    setFont(font, digitsFont);
     switch (description.border) {
     case form::Border::None:
         break;
@@ -78,7 +81,22 @@ void Label::setCaption(std::string_view caption) {
     const auto ahead = ahead_.find(caption_);
     const Lines lines = ahead != ahead_.end() ? ahead->second : linesOf(caption_);
     lines_ = lines.count;
+    showOwnFont(inDigitsFont(caption_));
     element_.call<void>("replaceChildren", lines.element);
+}
+
+bool Label::inDigitsFont(std::string_view caption) const {
+    return &form::shownFont(font_, digitsFont_, caption) == &digitsFont_;
+}
+
+// The label's element carries the font its caption asks for, which its lines are drawn in.
+void Label::showOwnFont(bool digits) {
+    if (digits == inDigits_)
+        return;
+    inDigits_ = digits;
+    const BrowserMeasure& own = digits ? digitsMeasure_ : measure_;
+    setStyle(element_, "font", own.font());
+    setStyle(element_, "lineHeight", px(own.lineHeight()));
 }
 
 // Each line's ink is centred, so that a line that fits keeps its ink inside the label whatever
@@ -86,15 +104,16 @@ void Label::setCaption(std::string_view caption) {
 // draw, its lines in a font of their own. The lines are made in one piece of markup: a
 // handler's cost is in its calls to the page.
 Label::Lines Label::linesOf(std::string_view caption) const {
-    const std::optional<BrowserMeasure> smaller = smallerFor(caption);
-    const BrowserMeasure& measure = smaller ? *smaller : measure_;
+    const BrowserMeasure& own = inDigitsFont(caption) ? digitsMeasure_ : measure_;
+    const std::optional<BrowserMeasure> smaller = smallerFor(caption, own);
+    const BrowserMeasure& measure = smaller ? *smaller : own;
     const std::string font =
         smaller ? "font: " + measure.font() + "; line-height: " + px(measure.lineHeight()) + "; "
                 : std::string();
     std::string html;
     int count = 0;
-    for (const form::PlacedLine& line : form::placeLines(
-             caption, areaWidth_, measure, measure.lineHeight(), measure_.lineHeight())) {
+    for (const form::PlacedLine& line : form::placeLines(caption, areaWidth_, areaHeight_, measure,
+                                                         measure.lineHeight(), own.lineHeight())) {
         ++count;
         html += "<div class=\"line\" style='" + font + "left: " + px(int(line.left)) +
                 "; top: " + px(int(line.top)) + ";'>";
@@ -117,16 +136,18 @@ Label::Lines Label::linesOf(std::string_view caption) const {
 
 // Each size tried is measured in a measure of its own, kept no longer than the caption's
 // lines take to make: a number is shown at one size, and the score takes many numbers.
-std::optional<BrowserMeasure> Label::smallerFor(std::string_view caption) const {
+std::optional<BrowserMeasure> Label::smallerFor(std::string_view caption,
+                                                const BrowserMeasure& measure) const {
     if (!keepsNumberWhole_)
         return {};
-    const int own = form::fontPixels(font_.points);
+    const form::Font& font = &measure == &digitsMeasure_ ? digitsFont_ : font_;
+    const int own = form::fontPixels(font.points);
     const int pixels = form::fittedPixels(own, areaWidth_, [&](int size) {
-        return size == own ? measure_.width(caption) : BrowserMeasure(font_, size).width(caption);
+        return size == own ? measure.width(caption) : BrowserMeasure(font, size).width(caption);
     });
     if (pixels == own)
         return {};
-    return BrowserMeasure(font_, pixels);
+    return BrowserMeasure(font, pixels);
 }
 
 void Label::measureAhead(std::string_view caption) const {
@@ -134,17 +155,20 @@ void Label::measureAhead(std::string_view caption) const {
         ahead_.emplace(std::string(caption), linesOf(caption));
 }
 
-void Label::setFont(const form::Font& font) {
+void Label::setFont(const form::Font& font, const form::Font& digitsFont) {
     font_ = font;
     measure_ = BrowserMeasure(font);
+    digitsFont_ = digitsFont;
+    digitsMeasure_ = BrowserMeasure(digitsFont.face.empty() ? font : digitsFont);
     ahead_.clear();
-    setStyle(element_, "font", measure_.font());
-    setStyle(element_, "lineHeight", px(measure_.lineHeight()));
+    inDigits_ = true;
+    showOwnFont(false);
 }
 
-void Label::relayout(int width, const form::Font& font) {
+void Label::relayout(int width, int height, const form::Font& font, const form::Font& digitsFont) {
     areaWidth_ = width - 2 * border_;
-    setFont(font);
+    areaHeight_ = height - 2 * border_;
+    setFont(font, digitsFont);
     setCaption(std::string(caption_));
 }
 

@@ -19,15 +19,16 @@ namespace web {
 
 class Label {
 public:
-    // In the width and the font its arrangement gives it.
+    // In the width and the fonts its arrangement gives it: its own, and the one a caption in
+    // Thai digits is drawn in (form::shownFont).
     Label(const form::ControlDescription& description, emscripten::val element, int width,
-          const form::Font& font);
+          int height, const form::Font& font, const form::Font& digitsFont);
 
     void setCaption(std::string_view caption);
-    // Takes the width and the font an arrangement gives the label; the caption is split again.
-    void relayout(int width, const form::Font& font);
+    // Takes the size and the fonts an arrangement gives the label; the caption is split again.
+    void relayout(int width, int height, const form::Font& font, const form::Font& digitsFont);
     // How far the caption's lines reach down from the top of the label's inside.
-    int textHeight() const { return lines_ * measure_.lineHeight(); }
+    int textHeight() const { return lines_ * (inDigits_ ? digitsMeasure_ : measure_).lineHeight(); }
     // The width of the label's border.
     int border() const { return border_; }
     // Lays out a caption the label may be given later, so that giving it costs no measuring
@@ -44,17 +45,26 @@ private:
         int count = 0;
     };
     Lines linesOf(std::string_view caption) const;
-    // For a number that does not fit at the label's size, the measure at the size it fits.
-    std::optional<BrowserMeasure> smallerFor(std::string_view caption) const;
-    void setFont(const form::Font& font);
+    // For a number that does not fit at the size of the font `measure` measures (the label's
+    // own or its digits'), the measure at the size it fits.
+    std::optional<BrowserMeasure> smallerFor(std::string_view caption,
+                                             const BrowserMeasure& measure) const;
+    // Whether the caption is drawn in the font for Thai digits (form::shownFont).
+    bool inDigitsFont(std::string_view caption) const;
+    void showOwnFont(bool digits);
+    void setFont(const form::Font& font, const form::Font& digitsFont);
 
     emscripten::val element_;
     emscripten::val classList_; // kept: a handler toggles it on many labels at once
     bool keepsNumberWhole_;
     form::Font font_;
     BrowserMeasure measure_;
+    form::Font digitsFont_;
+    BrowserMeasure digitsMeasure_;
+    bool inDigits_ = false; // the element carries the font for Thai digits
     int border_;
     int areaWidth_; // the width inside the border
+    int areaHeight_;
     int lines_ = 0;
     std::string caption_;
     // The captions laid out ahead, for the font and the width they were laid out in.

@@ -46,14 +46,15 @@ const val& canvasIn(const std::string& font) {
     return context;
 }
 
-// The height of a line in a font, measured once for all the labels that use it.
-int lineHeightIn(const std::string& font) {
-    static std::unordered_map<std::string, int> heights;
-    if (const auto known = heights.find(font); known != heights.end())
+// The ascent and the height of a line in a font, measured once for all the labels that use it.
+std::pair<int, int> lineIn(const std::string& font) {
+    static std::unordered_map<std::string, std::pair<int, int>> lines;
+    if (const auto known = lines.find(font); known != lines.end())
         return known->second;
     const val metrics = canvasIn(font).call<val>("measureText", std::string());
-    return heights[font] = int(std::lround(metrics["fontBoundingBoxAscent"].as<double>())) +
-                           int(std::lround(metrics["fontBoundingBoxDescent"].as<double>()));
+    const int ascent = int(std::lround(metrics["fontBoundingBoxAscent"].as<double>()));
+    return lines[font] = {
+               ascent, ascent + int(std::lround(metrics["fontBoundingBoxDescent"].as<double>()))};
 }
 
 } // namespace
@@ -63,7 +64,7 @@ BrowserMeasure::BrowserMeasure(const form::Font& font)
 
 BrowserMeasure::BrowserMeasure(const form::Font& font, int pixels)
     : font_(cssFont(font, pixels)), thaiFont_(cssThaiFont(font, pixels)),
-      lineHeight_(lineHeightIn(font_)) {}
+      lineHeight_(lineIn(font_).second), ascent_(lineIn(font_).first) {}
 
 std::vector<Run> BrowserMeasure::runs(std::string_view text) const {
     if (thaiFont_.empty())
@@ -101,7 +102,7 @@ form::Ink BrowserMeasure::ink(std::string_view text) const {
 
 // The ink of the runs, each drawn after the advance of those before it.
 form::Ink BrowserMeasure::measured(std::string_view text) const {
-    double x = 0, left = 0, right = 0;
+    double x = 0, left = 0, right = 0, top = 0, bottom = 0;
     bool inked = false;
     for (const Run& run : runs(text)) {
         const val metrics =
@@ -109,14 +110,18 @@ form::Ink BrowserMeasure::measured(std::string_view text) const {
         const double runLeft = x - metrics["actualBoundingBoxLeft"].as<double>();
         const double runRight = x + metrics["actualBoundingBoxRight"].as<double>();
         if (runRight > runLeft) {
+            const double runTop = -metrics["actualBoundingBoxAscent"].as<double>();
+            const double runBottom = metrics["actualBoundingBoxDescent"].as<double>();
             left = inked ? std::min(left, runLeft) : runLeft;
             right = inked ? std::max(right, runRight) : runRight;
+            top = inked ? std::min(top, runTop) : runTop;
+            bottom = inked ? std::max(bottom, runBottom) : runBottom;
             inked = true;
         }
         x += metrics["width"].as<double>();
     }
     const int inkLeft = int(std::floor(left));
-    return {double(inkLeft), double(int(std::ceil(right)) - inkLeft)};
+    return {double(inkLeft), double(int(std::ceil(right)) - inkLeft), top, bottom};
 }
 
 namespace {

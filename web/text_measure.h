@@ -36,6 +36,7 @@ public:
 
     // The height of one line.
     int lineHeight() const { return lineHeight_; }
+    double ascent() const override { return ascent_; }
     // The CSS font measured in, and that of its Thai runs (empty for a Western font).
     const std::string& font() const { return font_; }
     const std::string& thaiFont() const { return thaiFont_; }
@@ -47,6 +48,7 @@ private:
     std::string thaiFont_;
     mutable std::unordered_map<std::string, form::Ink> inks_;
     int lineHeight_ = 0;
+    int ascent_ = 0;
 };
 
 } // namespace web

@@ -40,6 +40,8 @@ struct ControlDescription {
     bool transparent = false;
     std::uint32_t foreground = 0;
     Font font = {};
+    // Where given (a face), the font a caption holding Thai digits is drawn in.
+    Font digitsFont = {};
     bool visible = true;
     bool enabled = true;
     Border border = Border::None;

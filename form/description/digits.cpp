@@ -46,4 +46,8 @@ std::string inArabicDigits(std::string_view text) {
     return read;
 }
 
+const Font& shownFont(const Font& own, const Font& digits, std::string_view caption) {
+    return !digits.face.empty() && inArabicDigits(caption) != caption ? digits : own;
+}
+
 } // namespace form

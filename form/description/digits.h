@@ -3,6 +3,8 @@
 // board may show them as Thai digits on the way to the widgets.
 #pragma once
 
+#include "description.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,5 +26,9 @@ std::optional<Digits> parseDigits(std::string_view text);
 std::string inDigits(std::string_view text, Digits digits);
 // The text with its Thai digits written as 0 to 9; everything else as it was.
 std::string inArabicDigits(std::string_view text);
+
+// The font the caption is drawn in: `digits` where it names a face and the caption holds a
+// Thai digit, else `own`.
+const Font& shownFont(const Font& own, const Font& digits, std::string_view caption);
 
 } // namespace form

@@ -159,7 +159,7 @@ constexpr auto ThaiDigitControls = [] {
     auto controls = Controls;
     for (ControlDescription& control : controls)
         if (showsNumber(control.name))
-            control.font = ThaiBold36;
+            control.digitsFont = ThaiBold36;
     return controls;
 }();
 

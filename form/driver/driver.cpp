@@ -93,6 +93,12 @@ void Driver::cancelAll() {
         cancel(presses_.begin()->first);
 }
 
+void Driver::forgetAll() {
+    presses_.clear();
+    if (std::exchange(dragged_, std::nullopt))
+        runtime_.putDown();
+}
+
 // The press is over before the handlers of its last release run. Whatever they did, the
 // carried copy goes with the press.
 void Driver::letGo(int pointer, Button button, Release release) {

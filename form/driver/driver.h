@@ -52,6 +52,8 @@ public:
     // Every button the pointer holds is let go outside every control.
     void cancel(int pointer);
     void cancelAll();
+    // Every press ends without an event, the carried copy put down: the window is closing.
+    void forgetAll();
     // What the key does with its modifiers; false when it is not the game's, for the runtime
     // to take.
     bool key(Key key, Modifiers modifiers = {});

@@ -20,7 +20,7 @@ Geometry stretched(Geometry at, const ControlDescription& row, const Fill& fill)
     const int right = edge(at.left + at.width, fill.x, onForm ? fill.left : 0);
     const int bottom = edge(at.top + at.height, fill.y, onForm ? fill.top : 0);
     if (row.kind != Kind::Image)
-        return {left, top, right - left, bottom - top, at.font, at.pictureScale};
+        return {left, top, right - left, bottom - top, at.font, at.pictureScale, at.digitsFont};
     const double both = std::min(fill.x, fill.y);
     const int width = rounded(at.width * both), height = rounded(at.height * both);
     return {left + (right - left - width) / 2,
@@ -28,7 +28,8 @@ Geometry stretched(Geometry at, const ControlDescription& row, const Fill& fill)
             width,
             height,
             at.font,
-            at.pictureScale * both};
+            at.pictureScale * both,
+            at.digitsFont};
 }
 
 } // namespace
@@ -39,14 +40,16 @@ Geometry geometry(const ControlDescription& row, int index, const Arrangement& a
                      [&row](const ControlPlace& place) { return place.name == row.name; });
     if (found == arrangement.places.end()) {
         const Member at = index < 0 ? Member{row.left, row.top} : row.members[index];
-        return {at.left, at.top, row.width, row.height, row.font};
+        return {at.left, at.top, row.width, row.height, row.font, 1, row.digitsFont};
     }
     const Member at = index < 0 ? Member{found->left, found->top} : found->members[index];
-    Font font = row.font;
+    // The arrangement's size is the size of both fonts.
+    Font font = row.font, digitsFont = row.digitsFont;
     if (found->points)
-        font.points = found->points;
-    return stretched({at.left, at.top, found->width, found->height, font, found->pictureScale}, row,
-                     arrangement.fill);
+        font.points = digitsFont.points = found->points;
+    return stretched(
+        {at.left, at.top, found->width, found->height, font, found->pictureScale, digitsFont}, row,
+        arrangement.fill);
 }
 
 int smallestTarget(const FormDescription& form, const Arrangement& arrangement) {
@@ -83,7 +86,13 @@ Arranged fill(const FormDescription& form, const Arrangement& arrangement, Size 
 Arranged arrange(const FormDescription& form, Size available, Zoom zoom, Pointer pointer,
                  std::initializer_list<const Arrangement*> others, Insets safe) {
     const Rect controls = controlsArea(form, Own);
-    const Arranged own{Own, zoomFactor({controls.right(), controls.bottom()}, available, zoom)};
+    // An asked factor holds where the room is the window's stored client area wide at it:
+    // restored to its stored size, the window cuts off the right-most column of the controls,
+    // as it does at factor 1. Made smaller, and for fit, the factor shows every control.
+    const Size extent{controls.right(), controls.bottom()};
+    const Size stored{std::min(extent.width, pixels(form.clientWidth)), extent.height};
+    const bool holds = !zoom.fit && zoomFactor(stored, available, zoom) == zoom.factor;
+    const Arranged own{Own, holds ? zoom.factor : zoomFactor(extent, available, zoom)};
     if (!zoom.fit || (pointer == Pointer::Mouse && own.factor >= SmallestMouseFactor))
         return own;
     const auto target = [&form](const Arranged& arranged) {

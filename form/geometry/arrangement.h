@@ -63,6 +63,7 @@ struct Geometry {
     int height = 0;
     Font font;
     double pictureScale = 1;
+    Font digitsFont; // for a caption in Thai digits, where the row gives one
 };
 Geometry geometry(const ControlDescription& row, int index, const Arrangement& arrangement);
 
@@ -101,7 +102,7 @@ inline constexpr double SmallestMouseFactor = 0.75;
 int smallestTarget(const FormDescription& form, const Arrangement& arrangement);
 
 // The arrangement for a screen of `available` pixels, and its factor. A fixed factor keeps the
-// form's own arrangement. Asked for the largest that fits: with a mouse, the form's own
+// form's own arrangement; it holds in a room the window's stored client area wide at it. Asked for the largest that fits: with a mouse, the form's own
 // wherever it is drawn at SmallestMouseFactor or more; otherwise, of the form's own drawn at
 // the largest factor at which it fits and `others` filled to the screen, the one whose
 // smallest finger target is largest on that screen (the first of equals).

@@ -103,15 +103,17 @@ std::vector<std::string> splitLines(std::string_view caption, double width,
     return splitter.finish();
 }
 
-std::vector<PlacedLine> placeLines(std::string_view caption, double width,
+std::vector<PlacedLine> placeLines(std::string_view caption, double width, double height,
                                    const TextMeasure& measure, double lineHeight,
                                    double ownLineHeight) {
     std::vector<PlacedLine> placed;
-    const double shift = std::floor((ownLineHeight - lineHeight) / 2);
+    const bool smaller = lineHeight < ownLineHeight;
     for (std::string& line : splitLines(caption, width, measure)) {
         const Ink ink = measure.ink(line);
         const double left = std::trunc((width - ink.width) / 2) - ink.left;
-        const double top = shift + double(placed.size()) * lineHeight;
+        const double top =
+            smaller ? std::trunc((height - (ink.bottom - ink.top)) / 2) - ink.top - measure.ascent()
+                    : double(placed.size()) * lineHeight;
         placed.push_back({std::move(line), left, top});
     }
     return placed;

@@ -10,10 +10,12 @@
 namespace form {
 
 // A text's ink drawn from the origin on the baseline, in pixels: where it begins and how wide
-// it is.
+// it is, and where it begins and ends down from the baseline (negative above it).
 struct Ink {
     double left = 0;
     double width = 0;
+    double top = 0;
+    double bottom = 0;
 };
 
 // What a runtime knows about text in a label's font.
@@ -24,6 +26,8 @@ public:
     // ink, whatever the text's side bearings; 0 wide for a text without ink.
     virtual Ink ink(std::string_view text) const = 0;
     double width(std::string_view text) const { return ink(text).width; }
+    // How far a line's baseline lies below the line's top.
+    virtual double ascent() const = 0;
     // Byte offsets inside a run without spaces where a line may break between words (the
     // toolkit's line breaker: Thai words are found by it), ascending, excluding 0 and the end.
     virtual std::vector<std::size_t> wordBreaks(std::string_view run) const = 0;
@@ -46,11 +50,11 @@ struct PlacedLine {
     double top = 0;
 };
 
-// The caption's lines in a text area `width` wide: each line's ink centred across, so that a
-// line that fits keeps its ink inside whatever its side bearings; one line every `lineHeight`
-// from the top, where a number drawn smaller than the label's own font, whose lines are
-// `ownLineHeight` high, is centred on the line the label's font would draw.
-std::vector<PlacedLine> placeLines(std::string_view caption, double width,
+// The caption's lines in a text area `width` wide and `height` high: each line's ink centred
+// across, so that a line that fits keeps its ink inside whatever its side bearings; one line
+// every `lineHeight` from the top, where a number drawn smaller than the label's own font,
+// whose lines are `ownLineHeight` high, has its ink centred in the area's height.
+std::vector<PlacedLine> placeLines(std::string_view caption, double width, double height,
                                    const TextMeasure& measure, double lineHeight,
                                    double ownLineHeight);
 

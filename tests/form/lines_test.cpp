@@ -13,8 +13,9 @@ class FakeMeasure : public form::TextMeasure {
 public:
     form::Ink ink(std::string_view text) const override {
         const QString points = QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed();
-        return {points.startsWith('j') ? -3.0 : 0.0, 10.0 * double(points.toUcs4().size())};
+        return {points.startsWith('j') ? -3.0 : 0.0, 10.0 * double(points.toUcs4().size()), -12, 0};
     }
+    double ascent() const override { return 15; }
     std::vector<std::size_t> wordBreaks(std::string_view run) const override {
         return breaksBefore(run, [](char32_t c) { return c >= U'A' && c <= U'Z'; });
     }
@@ -90,13 +91,15 @@ void SharedBehaviourTest::captionSplitsIntoLines() {
 void SharedBehaviourTest::linesArePlacedOnTheirInk_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("width");
-    QTest::addColumn<double>("ownLineHeight"); // the label's own font; its lines here are 20
-    QTest::addColumn<QString>("placed");       // each line's left,top
+    QTest::addColumn<double>("ownLineHeight"); // the label's own font; its lines here are 20,
+    // in a label 30 high, the ink 12 above the baseline, 15 below the line's top
+    QTest::addColumn<QString>("placed"); // each line's left,top
     QTest::newRow("one line centred") << "abc" << 50.0 << 20.0 << "10,0";
     QTest::newRow("an odd room left over goes to the right") << "abc" << 51.0 << 20.0 << "10,0";
     QTest::newRow("ink left of the origin is centred too") << "jab" << 50.0 << 20.0 << "13,0";
     QTest::newRow("lines one below the other") << "aa bbb" << 40.0 << 20.0 << "10,0 5,20";
-    QTest::newRow("a smaller font centred on the label's line") << "12" << 40.0 << 27.0 << "10,3";
+    QTest::newRow("a smaller number's ink centred in the label's height")
+        << "12" << 40.0 << 27.0 << "10,6";
     QTest::newRow("a line wider than the label reaches out both sides")
         << "x" << 6.0 << 20.0 << "-2,0";
 }
@@ -110,8 +113,8 @@ void SharedBehaviourTest::linesArePlacedOnTheirInk() {
     QFETCH(QString, placed);
     const QByteArray utf8 = caption.toUtf8();
     QStringList got;
-    for (const form::PlacedLine& line : form::placeLines({utf8.data(), std::size_t(utf8.size())},
-                                                         width, FakeMeasure(), 20, ownLineHeight))
+    for (const form::PlacedLine& line : form::placeLines(
+             {utf8.data(), std::size_t(utf8.size())}, width, 30, FakeMeasure(), 20, ownLineHeight))
         got << QStringLiteral("%1,%2").arg(line.left).arg(line.top);
     QCOMPARE(got.join(' '), placed);
 }

@@ -948,6 +948,24 @@ class ThaiDigitsTest(BrowserTest):
                 self.assertTrue(page.waiting())
         self.assertEqual(page.errors(), [])
 
+    def test_placeholders_keep_their_face_and_size(self):
+        """The "?" of the counter, the score and the answer box is drawn as with Arabic digits;
+        only a number in Thai digits takes the Thai face."""
+        script = ("return [...document.querySelectorAll(arguments[0].map("
+                  "n => '[id=\"' + n + '\"] .line span').join(','))]"
+                  ".map(s => getComputedStyle(s).font)")
+        boxes = ["LB1", "LB3", "LB4"]
+        self.open()
+        arabic = self.driver.execute_script(script, boxes)
+        page = self.open("?digits=thai")
+        self.assertEqual(self.driver.execute_script(script, boxes), arabic)
+        page.click("LB2")
+        page.click(f"Im1({page.shown_pictures()[0]})")
+        self.assertEqual(page.caption("LB1"), "๑")
+        counter, tile = self.driver.execute_script(script, ["LB1", "LB(1)"])
+        self.assertEqual(counter, tile)
+        self.assertNotEqual(counter, arabic[0])
+
     def test_other_values_show_arabic_digits(self):
         for query in ("?digits=arabic", "?digits=lao", "?digits="):
             with self.subTest(query):

@@ -502,8 +502,8 @@ class WholeNumbersTest(ScreenTest):
 
     def assert_whole(self, score):
         """On every screen, the score whole on one line, its ink inside the box, in the box's
-        face and weight and no larger; the counter's and the answer box's "?" at their own
-        size."""
+        face and weight and no larger, centred both ways where drawn smaller; the counter's
+        and the answer box's "?" at their own size."""
         for width, height, mobile in self.SCREENS:
             browser.emulate_screen(self.driver, width, height, mobile)
             inks = self.driver.execute_script(CAPTION_INK)
@@ -521,6 +521,16 @@ class WholeNumbersTest(ScreenTest):
                     self.assertTrue(inside[0] - 0.5 <= left and right <= inside[2] + 0.5
                                     and inside[1] - 0.5 <= top and bottom <= inside[3] + 0.5,
                                     f"{where}: {run['ink']} in {inside}")
+                runs = [run for run in inks if run["label"] == name]
+                if drawn[0][2] < own[2] and runs:
+                    # Drawn smaller, the number stands in the middle of its box both ways.
+                    ink = [min(r["ink"][0] for r in runs), min(r["ink"][1] for r in runs),
+                           max(r["ink"][2] for r in runs), max(r["ink"][3] for r in runs)]
+                    inside = runs[0]["inside"]
+                    for axis in (0, 1):
+                        self.assertLessEqual(
+                            abs(ink[axis] + ink[axis + 2] - inside[axis] - inside[axis + 2]) / 2,
+                            1.5, f"{where}: {ink} off the middle of {inside}")
         browser.emulate_screen(self.driver, *self.SCREENS[0])
 
     def play_to(self, end, digits):

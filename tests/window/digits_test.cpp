@@ -89,6 +89,26 @@ void WindowTest::thaiDigitsStayOnOneLine() {
     }
 }
 
+// The "?" of the counter, the score and the answer box is drawn as with Arabic digits, and only
+// a number in Thai digits in the Thai face: guards against the placeholders changing face and
+// size with the digits.
+void WindowTest::placeholdersKeepTheirFontWithThaiDigits() {
+    OpenWindow arabic(desktop::AppPath(), {}, form::Digits::Arabic);
+    OpenWindow thai(desktop::AppPath(), {}, form::Digits::Thai);
+    const auto font = [](const OpenWindow& window, ControlRef control) {
+        const QFont shown = window.game.form.label(control)->font();
+        return QStringLiteral("%1 %2").arg(shown.family()).arg(shown.pixelSize());
+    };
+    for (const ControlRef control : {LB1, LB3, LB4})
+        QCOMPARE(font(thai, control), font(arabic, control));
+    const QString ownCounter = font(thai, LB1);
+    thai.game.numbers.setCaption(LB1, "2");
+    QVERIFY2(font(thai, LB1) != ownCounter, qPrintable(ownCounter));
+    QCOMPARE(font(thai, LB1), font(thai, LB(2)));
+    thai.game.numbers.setCaption(LB1, std::string(Placeholder));
+    QCOMPARE(font(thai, LB1), ownCounter);
+}
+
 // The cues read the score as the rules wrote it: guards against a verdict taken from the
 // shown "๑", which reads as no number, so that a right answer would sound wrong.
 void WindowTest::cuesFollowTheScoreInThaiDigits() {

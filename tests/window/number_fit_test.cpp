@@ -9,6 +9,7 @@
 
 #include "game/messages.h"
 
+#include <cmath>
 #include <optional>
 
 using namespace game;
@@ -24,15 +25,17 @@ double inkWidth(QFont font, int pixels, const QString& text) {
 }
 
 // What is wrong with the number drawn in the label, or nothing: one line holding the whole
-// text, its ink inside the label's inside, in the face and weight its arrangement gives it,
-// at that size where the text fits, else smaller, but not by more than it needs (a size two
-// pixels larger would reach the inside's edges; the measures round differently).
+// text, its ink inside the label's inside, in the face and weight its arrangement gives it for
+// that text, at that size where the text fits, else smaller, but not by more than it needs (a
+// size two pixels larger would reach the inside's edges; the measures round differently), and
+// then centred both ways.
 QString problemWith(const desktop::Form& form, ControlRef control) {
     const desktop::Label* label = form.label(control);
     const QString text = label->caption();
     const form::Geometry at =
         form::geometry(*form::find(form.layout(), control.name), -1, form.arrangement());
-    const QFont own = desktop::qfont(at.font, form.zoom());
+    const QFont own =
+        desktop::qfont(form::shownFont(at.font, at.digitsFont, text.toStdString()), form.zoom());
     const QFont drawn = label->font();
     const QRect area = label->contentsRect();
     const QString where = QString("%1 \"%2\" at %3 of %4 pixels in %5: ")
@@ -55,8 +58,12 @@ QString problemWith(const desktop::Form& form, ControlRef control) {
     const QPointF baseline(lines[0].rect.left(),
                            lines[0].rect.top() + QFontMetrics(drawn).ascent());
     const QRectF ink = QFontMetricsF(drawn).tightBoundingRect(text).translated(baseline);
-    if (ink.left() < area.left() || ink.right() > area.right() + 1 || ink.top() < area.top() ||
-        ink.bottom() > area.bottom() + 1)
+    // Drawn smaller, the number stands in the middle of the box both ways.
+    const QPointF off = ink.center() - QRectF(area).center();
+    const bool offCentre = drawn.pixelSize() < own.pixelSize() &&
+                           (std::abs(off.x()) > 1.5 || std::abs(off.y()) > 1.5);
+    if (offCentre || ink.left() < area.left() || ink.right() > area.right() + 1 ||
+        ink.top() < area.top() || ink.bottom() > area.bottom() + 1)
         return where + QString("ink from (%1, %2) to (%3, %4) in (%5, %6) to (%7, %8)")
                            .arg(ink.left())
                            .arg(ink.top())

@@ -222,3 +222,22 @@ void WindowTest::pointerSequences() {
     player.answerRight();
     QCOMPARE(scoreOf(window.caption(LB3)), scoreOf(score) + 1);
 }
+
+// Guards against closing the window mid-drag letting the tile go: nothing of the program runs
+// when the window is asked to close, no MouseUp of the tile carried.
+void WindowTest::closingMidDragRaisesNoEvent() {
+    OpenWindow window;
+    window.start(3);
+    QTest::mousePress(window.handle(), Qt::LeftButton, {}, window.centre(LB(3)));
+    QTest::mouseMove(window.handle(), window.centre(LB4));
+    QStringList raised;
+    window.game.driver.onEvent([&raised](game::ControlRef control, form::Event event) {
+        raised << QStringLiteral("%1 %2")
+                      .arg(QString::fromUtf8(control.name.data(), control.name.size()))
+                      .arg(int(event));
+    });
+    window.game.form.close();
+    QTRY_VERIFY(!window.game.form.isVisible());
+    QCOMPARE(raised, QStringList());
+    QCOMPARE(window.caption(LB3), QString("?"));
+}

@@ -58,6 +58,7 @@ private slots:
     void thaiDigitsStayOnOneLine_data();
     void thaiDigitsStayOnOneLine();
     void cuesFollowTheScoreInThaiDigits();
+    void placeholdersKeepTheirFontWithThaiDigits();
     void numbersShowWholeInTheirBox_data();
     void numbersShowWholeInTheirBox();
     // Pictures.
@@ -110,6 +111,9 @@ private slots:
     void ownPicturesOfOneSizeStillShow();
     void zoomRule_data();
     void zoomRule();
+    void askedFactorInTheStoredWindow_data();
+    void askedFactorInTheStoredWindow();
+    void closingMidDragRaisesNoEvent();
     void zoomIsReadFromItsText_data();
     void zoomIsReadFromItsText();
     void zoomScalesTheWholeForm_data();

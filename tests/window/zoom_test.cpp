@@ -2,6 +2,8 @@
 #include "window_test.h"
 
 #include "form/description/layout.h"
+#include "form/geometry/arrangement.h"
+#include "form/geometry/arrangements.h"
 #include "form/geometry/zoom.h"
 
 #include <QScreen>
@@ -59,6 +61,28 @@ void WindowTest::zoomRule() {
     const double reached = form::zoomFactor(Extent, room, zoom);
     QVERIFY(form::pixels(11895, reached) <= room.width);
     QVERIFY(form::pixels(7335, reached) <= room.height);
+}
+
+void WindowTest::askedFactorInTheStoredWindow_data() {
+    QTest::addColumn<form::Size>("room");
+    QTest::addColumn<form::Zoom>("zoom");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("factor 1, restored") << form::Size{792, 573} << fixed(1) << 1.0;
+    QTest::newRow("factor 1, a pixel narrower") << form::Size{791, 573} << fixed(1) << 791.0 / 793;
+    QTest::newRow("factor 2, twice the stored size") << form::Size{1584, 1146} << fixed(2) << 2.0;
+    QTest::newRow("fit shows the last column") << form::Size{792, 573} << Fit << 792.0 / 793;
+}
+
+// Guards against a window restored to its stored size drawing the form at 792/793: there the
+// asked factor holds, and the right-most column of Frame2 is cut off, as at factor 1.
+void WindowTest::askedFactorInTheStoredWindow() {
+    QFETCH(form::Size, room);
+    QFETCH(form::Zoom, zoom);
+    QFETCH(double, factor);
+    const form::Arranged arranged =
+        form::arrange(form::Layout, room, zoom, form::Pointer::Mouse, {&form::Upright});
+    QCOMPARE(arranged.arrangement.name, form::Own.name);
+    QCOMPARE(arranged.factor, factor);
 }
 
 void WindowTest::zoomIsReadFromItsText_data() {
