@@ -90,6 +90,27 @@ navigator.serviceWorker.getRegistration().then(registration =>
          : registration.active ? "active" : "none"));
 """
 
+# The same, once the install the page asked for has ended: the page registers its worker once
+# its files are in, and the registration is there to read only from then on.
+SETTLED = """
+const done = arguments[arguments.length - 1];
+const ended = worker => new Promise(resolve => {
+    const check = () => ["installed", "activated", "redundant"].includes(worker.state) && resolve();
+    worker.addEventListener("statechange", check);
+    check();
+});
+const read = () => navigator.serviceWorker.getRegistration().then(registration =>
+    done(!registration ? "none" : registration.installing || registration.waiting ? "installing"
+         : registration.active ? "active" : "none"));
+(function asked() {
+    if (!Module.offlineRegistration)
+        return setTimeout(asked, 50);
+    Module.offlineRegistration
+        .then(registration => registration.installing && ended(registration.installing))
+        .then(read, read);
+})();
+"""
+
 # Whether every picture of the page came whole.
 PICTURES_WHOLE = "return [...Module.pictures.values()].every(picture => picture.url)"
 
@@ -284,11 +305,7 @@ class OfflineTest(unittest.TestCase):
                 self.change_pack(change)
                 self.page.open(self.server.url)
                 self.assertFalse(self.driver.execute_script(PICTURES_WHOLE))
-                WebDriverWait(self.driver, browser.PATIENCE).until(
-                    lambda d: "/service-worker.js" in self.server.requests)
-                WebDriverWait(self.driver, browser.PATIENCE).until(
-                    lambda d: d.execute_async_script(WORKER) != "installing")
-                self.assertEqual(self.driver.execute_async_script(WORKER), "none")
+                self.assertEqual(self.settled_worker(), "none")
                 self.assertEqual(self.kept_packs(), [])
 
                 self.change_pack(lambda data: whole)
@@ -332,11 +349,7 @@ class OfflineTest(unittest.TestCase):
 
     def settled_worker(self):
         """How the worker the page registers stands once its install has ended."""
-        WebDriverWait(self.driver, browser.PATIENCE).until(
-            lambda d: "/service-worker.js" in self.server.requests)
-        WebDriverWait(self.driver, browser.PATIENCE).until(
-            lambda d: d.execute_async_script(WORKER) != "installing")
-        return self.driver.execute_async_script(WORKER)
+        return self.driver.execute_async_script(SETTLED)
 
     def test_a_program_changed_on_the_server_is_never_kept(self):
         """One byte of the program changed, in a text it never shows: still valid WebAssembly,
