@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "special_file.h"
+#include "file_kind.h"
 
 #include "form/description/problems.h"
 

@@ -1,7 +1,7 @@
 #include "sounds.h"
 
+#include "file_kind.h"
 #include "pictures.h"
-#include "special_file.h"
 #include "whole_library.h"
 
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "special_file.h"
+#include "file_kind.h"
 
 #include <QFile>
 
