@@ -192,17 +192,11 @@ void PanelOpening::pointer(
 bool PanelOpening::key(const QKeyEvent& event) {
     const int key = event.key();
     const char letter = key >= Qt::Key_A && key <= Qt::Key_Z ? char('a' + (key - Qt::Key_A)) : 0;
-    if (!form::opensPanel(letter, modifiersOf(event)))
-        return false;
-    open_();
-    return true;
+    return form::openPanelIf(form::opensPanel(letter, modifiersOf(event)), open_);
 }
 
 bool PanelOpening::press(game::ControlRef control) {
-    if (!form::opensPanel(control))
-        return false;
-    open_();
-    return true;
+    return form::openPanelIf(form::opensPanel(control), open_);
 }
 
 WindowPanel::WindowPanel(GameWindow& game, const form::Settings& settled, const QString& recordFile,

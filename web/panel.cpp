@@ -258,17 +258,11 @@ void PanelOpening::pointer(const val& event, std::optional<game::ControlRef> on)
 bool PanelOpening::key(const val& event) {
     const std::string code = event["code"].isString() ? event["code"].as<std::string>() : "";
     const char letter = code.size() == 4 && code.rfind("Key", 0) == 0 ? code[3] : 0;
-    if (!form::opensPanel(letter, modifiersOf(event)))
-        return false;
-    open_();
-    return true;
+    return form::openPanelIf(form::opensPanel(letter, modifiersOf(event)), open_);
 }
 
 bool PanelOpening::press(game::ControlRef control) {
-    if (!form::opensPanel(control))
-        return false;
-    open_();
-    return true;
+    return form::openPanelIf(form::opensPanel(control), open_);
 }
 
 } // namespace web

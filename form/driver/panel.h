@@ -56,6 +56,13 @@ bool opensPanel(game::ControlRef control);
 // Whether a key opens the panel: the letter of the key's place on the keyboard ('s', as on a
 // US keyboard whatever the layout) with its modifiers.
 bool opensPanel(char letter, Modifiers modifiers);
+// Opens the panel where what the runtime heard asks for it; true when it did, for the runtime
+// to take the event.
+inline bool openPanelIf(bool asked, const std::function<void()>& open) {
+    if (asked)
+        open();
+    return asked;
+}
 
 // What the panel holds: the settings the game started with, and the adult's choices since.
 // A choice takes effect from the next question, and the question in play and the score are
