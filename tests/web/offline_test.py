@@ -279,15 +279,7 @@ class OfflineTest(unittest.TestCase):
         return self.driver.execute_async_script(SAME_PICTURE, one, other)
 
     def change_pack(self, change):
-        """The server's pack as change(data) makes it, its precompressed copies gone."""
-        pack = os.path.join(self.folder, "pictures.pack")
-        for copy in (pack + ".br", pack + ".gz"):
-            if os.path.exists(copy):
-                os.remove(copy)
-        with open(pack, "rb") as file:
-            data = file.read()
-        with open(pack, "wb") as file:
-            file.write(change(data))
+        self.change_file("pictures.pack", change)
 
     def kept_packs(self):
         return [url for urls in self.kept().values() for url in urls
