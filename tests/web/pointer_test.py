@@ -65,7 +65,7 @@ class Player:
     def __init__(self, test, page):
         self.test, self.page, self.driver = test, page, page.driver
         self.at = None            # where the pointer is
-        self.pressing = None      # "mouse" or "touch" while a press is under way
+        self.pressing = None      # "mouse", "pen" or "touch" while a press is under way
         self.last_press = None    # (x, y) of the last press
         self.soon = False         # the next press comes within the double-click time
         self.tiles = {}           # "right" and "wrong": the tiles of the question asked
@@ -157,6 +157,19 @@ class Player:
         self.page.touch("touchStart", [(x, y, 1)])
         self.pressing = "touch"
 
+    def pen(self, name):
+        x, y = self.down(name)
+        self.pen_event("mouseMoved", x, y, buttons=0)
+        self.pen_event("mousePressed", x, y)
+        self.pressing = "pen"
+
+    def pen_event(self, kind, x, y, buttons=1):
+        """A pen's contact as Chromium has it: the mouse's events, of the pointer type pen."""
+        self.page.cdp("Input.dispatchMouseEvent", {
+            "type": kind, "x": x, "y": y, "pointerType": "pen", "clickCount": 1,
+            "button": "left" if buttons or kind == "mouseReleased" else "none",
+            "buttons": buttons})
+
     def click(self, name):
         self.press(name)
         self.release()
@@ -171,7 +184,9 @@ class Player:
         for step in range(1, 5):
             self.at = x, y = (start[0] + (end[0] - start[0]) * step / 4,
                               start[1] + (end[1] - start[1]) * step / 4)
-            if self.pressing == "mouse":
+            if self.pressing == "pen":
+                self.pen_event("mouseMoved", x, y)
+            elif self.pressing == "mouse":
                 # Naming the button held, as a real mouse's moves do: Chromium lets go of the
                 # pointer's capture at a move with a button held and none named.
                 self.page.cdp("Input.dispatchMouseEvent", {
@@ -185,6 +200,8 @@ class Player:
             self.move(name)
         if self.pressing == "mouse":
             self.page.mouse("mouseReleased", *self.at)
+        elif self.pressing == "pen":
+            self.pen_event("mouseReleased", *self.at, buttons=0)
         else:
             self.page.touch("touchEnd", [])
         self.pressing = None
@@ -211,7 +228,7 @@ class Player:
                 **({"text": text} if text and kind == "keyDown" else {})})
 
     STEPS = {"start": start, "problem": problem, "at-once": at_once, "press": press,
-             "touch": touch, "click": click, "tap": tap, "move": move, "release": release,
+             "touch": touch, "pen": pen, "click": click, "tap": tap, "move": move, "release": release,
              "resize": resize, "focus": focus, "key": key}
 
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointingDevice>
 
 #include <memory>
@@ -44,13 +45,15 @@ public:
         } else if (verb == "tap") {
             QTest::touchEvent(window.handle(), screen).press(0, place(what));
             QTest::touchEvent(window.handle(), screen).release(0, place(what));
-        } else if (verb == "press" || verb == "touch") {
+        } else if (verb == "press" || verb == "touch" || verb == "pen") {
             quick();
-            finger = verb == "touch";
+            hand = verb == "touch" ? Hand::Finger : verb == "pen" ? Hand::Pen : Hand::Mouse;
             at = place(what);
             window.random.draws = {0.5f, 0.5f}; // an answer's draws
-            if (finger)
+            if (hand == Hand::Finger)
                 QTest::touchEvent(window.handle(), screen).press(0, at);
+            else if (hand == Hand::Pen)
+                penEvent(QEvent::MouseButtonPress);
             else
                 QTest::mousePress(window.handle(), Qt::LeftButton, {}, at);
         } else if (verb == "move") {
@@ -58,8 +61,10 @@ public:
         } else if (verb == "release") {
             if (!what.isEmpty())
                 moveTo(place(what));
-            if (finger)
+            if (hand == Hand::Finger)
                 QTest::touchEvent(window.handle(), screen).release(0, at);
+            else if (hand == Hand::Pen)
+                penEvent(QEvent::MouseButtonRelease);
             else
                 QTest::mouseRelease(window.handle(), Qt::LeftButton, {}, at);
         } else if (verb == "at-once") {
@@ -145,10 +150,22 @@ private:
 
     void moveTo(QPoint to) {
         at = to;
-        if (finger)
+        if (hand == Hand::Finger)
             QTest::touchEvent(window.handle(), screen).move(0, at);
+        else if (hand == Hand::Pen)
+            penEvent(QEvent::MouseMove);
         else
             QTest::mouseMove(window.handle(), at);
+    }
+
+    // A pen's contact comes to the window as the mouse's events Qt makes of the tablet's,
+    // naming the pen as their device.
+    void penEvent(QEvent::Type type) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, window.handle()->mapToGlobal(at), button, held, {}, &pen);
+        QCoreApplication::sendEvent(window.handle(), &event);
     }
 
     // A mouse's presses stand apart unless the row says otherwise: QTest times them itself.
@@ -166,7 +183,14 @@ private:
 
     OpenWindow& window;
     QPointingDevice* screen;
-    bool finger = false;
+    const QPointingDevice pen{"pen",
+                              2,
+                              QInputDevice::DeviceType::Stylus,
+                              QPointingDevice::PointerType::Pen,
+                              QInputDevice::Capability::Position,
+                              1,
+                              1};
+    enum class Hand { Mouse, Finger, Pen } hand = Hand::Mouse;
     bool atOnce = false;
     QPoint at;
     QPoint afterResize;
