@@ -9,8 +9,8 @@
 //       and its pointer (a mouse, or a finger), at its factor; form::geometry places each
 //       control, form::pixels turns twips into pixels       form/description/description.h
 //   [ ] colours resolved by form::rgb                        form/description/colours.h
-//   [ ] captions split by form::splitLines with a TextMeasure of the runtime's own, and each
-//       line placed as form::placeLines says                form/geometry/lines.h
+//   [ ] captions split into lines and each line placed as form::placeLines says, with a
+//       TextMeasure of the runtime's own                    form/geometry/lines.h
 //   [ ] a number kept whole in its box: form::fittedPixels form/geometry/number_fit.h
 //   [ ] the focus ring of FocusRing*, inside the control    form/driver/keyboard.h
 //   [ ] a screen reader told each control's role, name, value and pressed state as

@@ -64,7 +64,7 @@ BrowserMeasure::BrowserMeasure(const form::Font& font)
 
 BrowserMeasure::BrowserMeasure(const form::Font& font, int pixels)
     : font_(cssFont(font, pixels)), thaiFont_(cssThaiFont(font, pixels)),
-      lineHeight_(lineIn(font_).second), ascent_(lineIn(font_).first) {}
+      lineHeight_(lineIn(font_).second), ascent_(lineIn(font_).first), pixels_(pixels) {}
 
 std::vector<Run> BrowserMeasure::runs(std::string_view text) const {
     if (thaiFont_.empty())

@@ -37,6 +37,7 @@ public:
     // The height of one line.
     int lineHeight() const { return lineHeight_; }
     double ascent() const override { return ascent_; }
+    int pixels() const override { return pixels_; }
     // The CSS font measured in, and that of its Thai runs (empty for a Western font).
     const std::string& font() const { return font_; }
     const std::string& thaiFont() const { return thaiFont_; }
@@ -49,6 +50,7 @@ private:
     mutable std::unordered_map<std::string, form::Ink> inks_;
     int lineHeight_ = 0;
     int ascent_ = 0;
+    int pixels_ = 0;
 };
 
 } // namespace web

@@ -88,6 +88,11 @@ private:
     bool started_ = false;
 };
 
+// How far in from each side of a label's text area its lines keep their ink.
+int innerMargin(double height, const TextMeasure& measure, double ownLineHeight) {
+    return height >= 2 * ownLineHeight ? (measure.pixels() + 7) / 8 : 0;
+}
+
 } // namespace
 
 std::vector<std::string> splitLines(std::string_view caption, double width,
@@ -108,7 +113,8 @@ std::vector<PlacedLine> placeLines(std::string_view caption, double width, doubl
                                    double ownLineHeight) {
     std::vector<PlacedLine> placed;
     const bool smaller = lineHeight < ownLineHeight;
-    for (std::string& line : splitLines(caption, width, measure)) {
+    const double room = width - 2 * innerMargin(height, measure, ownLineHeight);
+    for (std::string& line : splitLines(caption, room, measure)) {
         const Ink ink = measure.ink(line);
         const double left = std::trunc((width - ink.width) / 2) - ink.left;
         const double top =

@@ -28,6 +28,8 @@ public:
     double width(std::string_view text) const { return ink(text).width; }
     // How far a line's baseline lies below the line's top.
     virtual double ascent() const = 0;
+    // The font's size, in pixels.
+    virtual int pixels() const = 0;
     // Byte offsets inside a run without spaces where a line may break between words (the
     // toolkit's line breaker: Thai words are found by it), ascending, excluding 0 and the end.
     virtual std::vector<std::size_t> wordBreaks(std::string_view run) const = 0;
@@ -53,7 +55,11 @@ struct PlacedLine {
 // The caption's lines in a text area `width` wide and `height` high: each line's ink centred
 // across, so that a line that fits keeps its ink inside whatever its side bearings; one line
 // every `lineHeight` from the top, where a number drawn smaller than the label's own font,
-// whose lines are `ownLineHeight` high, has its ink centred in the area's height.
+// whose lines are `ownLineHeight` high, has its ink centred in the area's height. In a label
+// that holds two lines or more of its own font, the lines are split to fit the area less an
+// inner margin on each side, an eighth of the font's size rounded up, so that no line split
+// to fit brings its ink to the label's edge; a label of one line (a button, a tile, a number's
+// box) gives its caption the whole width.
 std::vector<PlacedLine> placeLines(std::string_view caption, double width, double height,
                                    const TextMeasure& measure, double lineHeight,
                                    double ownLineHeight);

@@ -16,6 +16,7 @@ public:
         return {points.startsWith('j') ? -3.0 : 0.0, 10.0 * double(points.toUcs4().size()), -12, 0};
     }
     double ascent() const override { return 15; }
+    int pixels() const override { return 16; }
     std::vector<std::size_t> wordBreaks(std::string_view run) const override {
         return breaksBefore(run, [](char32_t c) { return c >= U'A' && c <= U'Z'; });
     }
@@ -91,30 +92,45 @@ void SharedBehaviourTest::captionSplitsIntoLines() {
 void SharedBehaviourTest::linesArePlacedOnTheirInk_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
     QTest::addColumn<double>("ownLineHeight"); // the label's own font; its lines here are 20,
-    // in a label 30 high, the ink 12 above the baseline, 15 below the line's top
+    // the ink 12 above the baseline, 15 below the line's top, the font 16 pixels
     QTest::addColumn<QString>("placed"); // each line's left,top
-    QTest::newRow("one line centred") << "abc" << 50.0 << 20.0 << "10,0";
-    QTest::newRow("an odd room left over goes to the right") << "abc" << 51.0 << 20.0 << "10,0";
-    QTest::newRow("ink left of the origin is centred too") << "jab" << 50.0 << 20.0 << "13,0";
-    QTest::newRow("lines one below the other") << "aa bbb" << 40.0 << 20.0 << "10,0 5,20";
+    QTest::newRow("one line centred") << "abc" << 50.0 << 30.0 << 20.0 << "10,0";
+    QTest::newRow("an odd room left over goes to the right")
+        << "abc" << 51.0 << 30.0 << 20.0 << "10,0";
+    QTest::newRow("ink left of the origin is centred too")
+        << "jab" << 50.0 << 30.0 << 20.0 << "13,0";
+    QTest::newRow("lines one below the other") << "aa bbb" << 40.0 << 30.0 << 20.0 << "10,0 5,20";
     QTest::newRow("a smaller number's ink centred in the label's height")
-        << "12" << 40.0 << 27.0 << "10,6";
+        << "12" << 40.0 << 30.0 << 27.0 << "10,6";
     QTest::newRow("a line wider than the label reaches out both sides")
-        << "x" << 6.0 << 20.0 << "-2,0";
+        << "x" << 6.0 << 30.0 << 20.0 << "-2,0";
+    // A label of two lines keeps 2 pixels, an eighth of its font, on each side of its lines.
+    QTest::newRow("one line's label: a line as wide as it")
+        << "aa bb" << 50.0 << 39.0 << 20.0 << "0,0";
+    QTest::newRow("two lines' label: a line as wide as it splits")
+        << "aa bb" << 50.0 << 40.0 << 20.0 << "15,0 15,20";
+    QTest::newRow("two lines' label: a line that keeps its margins")
+        << "aa bb" << 54.0 << 40.0 << 20.0 << "2,0";
+    QTest::newRow("two lines' label: one pixel short of its margins")
+        << "aa bb" << 53.0 << 40.0 << 20.0 << "16,0 16,20";
 }
 
 // Guards against a runtime of its own placing lines: ink not centred whatever its side
-// bearings, a smaller number sitting high in its box, lines that overlap.
+// bearings, a smaller number sitting high in its box, lines that overlap, and a panel's line
+// split to reach its sides.
 void SharedBehaviourTest::linesArePlacedOnTheirInk() {
     QFETCH(QString, caption);
     QFETCH(double, width);
+    QFETCH(double, height);
     QFETCH(double, ownLineHeight);
     QFETCH(QString, placed);
     const QByteArray utf8 = caption.toUtf8();
     QStringList got;
-    for (const form::PlacedLine& line : form::placeLines(
-             {utf8.data(), std::size_t(utf8.size())}, width, 30, FakeMeasure(), 20, ownLineHeight))
+    for (const form::PlacedLine& line :
+         form::placeLines({utf8.data(), std::size_t(utf8.size())}, width, height, FakeMeasure(), 20,
+                          ownLineHeight))
         got << QStringLiteral("%1,%2").arg(line.left).arg(line.top);
     QCOMPARE(got.join(' '), placed);
 }

@@ -51,8 +51,9 @@ return areas;
 """
 
 # Each shown label's caption, line by line: the ink of each run of text (from the canvas's
-# measure in the run's own font, placed on the run's baseline) and the label's inside, both in
-# CSS pixels of the viewport.
+# measure in the run's own font, placed on the run's baseline), its line's index, and the
+# label's inside, both in CSS pixels of the viewport, with the label's font size in its own
+# CSS pixels and the scale it is drawn at.
 CAPTION_INK = """
 const found = [];
 const canvas = document.createElement('canvas').getContext('2d');
@@ -63,13 +64,17 @@ for (const label of document.querySelectorAll('.form .label')) {
     const left = outer.left + label.clientLeft * scale, top = outer.top + label.clientTop * scale;
     const inside = [left, top, left + label.clientWidth * scale,
                     top + label.clientHeight * scale];
-    for (const run of label.querySelectorAll('.line span')) {
+    const font = parseFloat(getComputedStyle(label).fontSize);
+    const runs = [...label.querySelectorAll('.line')]
+        .flatMap((line, index) => [...line.querySelectorAll('span')].map(run => [index, run]));
+    for (const [line, run] of runs) {
         if (!run.textContent.trim()) continue;
         canvas.font = getComputedStyle(run).font;
         const measure = canvas.measureText(run.textContent.trimEnd());
         const box = run.getBoundingClientRect();
         const baseline = box.top + measure.fontBoundingBoxAscent * scale;
-        found.push({label: label.id, text: run.textContent, inside: inside,
+        found.push({label: label.id, line: line, font: font, scale: scale, text: run.textContent,
+                    inside: inside,
                     ink: [box.left + (measure.actualBoundingBoxLeft < 0
                                       ? -measure.actualBoundingBoxLeft * scale : 0),
                           baseline - measure.actualBoundingBoxAscent * scale,
@@ -424,19 +429,44 @@ class SmallScreenTest(ScreenTest):
                     self.assertEqual(page.shown_pictures(), [])
                     self.assertIn(page.caption("LB6"), browser.PRAISE)
 
+    def assert_panel_margins(self, runs, where):
+        """The message panel's and the description's lines keep their ink an eighth of their
+        text's size, rounded up, in from the panel's sides: the page lays them out at its own
+        size, then draws them at the form's scale."""
+        lines = {}
+        for run in runs:
+            if run["label"] in ("LB6", "Label3"):
+                lines.setdefault((run["label"], run["line"]), []).append(run)
+        least = math.inf
+        for (label, line), inked in lines.items():
+            first = inked[0]
+            inside, margin = first["inside"], math.ceil(first["font"] / 8) * first["scale"]
+            left = min(run["ink"][0] for run in inked) - inside[0]
+            right = inside[2] - max(run["ink"][2] for run in inked)
+            least = min(least, left, right) if label == "LB6" else least
+            self.assertGreaterEqual(min(left, right), margin - 0.5,
+                                    f"{where}: {label}'s line {line} is {left:.1f} and"
+                                    f" {right:.1f} px in from its sides, {inside}")
+        return least
+
     def test_every_caption_lies_inside_its_label(self):
         rows = [(f"{width}x{height}", (width, height), True, "") for width, height in SCREENS]
         rows += [(f"{name}, {digits} digits", size, pointer == "finger", f"&digits={digits}")
                  for name, size, pointer, _ in screens.SCREENS for digits in ("arabic", "thai")]
+        rows += [("laptop 1280x800", (1280, 800), False, ""),
+                 ("window 792x573 at zoom 1", (792, 573), False, "&zoom=1")]
         for name, (width, height), mobile, digits in rows:
             with self.subTest(name):
                 page = self.open(width, height, "?seed=3" + digits, mobile)
+                margins = []
                 for step in ("waiting", "asking", "with the description"):
                     if step == "asking":
                         page.click("LB2", by="touch" if mobile else "mouse")
                     if step == "with the description":
                         page.click("Label1", by="touch" if mobile else "mouse")
-                    for run in self.driver.execute_script(CAPTION_INK):
+                    runs = self.driver.execute_script(CAPTION_INK)
+                    margins.append(self.assert_panel_margins(runs, f"{name}, {step}"))
+                    for run in runs:
                         left, _, right, bottom = run["ink"]
                         inside = run["inside"]
                         where = f'{run["label"]} "{run["text"]}" ({step}): {run["ink"]} in {inside}'
@@ -445,6 +475,8 @@ class SmallScreenTest(ScreenTest):
                         if right - left <= inside[2] - inside[0]:
                             self.assertTrue(inside[0] - 0.5 <= left and right <= inside[2] + 0.5,
                                             where)
+                print(f"{name}: the welcome's and the instruction's least margin in the message"
+                      f" panel {margins[0]:.1f} and {margins[1]:.1f} px", flush=True)
 
 
 # Answers played by a screen reader's presses, the quickest input the page has: "Start", then

@@ -276,20 +276,6 @@ void WindowTest::fontsCoverEveryTextTheyShow() {
              qPrintable(serif.family()));
 }
 
-namespace {
-
-// Every text the message panel can show, by name.
-QList<QPair<QString, QString>> panelTexts() {
-    QList<QPair<QString, QString>> texts = {{"welcome", text(WelcomeText)},
-                                            {"instruction", text(InstructionText)}};
-    for (std::size_t i = 0; i < VerdictCount; ++i)
-        texts.append({{QString("praise %1").arg(i), text(PraiseMessages[i])},
-                      {QString("encouragement %1").arg(i), text(EncourageMessages[i])}});
-    return texts;
-}
-
-} // namespace
-
 void WindowTest::captionsKeepTheirInkInsideTheirLabel_data() {
     QTest::addColumn<ControlRef>("control");
     QTest::addColumn<QString>("caption");
@@ -350,19 +336,4 @@ void WindowTest::messageWithoutSpacesBreaksBetweenThaiWords() {
     for (const desktop::Label::Line& line : window.game.form.label(LB6)->lines())
         lines << line.text;
     QCOMPARE(lines, QStringList({text("ว๊าว....ไม่เคยเห็นใครเก่งอย่างนี้มาก่อน"), text("เลย")}));
-}
-
-// Guards against message text drawn up to the panel's side edges, where it would be cut.
-void WindowTest::messagesNeverTouchThePanelsSides() {
-    OpenWindow window;
-    const desktop::Label* panel = window.game.form.label(LB6);
-    const QRect area = panel->contentsRect().translated(inForm(panel, window.game.form).topLeft());
-    for (const auto& [name, message] : panelTexts()) {
-        window.game.form.setCaption(LB6, message.toStdString());
-        const QImage shot = window.game.form.grab(area).toImage();
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x : {0, shot.width() - 1})
-                QVERIFY2(shot.pixelColor(x, y) == Black,
-                         qPrintable(QString("%1 at %2, %3").arg(name).arg(x).arg(y)));
-    }
 }

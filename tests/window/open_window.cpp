@@ -1,5 +1,6 @@
 #include "open_window.h"
 
+#include "desktop/text.h"
 #include "game/messages.h"
 
 using namespace game;
@@ -49,4 +50,14 @@ int OpenWindow::shownPictures() const {
     for (int i = 0; i <= 9; ++i)
         shown += widget(Im1(i))->isVisible();
     return shown;
+}
+
+QList<QPair<QString, QString>> panelTexts() {
+    const auto text = desktop::qtext;
+    QList<QPair<QString, QString>> texts = {{"welcome", text(WelcomeText)},
+                                            {"instruction", text(InstructionText)}};
+    for (std::size_t i = 0; i < VerdictCount; ++i)
+        texts.append({{QString("praise %1").arg(i), text(PraiseMessages[i])},
+                      {QString("encouragement %1").arg(i), text(EncourageMessages[i])}});
+    return texts;
 }

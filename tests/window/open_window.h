@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+// Every text the message panel can show, by name.
+QList<QPair<QString, QString>> panelTexts();
+
 struct OpenWindow {
     // Pictures come from the folder icons in the given folder; the form is drawn at the zoom,
     // its numbers in the digits.

@@ -185,3 +185,74 @@ void WindowTest::windowRearrangesMidDrag() {
     QCOMPARE(window.caption(LB3), QString("1"));
     QVERIFY(window.waiting());
 }
+
+Q_DECLARE_METATYPE(form::Zoom)
+
+void WindowTest::messagesKeepAMarginInThePanel_data() {
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("finger");
+    QTest::addColumn<form::Zoom>("zoom");
+    // The screens table: phones and tablets held either way and a touch screen, played by a
+    // finger; a restored window, a laptop and a desktop, by a mouse.
+    const struct {
+        int width, height;
+        bool finger;
+    } screens[] = {{360, 640, true},   {390, 844, true},  {844, 390, true},   {640, 360, true},
+                   {768, 1024, true},  {800, 1280, true}, {820, 1180, true},  {1024, 1366, true},
+                   {1024, 768, true},  {1280, 800, true}, {1180, 820, true},  {1366, 1024, true},
+                   {1920, 1080, true}, {792, 573, false}, {1280, 800, false}, {1920, 1080, false}};
+    for (const auto& [width, height, finger] : screens)
+        QTest::addRow("%s %dx%d", finger ? "touch" : "mouse", width, height)
+            << QSize(width, height) << finger << Fit;
+    QTest::newRow("mouse 792x573, zoom 1") << QSize(792, 573) << false << form::Zoom{.factor = 1};
+}
+
+// The window restored to each screen's size, as the screen's room. Guards against a message
+// whose widest line brings its ink to the panel's sides, one pixel in from its border, as the
+// instruction did on a phone held upright: each line keeps an eighth of the text's size.
+void WindowTest::messagesKeepAMarginInThePanel() {
+    QFETCH(QSize, room);
+    QFETCH(bool, finger);
+    QFETCH(form::Zoom, zoom);
+    const std::unique_ptr<QPointingDevice> touchScreen(
+        finger ? QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen) : nullptr);
+    OpenWindow window(desktop::AppPath(), zoom);
+    desktop::Form& form = window.game.form;
+    form.showNormal();
+    form.resize(room);
+    QTRY_COMPARE(form.size(), room);
+    desktop::Label* panel = form.label(LB6);
+    const QRect area = panel->contentsRect();
+    const int pixels = panel->font().pixelSize();
+    const int least = (pixels + 7) / 8;
+    QString measured;
+    int narrowest = area.width();
+    for (const auto& [name, message] : panelTexts()) {
+        form.setCaption(LB6, message.toStdString());
+        const QImage shot = panel->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        int first = shot.width(), last = -1;
+        for (int y = 0; y < shot.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+            for (int x = 0; x < shot.width(); ++x)
+                if (qRed(row[x]) || qGreen(row[x]) || qBlue(row[x])) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        }
+        const int left = first, right = shot.width() - 1 - last;
+        narrowest = std::min({narrowest, left, right});
+        if (name == "welcome" || name == "instruction")
+            measured += QString(", %1 %2/%3").arg(name).arg(left).arg(right);
+        QVERIFY2(left >= least && right >= least,
+                 qPrintable(QString("%1: its ink %2 and %3 pixels in from the sides of %4, "
+                                    "drawn at %5 pixels")
+                                .arg(name)
+                                .arg(left)
+                                .arg(right)
+                                .arg(area.width())
+                                .arg(pixels)));
+    }
+    qInfo("%s at %.3f, text %d pixels in a panel %d wide inside: least margin %d%s",
+          form.arrangement().name.data(), form.zoom(), pixels, area.width(), narrowest,
+          qPrintable(measured));
+}

@@ -25,7 +25,6 @@ private slots:
     void captionsKeepTheirInkInsideTheirLabel_data();
     void captionsKeepTheirInkInsideTheirLabel();
     void messageWithoutSpacesBreaksBetweenThaiWords();
-    void messagesNeverTouchThePanelsSides();
     void fontsCoverEveryTextTheyShow();
 
     // Playing.
@@ -104,6 +103,9 @@ private slots:
     void problemBoxFollowsTheWindow();
     void windowRearrangesMidDrag_data();
     void windowRearrangesMidDrag();
+    // On every screen of the table.
+    void messagesKeepAMarginInThePanel_data();
+    void messagesKeepAMarginInThePanel();
     // At every scale and zoom.
     void shownPictureFitsTheDevicePixels_data();
     void shownPictureFitsTheDevicePixels();
