@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace desktop {
 
@@ -94,8 +95,11 @@ QList<Label::Line> Label::layOut() const {
          form::placeLines(caption_.toStdString(), area.width(), area.height(), TextMeasure(font()),
                           metrics.height(), QFontMetrics(ownFont_).height())) {
         const QString line = QString::fromStdString(placed.text);
-        lines.append({line, QRect(area.left() + int(placed.left), area.top() + int(placed.top),
-                                  metrics.horizontalAdvance(line.trimmed()), metrics.height())});
+        lines.append({line,
+                      QRect(area.left() + int(placed.left), area.top() + int(placed.top),
+                            metrics.horizontalAdvance(line.trimmed()), metrics.height()),
+                      area.top() + int(std::floor(placed.reachTop)),
+                      area.top() + int(std::ceil(placed.reachBottom))});
     }
     return lines;
 }

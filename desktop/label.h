@@ -21,6 +21,9 @@ public:
     struct Line {
         QString text; // as split: a line that broke at a space ends with it
         QRect rect;   // drawn from its left, as wide as its advance without that space
+        // How far down it reaches (form::PlacedLine): its first row and one past its last.
+        int reachTop = 0;
+        int reachBottom = 0;
     };
 
     Label(const form::ControlDescription& description, QWidget* parent);

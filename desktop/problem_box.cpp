@@ -126,8 +126,8 @@ void Form::reportProblem(const QString& problem) {
     problem_->showAgain();
 }
 
-// The box on the screen, the form drawn at its factor from its top-left corner; the free room
-// is the message panel's inside below its text.
+// The box on the screen, the form drawn at its factor from its top-left corner, with the text
+// of the message panel it may lie over.
 void Form::placeProblem() {
     if (!problem_)
         return;
@@ -140,21 +140,20 @@ void Form::placeProblem() {
                           form::rounded(r.right() * factor_) - left,
                           form::rounded(r.bottom() * factor_) - top};
     };
-    const auto freeRoom = [this] {
+    const auto freeText = [this] {
         const Label* panel = label({arrangement_.freePart});
-        const QRect inside = panel->contentsRect();
-        const QList<Label::Line> lines = panel->lines();
-        const int textBottom = lines.isEmpty() ? inside.top() : lines.back().rect.bottom() + 1;
-        const QPoint topLeft = panel->mapToGlobal(QPoint(inside.left(), textBottom));
-        const QPoint bottomRight = panel->mapToGlobal(inside.bottomRight());
-        return form::Rect{topLeft.x(), topLeft.y(), bottomRight.x() - topLeft.x() + 1,
-                          bottomRight.y() - topLeft.y() + 1};
+        const QPoint at = panel->mapToGlobal(QPoint(0, 0));
+        const QRect inside = panel->contentsRect().translated(at);
+        form::DrawnText text{{inside.left(), inside.top(), inside.width(), inside.height()}, {}};
+        for (const Label::Line& line : panel->lines())
+            text.lines.push_back({at.y() + line.reachTop, at.y() + line.reachBottom});
+        return text;
     };
     const QRect available = screen()->availableGeometry();
     problem_->setPlace(form::placeProblemBox(
         description_, arrangement_,
         {available.left(), available.top(), available.width(), available.height()}, onScreen,
-        freeRoom, problem_->size()));
+        freeText, problem_->size()));
 }
 
 } // namespace desktop

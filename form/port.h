@@ -16,7 +16,8 @@
 //   [ ] a screen reader told each control's role, name, value and pressed state as
 //       form::spokenName and its neighbours say             form/driver/speech.h
 //   [ ] the problem box: its words from form::pictureProblem, its place from
-//       form::placeProblemBox, placed again when a caption makes it make way
+//       form::placeProblemBox given the free part's lines as drawn (form::DrawnText, from
+//       each PlacedLine's reach), placed again when a caption makes it make way
 //       (form::makesWay)                                    form/description/problems.h,
 //                                                           form/geometry/placement.h
 //   [ ] the adult's panel: a dialog over the board (focus kept inside it, Escape closes it)

@@ -80,7 +80,7 @@ void Label::setCaption(std::string_view caption) {
     caption_ = caption;
     const auto ahead = ahead_.find(caption_);
     const Lines lines = ahead != ahead_.end() ? ahead->second : linesOf(caption_);
-    lines_ = lines.count;
+    reaches_ = lines.reaches;
     showOwnFont(inDigitsFont(caption_));
     element_.call<void>("replaceChildren", lines.element);
 }
@@ -111,10 +111,10 @@ Label::Lines Label::linesOf(std::string_view caption) const {
         smaller ? "font: " + measure.font() + "; line-height: " + px(measure.lineHeight()) + "; "
                 : std::string();
     std::string html;
-    int count = 0;
+    std::vector<std::pair<double, double>> reaches;
     for (const form::PlacedLine& line : form::placeLines(caption, areaWidth_, areaHeight_, measure,
                                                          measure.lineHeight(), own.lineHeight())) {
-        ++count;
+        reaches.emplace_back(line.reachTop, line.reachBottom);
         html += "<div class=\"line\" style='" + font + "left: " + px(int(line.left)) +
                 "; top: " + px(int(line.top)) + ";'>";
         for (const Run& run : measure.runs(line.text)) {
@@ -131,7 +131,7 @@ Label::Lines Label::linesOf(std::string_view caption) const {
     }
     val element = document().call<val>("createElement", std::string("div"));
     element.set("innerHTML", html);
-    return {element, count};
+    return {element, std::move(reaches)};
 }
 
 // Each size tried is measured in a measure of its own, kept no longer than the caption's

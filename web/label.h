@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace web {
 
@@ -27,8 +29,9 @@ public:
     void setCaption(std::string_view caption);
     // Takes the size and the fonts an arrangement gives the label; the caption is split again.
     void relayout(int width, int height, const form::Font& font, const form::Font& digitsFont);
-    // How far the caption's lines reach down from the top of the label's inside.
-    int textHeight() const { return lines_ * (inDigits_ ? digitsMeasure_ : measure_).lineHeight(); }
+    // How far down from the top of the label's inside each of the caption's lines reaches
+    // (form::PlacedLine): from its first row to one past its last.
+    const std::vector<std::pair<double, double>>& reaches() const { return reaches_; }
     // The width of the label's border.
     int border() const { return border_; }
     // Lays out a caption the label may be given later, so that giving it costs no measuring
@@ -42,7 +45,7 @@ private:
     // A caption's lines as the page's elements: one element holding a div for each line.
     struct Lines {
         emscripten::val element;
-        int count = 0;
+        std::vector<std::pair<double, double>> reaches;
     };
     Lines linesOf(std::string_view caption) const;
     // For a number that does not fit at the size of the font `measure` measures (the label's
@@ -65,7 +68,7 @@ private:
     int border_;
     int areaWidth_; // the width inside the border
     int areaHeight_;
-    int lines_ = 0;
+    std::vector<std::pair<double, double>> reaches_;
     std::string caption_;
     // The captions laid out ahead, for the font and the width they were laid out in.
     mutable std::unordered_map<std::string, Lines> ahead_;

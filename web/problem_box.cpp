@@ -59,8 +59,8 @@ void ProblemBox::remove() {
         box_.call<void>("remove");
 }
 
-// The screen is the part of the page in view; the free room is the panel's inside below its
-// text, rounded in.
+// The screen is the part of the page in view; the panel's inside and its lines' reach are
+// rounded out.
 void ProblemBox::place(const form::FormDescription& form, const form::Arrangement& arrangement,
                        double scale, const Label* panel) {
     const val view = val::global("window");
@@ -75,16 +75,21 @@ void ProblemBox::place(const form::FormDescription& form, const form::Arrangemen
                           int(std::ceil(inForm.width * scale)),
                           int(std::ceil(inForm.height * scale))};
     };
-    const auto freeRoom = [&] {
+    const auto freeText = [&] {
         const form::Rect part = form::placeInForm(form, arrangement.freePart, arrangement);
-        const int textBottom = panel->border() + panel->textHeight();
-        const form::Rect free = onScreen({part.left + panel->border(), part.top + textBottom,
-                                          part.width - 2 * panel->border(),
-                                          part.height - textBottom - panel->border()});
-        return form::Rect{free.left + 1, free.top + 1, free.width - 2, free.height - 2};
+        const int border = panel->border();
+        const auto down = [scale](double y) { return int(std::floor(y * scale)); };
+        const auto up = [scale](double y) { return int(std::ceil(y * scale)); };
+        const int left = down(part.left + border), top = down(part.top + border);
+        form::DrawnText text{
+            {left, top, up(part.right() - border) - left, up(part.bottom() - border) - top}, {}};
+        for (const auto& [reachTop, reachBottom] : panel->reaches())
+            text.lines.push_back(
+                {down(part.top + border + reachTop), up(part.top + border + reachBottom)});
+        return text;
     };
     const form::BoxPlace place =
-        form::placeProblemBox(form, arrangement, screen, onScreen, freeRoom, size);
+        form::placeProblemBox(form, arrangement, screen, onScreen, freeText, size);
     drawAt(box_, place.scale);
     web::place(box_, place.rect.left, place.rect.top, place.rect.width, place.rect.height);
 }

@@ -1,5 +1,6 @@
 #include "lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -120,7 +121,9 @@ std::vector<PlacedLine> placeLines(std::string_view caption, double width, doubl
         const double top =
             smaller ? std::trunc((height - (ink.bottom - ink.top)) / 2) - ink.top - measure.ascent()
                     : double(placed.size()) * lineHeight;
-        placed.push_back({std::move(line), left, top});
+        const double baseline = top + measure.ascent();
+        placed.push_back({std::move(line), left, top, std::min(top, baseline + ink.top),
+                          std::max(top + lineHeight, baseline + ink.bottom)});
     }
     return placed;
 }

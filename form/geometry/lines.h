@@ -45,11 +45,15 @@ public:
 std::vector<std::string> splitLines(std::string_view caption, double width,
                                     const TextMeasure& measure);
 
-// A line of a caption and where it is drawn from, in its label's text area.
+// A line of a caption and where it is drawn from, in its label's text area, and how far down
+// the area it reaches: its line's height, or its ink where that reaches beyond (a Thai tone
+// mark above, a vowel below).
 struct PlacedLine {
     std::string text;
     double left = 0;
     double top = 0;
+    double reachTop = 0;
+    double reachBottom = 0;
 };
 
 // The caption's lines in a text area `width` wide and `height` high: each line's ink centred

@@ -121,9 +121,10 @@ std::optional<Rect> firstHolding(std::span<const Rect> rooms, const BoxSize& box
 }
 
 // The whole box from a control's top-left corner, its text at a scale, as wide as the control
-// if it can be, moved in to stay on the screen.
-Rect overCorner(const Rect& screen, const Rect& control, const BoxSize& box, double scale) {
-    const int width = widthIn(control.width, box, scale);
+// if it can be and at least `across` wide, moved in to stay on the screen.
+Rect overCorner(const Rect& screen, const Rect& control, const BoxSize& box, double scale,
+                int across = 0) {
+    const int width = std::max(widthIn(control.width, box, scale), std::min(across, screen.width));
     const int height = box.heightAt(width, scale);
     return {std::max(screen.left, std::min(control.left, screen.right() - width)),
             std::max(screen.top, std::min(control.top, screen.bottom() - height)), width, height};
@@ -149,6 +150,49 @@ Rect widenedPanel(const FormDescription& form, const Arrangement& arrangement, c
     return {left, panel.top, std::max(right, panel.right()) - left, panel.height};
 }
 
+// Where a line of a label's text shows: as far as it reaches, inside the label.
+Span shown(const Span& line, const Rect& inside) {
+    return {std::max(line.top, inside.top), std::min(line.bottom, inside.bottom())};
+}
+
+// The label's inside below its text.
+Rect belowText(const DrawnText& text) {
+    int top = text.inside.top;
+    for (const Span& line : text.lines)
+        top = std::max(top, shown(line, text.inside).bottom);
+    return {text.inside.left, top, text.inside.width, text.inside.bottom() - top};
+}
+
+// The box moved up, and made as much taller, until its top cuts no line of the text: a line
+// whose ink reaches into the one above takes that one with it.
+Rect clearOfLines(Rect place, const DrawnText& text) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Span& line : text.lines) {
+            const Span at = shown(line, text.inside);
+            if (at.top < place.top && place.top < at.bottom) {
+                place.height += place.top - at.top;
+                place.top = at.top;
+                moved = true;
+            }
+        }
+    }
+    return place;
+}
+
+// The box from the bottom of the room over the panel, its text at a scale, across the whole
+// inside of the panel's text and covering each line it reaches whole, if it fits.
+std::optional<Rect> overText(const Rect& over, const DrawnText& text, const BoxSize& box,
+                             double scale) {
+    const int width =
+        std::max(widthIn(over.width, box, scale), std::min(text.inside.width, over.width));
+    const int height = box.heightAt(width, scale);
+    if (width > over.width || height > over.height)
+        return std::nullopt;
+    const int left = std::max(over.left, std::min(text.inside.left, over.right() - width));
+    return clearOfLines({left, over.bottom() - height, width, height}, text);
+}
+
 } // namespace
 
 BoxPlace placeBox(const Rect& screen, const Rect& controls, const Rect& coverable,
@@ -163,33 +207,32 @@ BoxPlace placeBox(const Rect& screen, const Rect& controls, const Rect& coverabl
     return {overCorner(screen, coverable, box, 1)};
 }
 
-BoxPlace placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
+BoxPlace placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const DrawnText& text,
                             const Rect& panel, const BoxSize& box) {
     const auto [right, below] = roomsBeside(screen, controls);
-    const Rect rooms[] = {right, below, onTheScreen(free, screen)};
+    const Rect rooms[] = {right, below, onTheScreen(belowText(text), screen)};
     for (const double scale : ScalesBeside) {
         if (const std::optional<Rect> place = firstHolding(rooms, box, scale))
             return {*place, scale};
     }
-    // From the panel's bottom, the box leaves the message's first lines in sight.
-    const Rect over[] = {onTheScreen(panel, screen)};
+    // From the panel's bottom, the box leaves the message's first lines in sight, as far as
+    // the lines it covers whole let it.
+    const Rect over = onTheScreen(panel, screen);
     for (const double scale : TextScales) {
-        if (std::optional<Rect> place = firstHolding(over, box, scale)) {
-            place->top = over[0].bottom() - place->height;
+        if (const std::optional<Rect> place = overText(over, text, box, scale))
             return {*place, scale};
-        }
     }
     const double smallest = TextScales[std::size(TextScales) - 1];
-    return {overCorner(screen, panel, box, smallest), smallest};
+    return {overCorner(screen, panel, box, smallest, text.inside.right() - panel.left), smallest};
 }
 
 BoxPlace placeProblemBox(const FormDescription& form, const Arrangement& arrangement,
                          const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
-                         const std::function<Rect()>& freeRoom, const BoxSize& box) {
+                         const std::function<DrawnText()>& freeText, const BoxSize& box) {
     const Rect controls = onScreen(controlsArea(form, arrangement));
     if (arrangement == Own)
         return placeBox(screen, controls, onScreen(placeInForm(form, form.coverable)), box);
-    return placeBoxInFreeRoom(screen, controls, freeRoom(),
+    return placeBoxInFreeRoom(screen, controls, freeText(),
                               widenedPanel(form, arrangement, screen, onScreen), box);
 }
 

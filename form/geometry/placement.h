@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace form {
 
@@ -50,6 +51,19 @@ struct BoxPlace {
     bool operator==(const BoxPlace&) const = default;
 };
 
+// A stretch down the screen, from its first row to one past its last.
+struct Span {
+    int top = 0;
+    int bottom = 0;
+};
+
+// A label's text as a runtime draws it, on the screen: the label's inside, beyond which it
+// shows nothing, and how far down each of its lines reaches (PlacedLine), top to bottom.
+struct DrawnText {
+    Rect inside;
+    std::vector<Span> lines;
+};
+
 // The gap kept between the box, the controls and the screen's edges.
 inline constexpr int BoxGap = 8;
 
@@ -63,23 +77,27 @@ BoxPlace placeBox(const Rect& screen, const Rect& controls, const Rect& coverabl
                   const BoxSize& box);
 
 // The same for an arrangement made for a small screen, where a box may cover no control but
-// the panel whose empty part is `free`, and its text is always whole: the first room that
-// holds the box, to the right of the controls, below them or in the free part, its text drawn
-// a little smaller if need be; else over the panel (`panel`, widened over the screen beside it
-// where no control lies) from its bottom, its text drawn smaller if need be, down to a size
-// still easy to read; else from the panel's top-left corner, its text at that size, at the
-// height the box needs, moved in to stay on the screen.
-BoxPlace placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const Rect& free,
+// the panel showing `text`, and its text is always whole: the first room that holds the box,
+// to the right of the controls, below them or in the panel's inside below the text, its text
+// drawn a little smaller if need be; else over the panel (`panel`, widened over the screen
+// beside it where no control lies) from its bottom, its text drawn smaller if need be, down to
+// a size still easy to read. Lying over the panel's text, the box covers each line it reaches
+// whole, across the panel's inside and up to the line's top, so that no part of a line shows
+// beside it or above it: at the first size that leaves a line of the text in sight, else at
+// its own size over the whole text. Else it goes from the panel's top-left corner, across the
+// panel's inside, its text at the smallest size, at the height the box needs, moved in to stay
+// on the screen.
+BoxPlace placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const DrawnText& text,
                             const Rect& panel, const BoxSize& box);
 
 // Where the problem box goes for a form drawn on the screen, as a runtime draws it: onScreen
-// maps a rectangle in the form's pixels to the screen's, and freeRoom gives the room below
-// the text of the arrangement's free part, on the screen. In the form's own arrangement the
-// box may cover the coverable control; in the others the free part, and the screen beside it
-// as far as no other control lies there.
+// maps a rectangle in the form's pixels to the screen's, and freeText gives the text of the
+// arrangement's free part as drawn on the screen. In the form's own arrangement the box may
+// cover the coverable control; in the others the free part, and the screen beside it as far
+// as no other control lies there.
 BoxPlace placeProblemBox(const FormDescription& form, const Arrangement& arrangement,
                          const Rect& screen, const std::function<Rect(const Rect&)>& onScreen,
-                         const std::function<Rect()>& freeRoom, const BoxSize& box);
+                         const std::function<DrawnText()>& freeText, const BoxSize& box);
 
 // Whether a new caption of the control moves the problem box, while it is shown: in an
 // arrangement for a small screen the box may lie in the empty part of the free part, which a

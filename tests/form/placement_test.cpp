@@ -4,11 +4,13 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using form::Rect;
 
 Q_DECLARE_METATYPE(form::Rect)
+Q_DECLARE_METATYPE(form::DrawnText)
 
 namespace {
 
@@ -74,60 +76,107 @@ void SharedBehaviourTest::problemBoxGoesWhereThereIsRoom() {
     QVERIFY(screen.contains(placed.rect));
 }
 
+namespace {
+
+// The panel's text: its inside, and the rows each line reaches, top to bottom.
+form::DrawnText drawn(const Rect& inside, std::vector<form::Span> lines) {
+    return {inside, std::move(lines)};
+}
+
+QString shown(const Rect& r) {
+    return QString("%1x%2+%3+%4").arg(r.width).arg(r.height).arg(r.left).arg(r.top);
+}
+
+} // namespace
+
 void SharedBehaviourTest::problemBoxOnASmallScreenShowsItsWholeText_data() {
     QTest::addColumn<Rect>("controls");
-    QTest::addColumn<Rect>("free");  // the message panel's empty part
-    QTest::addColumn<Rect>("panel"); // the message panel
+    QTest::addColumn<form::DrawnText>("text"); // the message panel's
+    QTest::addColumn<Rect>("panel");           // the message panel
     QTest::addColumn<Rect>("place");
     QTest::addColumn<double>("scale"); // the box's text drawn this many times its size
-    const Rect freePart{10, 400, 280, 90}, panel{10, 350, 290, 140};
+    // One line of text from 360 to 400, the panel's inside free below it to 490.
+    const form::DrawnText oneLine = drawn({10, 360, 280, 130}, {{360, 400}});
+    const Rect panel{10, 350, 290, 140};
     QTest::newRow("below the controls")
-        << Rect{0, 0, 390, 500} << freePart << panel << Rect{8, 508, 300, 120} << 1.0;
+        << Rect{0, 0, 390, 500} << oneLine << panel << Rect{8, 508, 300, 120} << 1.0;
     QTest::newRow("right of the controls")
-        << Rect{0, 0, 80, 700} << freePart << panel << Rect{88, 8, 300, 120} << 1.0;
-    QTest::newRow("in the free part") << Rect{0, 0, 395, 690} << Rect{10, 400, 300, 130} << panel
-                                      << Rect{10, 400, 300, 120} << 1.0;
+        << Rect{0, 0, 80, 700} << oneLine << panel << Rect{88, 8, 300, 120} << 1.0;
+    QTest::newRow("in the free part")
+        << Rect{0, 0, 395, 690} << drawn({10, 360, 300, 170}, {{360, 400}})
+        << Rect{10, 350, 310, 190} << Rect{10, 400, 300, 120} << 1.0;
     // Smaller text in a room of its own before the box lies over the message.
     QTest::newRow("in the free part, the text smaller")
-        << Rect{0, 0, 395, 690} << Rect{10, 400, 300, 80} << Rect{10, 350, 310, 135}
-        << Rect{10, 400, 300, 76} << 0.8;
+        << Rect{0, 0, 395, 690} << drawn({10, 360, 300, 120}, {{360, 400}})
+        << Rect{10, 350, 310, 135} << Rect{10, 400, 300, 76} << 0.8;
     QTest::newRow("right of the controls, the text smaller to be narrow enough")
-        << Rect{0, 0, 200, 700} << Rect{10, 400, 100, 40} << panel << Rect{208, 8, 184, 158} << 0.9;
+        << Rect{0, 0, 200, 700} << drawn({10, 360, 100, 80}, {{360, 400}}) << panel
+        << Rect{208, 8, 184, 158} << 0.9;
+    // Over the panel from its bottom, its top between two lines: the first stays in sight.
     QTest::newRow("over the panel, rather than in the free part smaller still")
-        << Rect{0, 0, 395, 690} << Rect{10, 400, 300, 60} << Rect{10, 350, 310, 135}
-        << Rect{10, 365, 300, 120} << 1.0;
-    QTest::newRow("over the panel, from its bottom")
-        << Rect{0, 0, 395, 690} << Rect{10, 400, 280, 20} << Rect{10, 350, 290, 110}
-        << Rect{10, 360, 290, 100} << 0.9;
+        << Rect{0, 0, 395, 690} << drawn({10, 350, 300, 110}, {{350, 365}, {365, 400}})
+        << Rect{10, 350, 310, 135} << Rect{10, 365, 300, 120} << 1.0;
+    // Its top would cut a line: the box covers it whole, made as much taller.
+    QTest::newRow("over the panel, a line it reaches covered whole")
+        << Rect{0, 0, 395, 690} << drawn({10, 350, 300, 110}, {{350, 375}, {375, 400}})
+        << Rect{10, 350, 310, 135} << Rect{10, 350, 300, 135} << 1.0;
+    QTest::newRow("a line whose ink reaches into the one above takes it along")
+        << Rect{0, 0, 395, 690} << drawn({10, 340, 300, 120}, {{340, 366}, {362, 380}, {380, 400}})
+        << Rect{10, 340, 310, 145} << Rect{10, 340, 300, 145} << 1.0;
+    QTest::newRow("a line's ink beyond the inside is not shown")
+        << Rect{0, 0, 395, 690} << drawn({10, 365, 300, 95}, {{355, 380}, {380, 400}})
+        << Rect{10, 350, 310, 135} << Rect{10, 365, 300, 120} << 1.0;
+    // Lying over the text, the box spans the panel's inside, wider than its own width.
+    QTest::newRow("over the panel, as wide as its inside")
+        << Rect{0, 0, 395, 690} << drawn({40, 350, 340, 110}, {{350, 365}, {365, 400}})
+        << Rect{30, 340, 360, 150} << Rect{40, 365, 340, 125} << 1.0;
+    QTest::newRow("over the panel, its text smaller")
+        << Rect{0, 0, 395, 690} << drawn({10, 350, 280, 70}, {{350, 400}})
+        << Rect{10, 350, 290, 110} << Rect{10, 350, 290, 110} << 0.9;
     QTest::newRow("over a panel too narrow for the text at its size")
-        << Rect{0, 0, 395, 690} << Rect{10, 400, 180, 20} << Rect{10, 350, 190, 200}
-        << Rect{10, 397, 190, 153} << 0.9;
+        << Rect{0, 0, 395, 690} << drawn({10, 350, 180, 70}, {{350, 397}})
+        << Rect{10, 350, 190, 200} << Rect{10, 397, 190, 153} << 0.9;
     // Better over a control than cut.
     QTest::newRow("from the panel's corner, taller than the panel")
-        << Rect{0, 0, 395, 690} << Rect{10, 380, 280, 0} << Rect{10, 350, 290, 40}
+        << Rect{0, 0, 395, 690} << drawn({10, 350, 280, 30}, {{350, 380}}) << Rect{10, 350, 290, 40}
         << Rect{10, 350, 290, 44} << 0.6;
+    QTest::newRow("from the panel's corner, across its inside")
+        << Rect{0, 0, 395, 690} << drawn({20, 350, 370, 30}, {{350, 380}}) << Rect{10, 350, 380, 30}
+        << Rect{10, 350, 380, 34} << 0.6;
     QTest::newRow("from the panel's corner, moved back onto the screen")
-        << Rect{0, 0, 400, 700} << Rect{10, 690, 280, 0} << Rect{10, 680, 290, 40}
+        << Rect{0, 0, 400, 700} << drawn({10, 680, 280, 10}, {{680, 690}}) << Rect{10, 680, 290, 40}
         << Rect{10, 656, 290, 44} << 0.6;
 }
 
 // Guards against a box cut down to a room too small for it, its reason and what to do out of
-// sight, and against a box over "Start", a tile or the answer box on a phone while a smaller
-// text would let it lie beside them or over the message panel.
+// sight, against a box over "Start", a tile or the answer box on a phone while a smaller
+// text would let it lie beside them or over the message panel, and against a box over the
+// message that leaves a line of it cut, beside it or above it.
 void SharedBehaviourTest::problemBoxOnASmallScreenShowsItsWholeText() {
     QFETCH(Rect, controls);
-    QFETCH(Rect, free);
+    QFETCH(form::DrawnText, text);
     QFETCH(Rect, panel);
     QFETCH(Rect, place);
     QFETCH(double, scale);
     const Rect screen{0, 0, 400, 700};
     const form::BoxSize size = box();
-    const form::BoxPlace placed = form::placeBoxInFreeRoom(screen, controls, free, panel, size);
-    QCOMPARE(placed.rect, place);
+    const form::BoxPlace placed = form::placeBoxInFreeRoom(screen, controls, text, panel, size);
+    QCOMPARE(shown(placed.rect), shown(place));
     QCOMPARE(placed.scale, scale);
     QVERIFY(screen.contains(placed.rect));
     QVERIFY(placed.rect.width >= size.minimumWidth(placed.scale));
-    QCOMPARE(placed.rect.height, size.heightAt(placed.rect.width, placed.scale));
+    QVERIFY(placed.rect.height >= size.heightAt(placed.rect.width, placed.scale));
+    const Rect& inside = text.inside;
+    for (const form::Span& line : text.lines) {
+        const int top = std::max(line.top, inside.top),
+                  bottom = std::min(line.bottom, inside.bottom());
+        if (placed.rect.intersects({inside.left, top, inside.width, bottom - top}))
+            QVERIFY2(
+                placed.rect.top <= top && placed.rect.bottom() >= bottom &&
+                    placed.rect.left <= inside.left && placed.rect.right() >= inside.right(),
+                qPrintable(
+                    QString("a line from %1 to %2 shows beside the box").arg(top).arg(bottom)));
+    }
 }
 
 void SharedBehaviourTest::problemBoxOnASmallScreenWidensOverThePanel_data() {
@@ -166,8 +215,8 @@ void SharedBehaviourTest::problemBoxOnASmallScreenWidensOverThePanel() {
     // Asking for more width than any room has, the box takes the room over the panel whole.
     const form::BoxSize size = box(1000);
     const form::BoxPlace placed = form::placeProblemBox(
-        form, arrangement, {0, 0, 400, 210}, [](const Rect& r) { return r; }, [] { return Rect{}; },
-        size);
+        form, arrangement, {0, 0, 400, 210}, [](const Rect& r) { return r; },
+        [] { return form::DrawnText{}; }, size);
     QCOMPARE(placed.rect, place);
     QCOMPARE(placed.scale, scale);
     for (const Rect& other : others)

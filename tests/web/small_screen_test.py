@@ -6,8 +6,10 @@ below its own size, every control a finger uses answers a touch over at least 44
 pixels inside the viewport; a turn of the phone mid-drag keeps the drag, the question and the
 score; a cancelled touch answers nothing; the problem box shows its whole message and, on any
 screen from 320 x 480, covers no control but the message panel, the message's text only from
-the panel's bottom (with a mouse, in the form's own arrangement, none but the description); presses on the edge rows and columns the browser gives a control count;
-and every caption's ink reaches neither below its label's inside nor beyond its sides. Each
+the panel's bottom and each line of it whole (with a mouse, in the form's own arrangement,
+none but the description); presses on the edge rows and columns the browser gives a control
+count; every caption's ink reaches neither below its label's inside nor beyond its sides, and
+a panel's lines keep an inner margin in from its sides. Each
 screen of the table in screens.py gets its arrangement and gives a finger its room. The score
 shows whole at the ends of its range, in both digits, on a phone and on a larger screen.
 """
@@ -320,13 +322,29 @@ class SmallScreenTest(ScreenTest):
 
     def assert_message_in_sight(self, box):
         """The box lies over the message's text only from the panel's bottom, where no room
-        holds it beside the text."""
-        _, top, _, height = box["box"]
+        holds it beside the text, and covers each line of it it lies over whole: no part of
+        one shows beside the box or above it."""
+        left, top, width, height = box["box"]
         panel = box["panel"]
         if any(overlap(box["box"], line) for line in box["lines"]):
             self.assertTrue(panel[1] - 1 <= top and top + height <= panel[1] + panel[3] + 1,
                             f"the box at {box['box']} covers the message's text beyond its "
                             f"panel at {panel}")
+        lines = {}
+        for run in self.driver.execute_script(CAPTION_INK):
+            if run["label"] == "LB6":
+                lines.setdefault(run["line"], []).append(run)
+        for line, runs in lines.items():
+            inside = runs[0]["inside"]
+            ink = [max(min(run["ink"][0] for run in runs), inside[0]),
+                   max(min(run["ink"][1] for run in runs), inside[1]),
+                   min(max(run["ink"][2] for run in runs), inside[2]),
+                   min(max(run["ink"][3] for run in runs), inside[3])]
+            if overlap(box["box"], (ink[0], ink[1], ink[2] - ink[0], ink[3] - ink[1])):
+                self.assertTrue(left - 0.5 <= ink[0] and ink[2] <= left + width + 0.5
+                                and top - 0.5 <= ink[1] and ink[3] <= top + height + 0.5,
+                                f"the box at {box['box']} leaves part of the message's line "
+                                f"{line}, its ink at {ink}, showing beside it")
 
     def test_the_problem_box_is_whole_and_covers_no_control(self):
         folder = browser.copy_of_site(self.site)

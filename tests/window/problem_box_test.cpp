@@ -206,12 +206,30 @@ QList<QPair<QString, QRect>> controlsToKeepFree(const desktop::Form& form) {
     return controls;
 }
 
+// The ink of each line of the message panel's text, as far as the panel shows it, in global
+// coordinates.
+QList<QRect> messageInk(const desktop::Form& form) {
+    const desktop::Label* panel = form.label(LB6);
+    const QFontMetricsF metrics(panel->font());
+    const QRect inside = panel->contentsRect();
+    QList<QRect> inks;
+    for (const desktop::Label::Line& line : panel->lines()) {
+        const QPointF baseline(line.rect.left(), line.rect.top() + metrics.ascent());
+        const QRect ink =
+            metrics.tightBoundingRect(line.text).translated(baseline).toAlignedRect() & inside;
+        if (!ink.isEmpty())
+            inks.append(ink.translated(panel->mapToGlobal(QPoint(0, 0))));
+    }
+    return inks;
+}
+
 } // namespace
 
 // Run on every screen size of tests/window/CMakeLists.txt, each bringing an arrangement (the
 // default offscreen screen the form's own). Guards against a box cut down to a room too small
 // for it, its reason and "Press Start to try again" out of sight, and against a box that,
-// made whole, lies off the screen or over a control a finger needs.
+// made whole, lies off the screen or over a control a finger needs, or lies over part of a
+// line of the message, the rest of it showing beside the box or above it.
 void WindowTest::problemBoxShowsItsWholeMessage() {
     BrokenPictures pictures;
     OpenWindow window(pictures.folder.path(), form::Zoom{.fit = true});
@@ -245,4 +263,9 @@ void WindowTest::problemBoxShowsItsWholeMessage() {
     for (const auto& [name, control] : controlsToKeepFree(form))
         QVERIFY2(!box->frameGeometry().intersects(control),
                  qPrintable(QString("%1: %2 is under it").arg(where, name)));
+    for (const QRect& ink : messageInk(form))
+        QVERIFY2(
+            !box->frameGeometry().intersects(ink) || box->frameGeometry().contains(ink),
+            qPrintable(
+                QString("%1: a line of the message at %2 shows beside it").arg(where, shown(ink))));
 }
