@@ -32,6 +32,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser  # noqa: E402
+import served_site  # noqa: E402
 import servers  # noqa: E402
 
 CONNECTIONS = 6  # a browser's connections to one server over HTTP/1.1
@@ -45,8 +46,8 @@ ACCEPT_ENCODING = "gzip, deflate, br"  # Chromium's, over HTTPS
 def first_visit(site):
     """The paths the page asks for on a first visit, in the order it asked for them: until no
     request has come for a second and a half."""
-    folder = browser.copy_of_site(site)
-    server = browser.Server(folder, real=True)
+    folder = served_site.copy_of_site(site)
+    server = served_site.Server(folder, real=True)
     driver = browser.chromium()
     try:
         driver.get(server.url)

@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
 import browser  # noqa: E402
+import served_site  # noqa: E402
 import screens  # noqa: E402
 
 
@@ -21,7 +22,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     site = parser.parse_args().site
-    server = browser.Server(site)
+    server = served_site.Server(site)
     driver = browser.chromium()
     try:
         page = browser.Page(driver)

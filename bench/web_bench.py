@@ -29,6 +29,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser  # noqa: E402
+import served_site  # noqa: E402
 
 WARMUPS = 3
 TARGET_RATIO = 1.5
@@ -304,8 +305,8 @@ def write_floor(page, site, folder):
 
 class Bench:
     def __init__(self, site, slowdown):
-        self.folder = browser.copy_of_site(site)
-        self.server = browser.Server(self.folder)
+        self.folder = served_site.copy_of_site(site)
+        self.server = served_site.Server(self.folder)
         self.driver = browser.chromium()
         self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
         # The game's service worker would answer its loads from its own cache, the floor's

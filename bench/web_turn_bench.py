@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser  # noqa: E402
+import served_site  # noqa: E402
 
 # Set before anything of the page runs: its own resize handler runs after this capturing one.
 TIMING = """
@@ -46,7 +47,7 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--turns", type=int, default=60)
     arguments = parser.parse_args()
-    server = browser.Server(arguments.site)
+    server = served_site.Server(arguments.site)
     driver = browser.chromium()
     try:
         measured = turns(driver, server, "?seed=3", arguments.turns)

@@ -20,6 +20,7 @@ import unittest
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
+import served_site
 
 SITE = None
 WORKER_SCRIPT = None
@@ -148,8 +149,8 @@ def rebuild_worker(folder):
 
 class OfflineTest(unittest.TestCase):
     def setUp(self):
-        self.folder = browser.copy_of_site(SITE)
-        self.server = browser.Server(self.folder, real=True)
+        self.folder = served_site.copy_of_site(SITE)
+        self.server = served_site.Server(self.folder, real=True)
         self.driver = browser.chromium()
         self.page = browser.Page(self.driver)
         self.driver.execute_cdp_cmd("Network.enable", {})
@@ -254,8 +255,8 @@ class OfflineTest(unittest.TestCase):
         after shows the new picture."""
         self.visit()
         self.assertEqual(self.same_picture("icons/7.ico", "icons/8.ico"), False)
-        eighth = dict(browser.site_pictures(self.folder))["icons/8.ico"]
-        browser.change_pictures(self.folder, lambda path, data:
+        eighth = dict(served_site.site_pictures(self.folder))["icons/8.ico"]
+        served_site.change_pictures(self.folder, lambda path, data:
                                 eighth if path == "icons/7.ico" else data)
         pack = os.path.join(self.folder, "pictures.pack")
         asked = len(self.server.requests)

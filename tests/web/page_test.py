@@ -29,6 +29,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
+import served_site
 from browser import CLOSE_DESCRIPTION, ENCOURAGEMENT, INSTRUCTION, OPEN_DESCRIPTION, PRAISE, WELCOME
 
 SITE = None
@@ -215,7 +216,7 @@ class BrowserTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = browser.Server(cls.site or SITE)
+        cls.server = served_site.Server(cls.site or SITE)
         cls.url = cls.server.url
         cls.driver = chromium()
 
@@ -280,7 +281,7 @@ class PageTest(BrowserTest):
                 self.assertEqual(asked[0][1] < program, path != later)
         pictures = self.driver.execute_script("return Module.picturePaths()")
         self.assertEqual(len(pictures), 32)
-        self.assertEqual(sorted(path for path, _ in browser.site_pictures(self.site or SITE)),
+        self.assertEqual(sorted(path for path, _ in served_site.site_pictures(self.site or SITE)),
                          sorted(pictures), "the file holds every picture the program shows")
 
     def test_controls_stand_where_the_layout_puts_them(self):
@@ -676,7 +677,7 @@ class BrokenPicturesTest(BrowserTest):
 
         def three_sizes(data):
             """The picture in a file of three sizes, the 32 x 32 one in the middle."""
-            out, images = io.BytesIO(), browser.decoded_images(data)
+            out, images = io.BytesIO(), served_site.decoded_images(data)
             images[max(images)].resize((64, 64)).save(
                 out, format="ICO", sizes=[(16, 16), (32, 32), (64, 64)])
             return out.getvalue()
@@ -685,11 +686,11 @@ class BrokenPicturesTest(BrowserTest):
         changes = {f"icons/{b}.ico": lambda data: None,
                    f"icons/{c}.ico": lambda data: b"not a picture",
                    f"icons/{a}.ico": three_sizes}
-        browser.change_pictures(cls.folder, lambda path, data: changes.get(path, bytes)(data))
+        served_site.change_pictures(cls.folder, lambda path, data: changes.get(path, bytes)(data))
         for name, damage, _ in DAMAGED_PICTURES:
             site = os.path.join(cls.folder, name.replace(" ", "-"))
             shutil.copytree(SITE, site)
-            browser.change_pictures(site, lambda path, data: damage(data)
+            served_site.change_pictures(site, lambda path, data: damage(data)
                                     if path.startswith("icons/") else data)
         shutil.copytree(SITE, os.path.join(cls.folder, "failing"))
         shutil.copytree(SITE, os.path.join(cls.folder, "refetched"))
@@ -985,7 +986,7 @@ class DesktopLikenessTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, folder, True)
         desktop_file, page_file = os.path.join(folder, "desktop.png"), os.path.join(folder, "page.png")
         subprocess.run([DESKTOP_GRAB, desktop_file, *map(str, desktop_arguments)], check=True)
-        server = browser.Server(SITE)
+        server = served_site.Server(SITE)
         # The controls reach one pixel beyond the window's 792: a page one pixel wider holds
         # them at one CSS pixel per pixel, and its screenshot is cut to the window's size.
         driver = chromium(793, 573)

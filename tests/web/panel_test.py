@@ -11,6 +11,7 @@ import urllib.parse
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
+import served_site
 
 SHOWN = ("const p = document.getElementById('panel');"
          "return !!p && getComputedStyle(p.parentNode).display !== 'none'")
@@ -163,7 +164,7 @@ class LockedPanelTest(PanelCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.site = browser.copy_of_site(PanelCase.site)
+        cls.site = served_site.copy_of_site(PanelCase.site)
         with open(os.path.join(cls.site, "settings.json"), "w") as file:
             file.write('{"counts": "2-3", "zoom": 1, "lock": true}')
         super().setUpClass()

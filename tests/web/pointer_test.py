@@ -15,6 +15,7 @@ import unittest
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
+import served_site
 from page_test import mt19937_draws
 
 TABLE = None
@@ -238,10 +239,10 @@ class PointerTest(browser.SiteTest):
         super().setUpClass()
         # A copy of the site without the first question's picture, for "problem".
         cls.seed, missing = problem_seed()
-        cls.folder = browser.copy_of_site(cls.site)
-        browser.change_pictures(cls.folder, lambda path, data:
+        cls.folder = served_site.copy_of_site(cls.site)
+        served_site.change_pictures(cls.folder, lambda path, data:
                                 None if path == f"icons/{missing}.ico" else data)
-        cls.problem_server = browser.Server(cls.folder)
+        cls.problem_server = served_site.Server(cls.folder)
 
     @classmethod
     def tearDownClass(cls):

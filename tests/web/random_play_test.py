@@ -20,6 +20,7 @@ import unittest
 from dataclasses import dataclass, field
 
 import browser
+import served_site
 from page_test import mt19937_draws
 
 SITE = None
@@ -655,7 +656,7 @@ class RandomPlayTest(unittest.TestCase):
         seed = int(os.environ.get("RANDOM_PLAY_SEED", DEFAULT_SEED))
         print(f"random play seed {seed} (RANDOM_PLAY_SEED={seed} plays the same again)",
               flush=True)
-        server = browser.Server(SITE)
+        server = served_site.Server(SITE)
         driver = browser.chromium()
         run = Run(driver, server.url)
         try:

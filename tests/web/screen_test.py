@@ -17,6 +17,7 @@ from PIL import Image
 from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
+import served_site
 
 
 # Places at one CSS pixel per pixel (left, top, width, height), as the desktop has them: the
@@ -49,7 +50,7 @@ def fitted(width, height):
 def icon_of_three_sizes(data):
     """An icon file with the 32x32 image of the icon file `data` first, then 64x64 and 128x128
     ones."""
-    picture = browser.decoded_images(data)[(32, 32)]
+    picture = served_site.decoded_images(data)[(32, 32)]
     images = []
     for size in (32, 64, 128):
         png = io.BytesIO()
@@ -142,7 +143,7 @@ class ScreenTest(browser.SiteTest):
     def test_pictures_come_from_the_image_that_fits_the_screen(self):
         folder = self.site_of_three_sized_pictures()
         try:
-            server = browser.Server(folder)
+            server = served_site.Server(folder)
             try:
                 # On a phone the pictures are drawn at one and a half times their size.
                 for name, (width, height, mobile), query, natural, drawn in (
@@ -167,8 +168,8 @@ class ScreenTest(browser.SiteTest):
 
     def site_of_three_sized_pictures(self):
         """A copy of the site whose pictures hold their 32, 64 and 128 px images."""
-        folder = browser.copy_of_site(self.site)
-        browser.change_pictures(folder, lambda path, data: icon_of_three_sizes(data)
+        folder = served_site.copy_of_site(self.site)
+        served_site.change_pictures(folder, lambda path, data: icon_of_three_sizes(data)
                                 if path.startswith("icons/") else data)
         return folder
 
@@ -193,7 +194,7 @@ class ScreenTest(browser.SiteTest):
         # image of their file, as on a denser screen.
         folder = self.site_of_three_sized_pictures()
         try:
-            server = browser.Server(folder)
+            server = served_site.Server(folder)
             try:
                 browser.emulate_screen(self.driver, 1024, 700, False)
                 page = self.page.open(server.url + "?zoom=1")

@@ -23,6 +23,7 @@ import unittest
 from PIL import Image, ImageChops
 
 import browser
+import served_site
 
 SITE = SOURCE_ROOT = ICONS = ASSETS = None
 
@@ -95,7 +96,7 @@ class FontSubsetTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="mypabu-fonts-")
-        cls.server = browser.Server(cls.folder)
+        cls.server = served_site.Server(cls.folder)
         cls.driver = browser.chromium()
         cls.texts = texts()
 
@@ -208,7 +209,7 @@ class CompactPicturesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="mypabu-pictures-")
-        packed = dict(browser.site_pictures(SITE))
+        packed = dict(served_site.site_pictures(SITE))
         for site, desktop in PICTURES:
             for kind, path in (("site", site), ("desktop", desktop)):
                 target = os.path.join(cls.folder, kind, path)
@@ -221,7 +222,7 @@ class CompactPicturesTest(unittest.TestCase):
                                              os.path.basename(desktop)), target)
         with open(os.path.join(cls.folder, "show.html"), "w") as out:
             out.write(PICTURES_PAGE)
-        cls.server = browser.Server(cls.folder)
+        cls.server = served_site.Server(cls.folder)
         cls.driver = browser.chromium()
 
     @classmethod
@@ -236,7 +237,7 @@ class CompactPicturesTest(unittest.TestCase):
                 files = [os.path.join(self.folder, kind, path)
                          for kind, path in (("site", site), ("desktop", desktop))]
                 stored, original = (open(file, "rb").read() for file in files)
-                actual, expected = map(browser.decoded_images, (stored, original))
+                actual, expected = map(served_site.decoded_images, (stored, original))
                 self.assertEqual(list(actual), list(expected), "the sizes the page draws from")
                 for side in expected:
                     self.assertEqual(actual[side].tobytes(), expected[side].tobytes(),

@@ -18,6 +18,7 @@ import math
 import shutil
 
 import browser
+import served_site
 import screens
 
 
@@ -347,11 +348,11 @@ class SmallScreenTest(ScreenTest):
                                 f"{line}, its ink at {ink}, showing beside it")
 
     def test_the_problem_box_is_whole_and_covers_no_control(self):
-        folder = browser.copy_of_site(self.site)
+        folder = served_site.copy_of_site(self.site)
         self.addCleanup(shutil.rmtree, folder, True)
-        browser.change_pictures(folder, lambda path, data: None if path.startswith("icons/")
+        served_site.change_pictures(folder, lambda path, data: None if path.startswith("icons/")
                                 else data)
-        server = browser.Server(folder)
+        server = served_site.Server(folder)
         self.addCleanup(server.stop)
         # Phones, the smallest (320 x 480) held both ways, tablets, and every screen of the
         # table with its pointer; on the smaller screens after them, whole, the box may have to
@@ -385,11 +386,11 @@ class SmallScreenTest(ScreenTest):
                 self.assertEqual(page.state()["controls"]["LB4"]["caption"], "?")
 
     def test_the_problem_box_makes_way_for_a_longer_message(self):
-        folder = browser.copy_of_site(self.site)
+        folder = served_site.copy_of_site(self.site)
         self.addCleanup(shutil.rmtree, folder, True)
         odd = {f"icons/{number}.ico" for number in range(1, 31, 2)}
-        browser.change_pictures(folder, lambda path, data: None if path in odd else data)
-        server = browser.Server(folder)
+        served_site.change_pictures(folder, lambda path, data: None if path in odd else data)
+        server = served_site.Server(folder)
         self.addCleanup(server.stop)
         for width, height in ((320, 568), (568, 320), (360, 640)):
             with self.subTest(f"{width}x{height}"):
