@@ -16,7 +16,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 import browser
 import served_site
-from page_test import mt19937_draws
+from draws import mt19937_draws
 
 TABLE = None
 

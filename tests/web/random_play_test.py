@@ -21,7 +21,7 @@ from dataclasses import dataclass, field
 
 import browser
 import served_site
-from page_test import mt19937_draws
+from draws import mt19937_draws
 
 SITE = None
 ACTIONS = 20000
