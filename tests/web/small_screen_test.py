@@ -11,20 +11,16 @@ none but the description); presses on the edge rows and columns the browser give
 count; every caption's ink reaches neither below its label's inside nor beyond its sides, and
 a panel's lines keep an inner margin in from its sides. Each
 screen of the table in screens.py gets its arrangement and gives a finger its room. The score
-shows whole at the ends of its range, in both digits, on a phone and on a larger screen.
+whole at the ends of its range is whole_numbers_test.py's.
 """
 
 import math
-import shutil
 
 import browser
-import served_site
 import screens
+from small_screen import CAPTION_INK, SCREENS, ScreenTest
+from small_screen_problem_box import ProblemBoxTests
 
-
-# Phones upright and sideways; each (width, height) and the arrangement it is drawn in.
-PHONES = [(320, 568), (360, 640), (390, 844), (412, 915)]
-SCREENS = [*PHONES, *[(height, width) for width, height in PHONES]]
 
 # Every control a finger uses, but the pictures, which are shown only during a question.
 FINGER_CONTROLS = ["LB2", "Label2", "Label1", *[f"LB({k})" for k in range(10)]]
@@ -53,80 +49,8 @@ for (const name of names) {
 return areas;
 """
 
-# Each shown label's caption, line by line: the ink of each run of text (from the canvas's
-# measure in the run's own font, placed on the run's baseline), its line's index, and the
-# label's inside, both in CSS pixels of the viewport, with the label's font size in its own
-# CSS pixels and the scale it is drawn at.
-CAPTION_INK = """
-const found = [];
-const canvas = document.createElement('canvas').getContext('2d');
-for (const label of document.querySelectorAll('.form .label')) {
-    if (!label.getClientRects().length) continue;
-    const outer = label.getBoundingClientRect();
-    const scale = outer.width / label.offsetWidth;
-    const left = outer.left + label.clientLeft * scale, top = outer.top + label.clientTop * scale;
-    const inside = [left, top, left + label.clientWidth * scale,
-                    top + label.clientHeight * scale];
-    const font = parseFloat(getComputedStyle(label).fontSize);
-    const runs = [...label.querySelectorAll('.line')]
-        .flatMap((line, index) => [...line.querySelectorAll('span')].map(run => [index, run]));
-    for (const [line, run] of runs) {
-        if (!run.textContent.trim()) continue;
-        canvas.font = getComputedStyle(run).font;
-        const measure = canvas.measureText(run.textContent.trimEnd());
-        const box = run.getBoundingClientRect();
-        const baseline = box.top + measure.fontBoundingBoxAscent * scale;
-        found.push({label: label.id, line: line, font: font, scale: scale, text: run.textContent,
-                    inside: inside,
-                    ink: [box.left + (measure.actualBoundingBoxLeft < 0
-                                      ? -measure.actualBoundingBoxLeft * scale : 0),
-                          baseline - measure.actualBoundingBoxAscent * scale,
-                          box.left + measure.actualBoundingBoxRight * scale,
-                          baseline + measure.actualBoundingBoxDescent * scale]});
-    }
-}
-return found;
-"""
 
-# The problem box shown, or null: its box and textContent, for its title and its text the
-# size each needs (scrollWidth, scrollHeight) and the size it shows (clientWidth,
-# clientHeight), where each of its three parts lies, and the message panel with the lines of
-# its text; places in CSS pixels of the viewport.
-PROBLEM_BOX = """
-const box = document.querySelector('.problem');
-if (!box || getComputedStyle(box).display === 'none') return null;
-const rect = e => {
-    const r = e.getBoundingClientRect();
-    return [r.left, r.top, r.width, r.height];
-};
-const found = {box: rect(box), said: box.textContent, parts: {},
-               panel: rect(document.getElementById('LB6')),
-               lines: [...document.querySelectorAll('#LB6 .line')].map(rect)};
-for (const [name, selector] of [['title', '.title'], ['text', '.text'], ['button', 'button']]) {
-    const part = box.querySelector(selector);
-    found.parts[name] = rect(part);
-    found[name] = [[part.scrollWidth, part.scrollHeight], [part.clientWidth, part.clientHeight]];
-}
-return found;
-"""
-
-
-def overlap(a, b):
-    """Whether two boxes (left, top, width, height) share a pixel."""
-    return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2]
-            and a[1] < b[1] + b[3] and b[1] < a[1] + a[3])
-
-
-class ScreenTest(browser.SiteTest):
-    def setUp(self):
-        browser.new_tab(self.driver)
-
-    def open(self, width, height, query="", mobile=True, server=None):
-        browser.emulate_screen(self.driver, width, height, mobile)
-        return self.page.open((server or self.server).url + query)
-
-
-class SmallScreenTest(ScreenTest):
+class SmallScreenTest(ProblemBoxTests, ScreenTest):
     def areas(self, names, step=1):
         return self.driver.execute_script(TOUCH_AREAS, names, step)
 
@@ -300,116 +224,6 @@ class SmallScreenTest(ScreenTest):
                 page.touch("touchEnd", [])
                 self.assertEqual(page.caption("LB3"), "1")
 
-    def shown_box(self, width, height):
-        """The problem box, checked whole and on the screen: its title and its text each
-        needing no more room than they show, its three parts inside it."""
-        box = self.driver.execute_script(PROBLEM_BOX)
-        self.assertIsNotNone(box, "no problem box")
-        where = f"the box at {box['box']}"
-        self.assertIn("Press Start to try again.", box["said"])
-        self.assertIn("Close", box["said"])
-        for part in ("title", "text"):
-            needed, shown = box[part]
-            self.assertLessEqual(needed[0], shown[0], f"{where}: its {part} is cut")
-            self.assertLessEqual(needed[1], shown[1], f"{where}: its {part} is cut")
-        left, top, box_width, box_height = box["box"]
-        for name, (x, y, w, h) in box["parts"].items():
-            self.assertTrue(left <= x and x + w <= left + box_width + 0.5
-                            and top <= y and y + h <= top + box_height + 0.5,
-                            f"{where}: its {name} at {(x, y, w, h)} is cut off")
-        self.assertTrue(0 <= left and left + box_width <= width
-                        and 0 <= top and top + box_height <= height, where)
-        return box
-
-    def assert_message_in_sight(self, box):
-        """The box lies over the message's text only from the panel's bottom, where no room
-        holds it beside the text, and covers each line of it it lies over whole: no part of
-        one shows beside the box or above it."""
-        left, top, width, height = box["box"]
-        panel = box["panel"]
-        if any(overlap(box["box"], line) for line in box["lines"]):
-            self.assertTrue(panel[1] - 1 <= top and top + height <= panel[1] + panel[3] + 1,
-                            f"the box at {box['box']} covers the message's text beyond its "
-                            f"panel at {panel}")
-        lines = {}
-        for run in self.driver.execute_script(CAPTION_INK):
-            if run["label"] == "LB6":
-                lines.setdefault(run["line"], []).append(run)
-        for line, runs in lines.items():
-            inside = runs[0]["inside"]
-            ink = [max(min(run["ink"][0] for run in runs), inside[0]),
-                   max(min(run["ink"][1] for run in runs), inside[1]),
-                   min(max(run["ink"][2] for run in runs), inside[2]),
-                   min(max(run["ink"][3] for run in runs), inside[3])]
-            if overlap(box["box"], (ink[0], ink[1], ink[2] - ink[0], ink[3] - ink[1])):
-                self.assertTrue(left - 0.5 <= ink[0] and ink[2] <= left + width + 0.5
-                                and top - 0.5 <= ink[1] and ink[3] <= top + height + 0.5,
-                                f"the box at {box['box']} leaves part of the message's line "
-                                f"{line}, its ink at {ink}, showing beside it")
-
-    def test_the_problem_box_is_whole_and_covers_no_control(self):
-        folder = served_site.copy_of_site(self.site)
-        self.addCleanup(shutil.rmtree, folder, True)
-        served_site.change_pictures(folder, lambda path, data: None if path.startswith("icons/")
-                                else data)
-        server = served_site.Server(folder)
-        self.addCleanup(server.stop)
-        # Phones, the smallest (320 x 480) held both ways, tablets, and every screen of the
-        # table with its pointer; on the smaller screens after them, whole, the box may have to
-        # lie over a control. In a finger's arrangement it may lie over the message panel, in
-        # the form's own over the description panel, as on the desktop.
-        fingers = [*SCREENS, (320, 480), (480, 320), (1180, 820), (820, 1180), (1024, 768)]
-        screens_checked = [(width, height, True, "LB6") for width, height in fingers]
-        screens_checked += [(width, height, pointer == "finger",
-                             "Label3" if arrangement == "own" else "LB6")
-                            for _, (width, height), pointer, arrangement in screens.SCREENS
-                            if (width, height) not in fingers]
-        for width, height, finger, coverable in [*screens_checked, (320, 240, True, None),
-                                                 (240, 320, True, None)]:
-            by = "touch" if finger else "mouse"
-            with self.subTest(f"{width}x{height} by {by}"):
-                page = self.open(width, height, mobile=finger, server=server)
-                page.click("LB2", by=by)
-                box = self.shown_box(width, height)
-                if coverable is None:
-                    continue
-                controls = page.state()["controls"]
-                for name, control in controls.items():
-                    if control["shown"] and name not in ("Frame1", "Frame2", coverable):
-                        self.assertFalse(overlap(box["box"], control["box"]),
-                                         f"the box at {box['box']} covers {name}")
-                if coverable == "LB6":
-                    self.assert_message_in_sight(box)
-                # A press on Start reaches Start, and draws again.
-                page.click("LB2", by=by)
-                self.assertTrue(page.state()["controls"]["LB2"]["enabled"])
-                self.assertEqual(page.state()["controls"]["LB4"]["caption"], "?")
-
-    def test_the_problem_box_makes_way_for_a_longer_message(self):
-        folder = served_site.copy_of_site(self.site)
-        self.addCleanup(shutil.rmtree, folder, True)
-        odd = {f"icons/{number}.ico" for number in range(1, 31, 2)}
-        served_site.change_pictures(folder, lambda path, data: None if path in odd else data)
-        server = served_site.Server(folder)
-        self.addCleanup(server.stop)
-        for width, height in ((320, 568), (568, 320), (360, 640)):
-            with self.subTest(f"{width}x{height}"):
-                page = self.open(width, height, "?seed=1", server=server)
-                failed = asked = False
-                for _ in range(40):
-                    page.click("LB2", by="touch")
-                    if page.shown_pictures():
-                        asked = failed
-                        if asked:
-                            break
-                        page.drag(0, "LB6", by="touch")  # a drop beside: still asking
-                        page.drag(len(page.shown_pictures()) % 10, "LB4", by="touch")
-                    else:
-                        failed = True
-                self.assertTrue(asked, "no question after a picture that failed")
-                self.assertEqual(page.caption("LB6"), browser.INSTRUCTION)
-                self.assert_message_in_sight(self.shown_box(width, height))
-
     def edge_pixels(self, name):
         """The first and last whole pixel columns and rows that the browser gives to a
         control, each at the middle of the other direction."""
@@ -496,117 +310,6 @@ class SmallScreenTest(ScreenTest):
                                             where)
                 print(f"{name}: the welcome's and the instruction's least margin in the message"
                       f" panel {margins[0]:.1f} and {margins[1]:.1f} px", flush=True)
-
-
-# Answers played by a screen reader's presses, the quickest input the page has: "Start", then
-# a tile, which the press lets go of over the answer box. The right tile is the number of
-# pictures shown, from the first; a wrong one is any other.
-# Answers, right or wrong, up to a number of them or for about as many milliseconds as the
-# chunk may take, but at least one; how many it played.
-PLAY = """
-const [right, times, milliseconds] = arguments;
-const press = id => document.getElementById(id).click();
-const end = performance.now() + milliseconds;
-let played = 0;
-do {
-    press('LB2');
-    let shown = 0;
-    while (shown < 10 && document.getElementById(`Im1(${shown})`).style.display !== 'none')
-        ++shown;
-    press(`LB(${(right ? shown : shown % 9 + 1) % 10})`);
-} while (++played < times && performance.now() < end);
-return played;
-"""
-CHUNK_MILLISECONDS = 1000
-
-# A label's lines, and the face, weight and size in CSS pixels of the label and of each line.
-LINES_AND_FONTS = """
-const font = e => { const s = getComputedStyle(e);
-                    return [s.fontFamily, s.fontWeight, parseFloat(s.fontSize)]; };
-const label = document.getElementById(arguments[0]);
-const lines = [...label.querySelectorAll('.line')];
-return [lines.map(l => l.textContent), font(label), lines.map(font)];
-"""
-
-THAI_DIGITS = str.maketrans("0123456789", "๐๑๒๓๔๕๖๗๘๙")
-
-
-class WholeNumbersTest(ScreenTest):
-    """The score at the ends of its range, each score coming of answers played from the start:
-    -32768 from -32767, then held there by one more wrong answer. Each test plays some 33,000
-    answers, and is a test of its own in ctest (tests/web/CMakeLists.txt)."""
-
-    # The form's own arrangement, then upright and sideways on a phone.
-    SCREENS = [(1024, 768, False), (390, 844, True), (844, 390, True)]
-    # For each end: whether its answers are right, and its steps: the answers played, the
-    # score they come to and whether it is looked at on every screen.
-    ENDS = {"lowest": (False, [(1000, -1000, True), (31767, -32767, False), (1, -32768, True),
-                               (1, -32768, True)]),
-            "highest": (True, [(1000, 1000, True), (31767, 32767, True)])}
-
-    def play(self, right, times):
-        """The answers in chunks of about a second of the page's time each: every chunk plays
-        at least one, and has browser.PATIENCE to end, however busy the machine."""
-        done = 0
-        while done < times:
-            done += self.driver.execute_script(PLAY, right, times - done, CHUNK_MILLISECONDS)
-
-    def assert_whole(self, score):
-        """On every screen, the score whole on one line, its ink inside the box, in the box's
-        face and weight and no larger, centred both ways where drawn smaller; the counter's
-        and the answer box's "?" at their own size."""
-        for width, height, mobile in self.SCREENS:
-            browser.emulate_screen(self.driver, width, height, mobile)
-            inks = self.driver.execute_script(CAPTION_INK)
-            for name, text in {"LB3": score, "LB1": "?", "LB4": "?"}.items():
-                where = f"{name} showing {text} at {width}x{height}"
-                lines, own, drawn = self.driver.execute_script(LINES_AND_FONTS, name)
-                self.assertEqual(lines, [text], where)
-                self.assertEqual(drawn[0][:2], own[:2], where)
-                self.assertLessEqual(drawn[0][2], own[2], where)
-                if text == "?":
-                    self.assertEqual(drawn[0][2], own[2], where)
-                for run in (run for run in inks if run["label"] == name):
-                    left, top, right, bottom = run["ink"]
-                    inside = run["inside"]
-                    self.assertTrue(inside[0] - 0.5 <= left and right <= inside[2] + 0.5
-                                    and inside[1] - 0.5 <= top and bottom <= inside[3] + 0.5,
-                                    f"{where}: {run['ink']} in {inside}")
-                runs = [run for run in inks if run["label"] == name]
-                if drawn[0][2] < own[2] and runs:
-                    # Drawn smaller, the number stands in the middle of its box both ways.
-                    ink = [min(r["ink"][0] for r in runs), min(r["ink"][1] for r in runs),
-                           max(r["ink"][2] for r in runs), max(r["ink"][3] for r in runs)]
-                    inside = runs[0]["inside"]
-                    for axis in (0, 1):
-                        self.assertLessEqual(
-                            abs(ink[axis] + ink[axis + 2] - inside[axis] - inside[axis + 2]) / 2,
-                            1.5, f"{where}: {ink} off the middle of {inside}")
-        browser.emulate_screen(self.driver, *self.SCREENS[0])
-
-    def play_to(self, end, digits):
-        right, steps = self.ENDS[end]
-        width, height, mobile = self.SCREENS[0]
-        page = self.open(width, height, f"?digits={digits}", mobile)
-        for answers, score, looked_at in steps:
-            self.play(right, answers)
-            shown = str(score).translate(THAI_DIGITS if digits == "thai" else {})
-            self.assertEqual(page.caption("LB3"), shown)
-            if looked_at:
-                self.assert_whole(shown)
-        self.assertEqual(page.errors(), [])
-
-    def test_the_lowest_scores_in_arabic_digits(self):
-        self.play_to("lowest", "arabic")
-
-    def test_the_lowest_scores_in_thai_digits(self):
-        self.play_to("lowest", "thai")
-
-    def test_the_highest_scores_in_arabic_digits(self):
-        self.play_to("highest", "arabic")
-
-    def test_the_highest_scores_in_thai_digits(self):
-        self.play_to("highest", "thai")
 
 
 if __name__ == "__main__":
