@@ -48,8 +48,6 @@ LAYOUT = [
 PLACES = {name: place for name, _, place, _ in LAYOUT}
 HIDDEN_AT_START = {"Label3", *[f"Im1({i})" for i in range(10)]}
 DISABLED_AT_START = {f"LB({k})" for k in range(10)}
-# The controls reach 793 pixels to the right and 489 down; the restored window is 792 x 573.
-EXTENT = (793, 489)
 
 
 def chromium(width=1024, height=768):

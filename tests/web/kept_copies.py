@@ -57,17 +57,10 @@ Promise.all([bytes(arguments[0]), bytes(arguments[1])])
     .then(([one, other]) => done(one === other), error => done(String(error)));
 """
 
-# Resolves with how the page's worker stands: "installing", "active", or "none" with no worker
-# kept, one whose install failed.
-WORKER = """
-const done = arguments[arguments.length - 1];
-navigator.serviceWorker.getRegistration().then(registration =>
-    done(!registration ? "none" : registration.installing || registration.waiting ? "installing"
-         : registration.active ? "active" : "none"));
-"""
-
-# The same, once the install the page asked for has ended: the page registers its worker once
-# its files are in, and the registration is there to read only from then on.
+# Resolves with how the page's worker stands ("installing", "active", or "none" with no
+# worker kept, one whose install failed) once the install the page asked for has ended: the
+# page registers its worker once its files are in, and the registration is there to read only
+# from then on.
 SETTLED = """
 const done = arguments[arguments.length - 1];
 const ended = worker => new Promise(resolve => {
