@@ -10,7 +10,6 @@ the game's colours are its own).
 
 import argparse
 import sys
-import unittest
 import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains

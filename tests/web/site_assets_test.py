@@ -14,6 +14,7 @@ import argparse
 import base64
 import io
 import os
+import pathlib
 import shutil
 import subprocess
 import sys
@@ -236,7 +237,7 @@ class CompactPicturesTest(unittest.TestCase):
             with self.subTest(picture=site):
                 files = [os.path.join(self.folder, kind, path)
                          for kind, path in (("site", site), ("desktop", desktop))]
-                stored, original = (open(file, "rb").read() for file in files)
+                stored, original = (pathlib.Path(file).read_bytes() for file in files)
                 actual, expected = map(served_site.decoded_images, (stored, original))
                 self.assertEqual(list(actual), list(expected), "the sizes the page draws from")
                 for side in expected:

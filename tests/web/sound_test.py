@@ -107,7 +107,7 @@ class SoundTest(BrowserTest):
         self.assertEqual(page.errors(), [])
 
     def test_the_cues_are_the_samples_of_the_desktops_files(self):
-        page = self.open("?sound=1")
+        self.open("?sound=1")
         for cue, name in enumerate(["count", "right", "wrong"]):
             with self.subTest(name):
                 with wave.open(os.path.join(ASSETS, "sounds", f"{name}.wav")) as stored:
