@@ -12,6 +12,9 @@ import sys
 
 import browser  # from tests/web, which web_bench.py puts on the path
 
+# The game's reader of picture files, which the floor runs before its own script.
+PICTURE_FILE = os.path.join(os.path.dirname(__file__), "..", "web", "picture_file.js")
+
 # The floor's own script: what the game's glue fetches at load, then plain DOM changes for
 # Start and for the answer. The question comes in the address: ?icon=N&praise=TEXT.
 FLOOR_SCRIPT = """
@@ -20,8 +23,8 @@ const urls = new Map();
 const form = document.getElementById('Form1');
 const byId = id => document.getElementById(id);
 const question = new URLSearchParams(location.search);
-// The site's file of every picture: a line "mypabu pictures", a line "SIZE PATH" each, an
-// empty line, then their bytes.
+// The site's file of every picture: a line "mypabu pictures", a line "SIZE CRC PATH" each,
+// an empty line, then their bytes.
 const pack = fetch('pictures.pack').then(response => response.arrayBuffer()).then(buffer => {
     const bytes = new Uint8Array(buffer);
     const end = bytes.findIndex((byte, i) => byte === 10 && bytes[i + 1] === 10);
@@ -29,16 +32,14 @@ const pack = fetch('pictures.pack').then(response => response.arrayBuffer()).the
     let offset = end + 2;
     for (const line of new TextDecoder().decode(bytes.subarray(0, end)).split('\\n').slice(1)) {
         const size = parseInt(line, 10);
-        files.set(line.slice(line.indexOf(' ') + 1), bytes.subarray(offset, offset += size));
+        files.set(line.split(' ').pop(), bytes.subarray(offset, offset += size));
     }
     return files;
 });
+// Each picture read and decoded as the game's page reads it (its picture_file.js).
 async function load(path) {
-    const url = URL.createObjectURL(new Blob([(await pack).get(path)]));
-    const image = new Image();
-    image.src = url;
-    await image.decode();
-    urls.set(path, url);
+    const picture = await loadPicture((await pack).get(path));
+    urls.set(path, picture.sharpUrl || picture.url);
 }
 Promise.all([...paths.map(load), ...[...document.fonts].map(face => face.load())])
     .then(() => {
@@ -150,8 +151,9 @@ def write_floor(page, site, folder):
     form = shown["form"].replace('style="', 'style="display: none; ', 1)
     if 'style="display: none; ' not in form.split(">")[0]:
         sys.exit("web_bench: the form's element has no style to hide it by")
-    script = FLOOR_SCRIPT % {"paths": json.dumps(shown["paths"]),
-                             "instruction": json.dumps(browser.INSTRUCTION)}
+    with open(PICTURE_FILE, encoding="utf-8") as reader:
+        script = reader.read() + FLOOR_SCRIPT % {"paths": json.dumps(shown["paths"]),
+                                                 "instruction": json.dumps(browser.INSTRUCTION)}
     with open(os.path.join(folder, "floor.html"), "w", encoding="utf-8") as floor:
         floor.write(f'{head}{FLOOR_STYLE}</head>\n<body style="{shown["body"]}">\n{form}\n'
                     f"<script>{script}</script>\n</body>\n</html>\n")
