@@ -47,4 +47,5 @@ private slots:
     // The numbers.
     void numeralsReadAsNumbers_data();
     void numeralsReadAsNumbers();
+    void numeralsReadToTheStreamsVeryBit();
 };

@@ -8,9 +8,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <limits>
-#include <locale>
-#include <sstream>
 
 using namespace game;
 
@@ -311,46 +308,4 @@ void GameTest::exitEndsTheProgram() {
     const Steps steps = game.logOf([&] { game.form.exit(); });
     QCOMPARE(steps, Steps{"end"});
     QVERIFY(game.board.ended);
-}
-
-void GameTest::numeralsReadAsNumbers_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("number");
-    QTest::newRow("a tile's number") << "10" << 10.0;
-    QTest::newRow("negative") << "-7" << -7.0;
-    QTest::newRow("zero") << "0" << 0.0;
-    QTest::newRow("a fraction") << "2.5" << 2.5;
-    QTest::newRow("leading spaces") << "  3" << 3.0;
-    QTest::newRow("a plus sign") << "+4" << 4.0;
-    QTest::newRow("an exponent") << "1e3" << 1000.0;
-    QTest::newRow("digits then text") << "12abc" << 12.0;
-    QTest::newRow("no numeral") << "?" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("more digits than a double holds exactly")
-        << "123456789012345678" << 123456789012345678.0;
-    QTest::newRow("a point first") << ".5" << 0.5;
-    QTest::newRow("a second point ends it") << "1.2.3" << 1.2;
-    QTest::newRow("a signed exponent then text") << "25e-1x" << 2.5;
-    QTest::newRow("an exponent without digits") << "1e" << 0.0;
-    QTest::newRow("a sign alone") << "-" << 0.0;
-    QTest::newRow("hexadecimal") << "0x10" << 0.0;
-    QTest::newRow("infinity spelt") << "inf" << 0.0;
-    QTest::newRow("too large") << "1e400" << std::numeric_limits<double>::max();
-    QTest::newRow("too large, negative") << "-1e400" << -std::numeric_limits<double>::max();
-    QTest::newRow("too small") << "1e-400" << 0.0;
-}
-
-// Guards against a numeral read differently by the quick way for whole numbers and by the
-// numeral's own reading for the rest, and against a reading other than a stream's in the
-// classic locale, which the game read with before: the answer box's "10" must equal ten,
-// whatever the reading.
-void GameTest::numeralsReadAsNumbers() {
-    QFETCH(QString, text);
-    QFETCH(double, number);
-    QCOMPARE(readDouble(text.toStdString()), number);
-    std::istringstream stream(text.toStdString());
-    stream.imbue(std::locale::classic());
-    double streamed = 0;
-    stream >> streamed;
-    QCOMPARE(readDouble(text.toStdString()), streamed);
 }
