@@ -10,10 +10,10 @@
 
 #include <emscripten/val.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,7 +71,7 @@ private:
     std::vector<std::pair<double, double>> reaches_;
     std::string caption_;
     // The captions laid out ahead, for the font and the width they were laid out in.
-    mutable std::unordered_map<std::string, Lines> ahead_;
+    mutable std::map<std::string, Lines> ahead_;
 };
 
 } // namespace web

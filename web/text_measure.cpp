@@ -48,7 +48,7 @@ const val& canvasIn(const std::string& font) {
 
 // The ascent and the height of a line in a font, measured once for all the labels that use it.
 std::pair<int, int> lineIn(const std::string& font) {
-    static std::unordered_map<std::string, std::pair<int, int>> lines;
+    static std::map<std::string, std::pair<int, int>> lines;
     if (const auto known = lines.find(font); known != lines.end())
         return known->second;
     const val metrics = canvasIn(font).call<val>("measureText", std::string());

@@ -7,7 +7,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 namespace web {
@@ -47,7 +47,7 @@ private:
 
     std::string font_;
     std::string thaiFont_;
-    mutable std::unordered_map<std::string, form::Ink> inks_;
+    mutable std::map<std::string, form::Ink> inks_;
     int lineHeight_ = 0;
     int ascent_ = 0;
     int pixels_ = 0;

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace form {
 
 std::vector<int> readingOrder(const ControlDescription& array) {
     std::vector<int> order(array.members.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&array](int a, int b) {
+    std::sort(order.begin(), order.end(), [&array](int a, int b) {
         const Member &first = array.members[a], &second = array.members[b];
-        return first.top != second.top ? first.top < second.top : first.left < second.left;
+        return std::tie(first.top, first.left, a) < std::tie(second.top, second.left, b);
     });
     return order;
 }

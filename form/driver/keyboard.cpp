@@ -14,8 +14,8 @@ Keyboard::Keyboard(const FormDescription& form) {
     for (const ControlDescription& row : form.controls)
         if (access(row.name).tabIndex > 0)
             rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-        return access(a->name).tabIndex < access(b->name).tabIndex;
+    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return std::pair(access(a->name).tabIndex, a) < std::pair(access(b->name).tabIndex, b);
     });
     for (const ControlDescription* row : rows) {
         if (row->members.empty())
