@@ -22,7 +22,7 @@ of its own. For each visit the figures are:
 - fcp_ms: first contentful paint;
 - start_ms: when the form is shown, "Start" usable;
 - question_ms: from the navigation to the frame after the question is drawn, Start being
-  pressed as soon as the form is shown;
+  pressed as soon as the form is shown; question_picture: the picture it drew;
 - limit_ms: two round trips plus the page's bytes (what it asked for before the question, by
   its resource timing read once the visit is quiet) over the link's rate, and ratio_limit =
   question_ms / limit_ms;
@@ -73,6 +73,12 @@ const before = __visit.question;
 return [performance.getEntriesByType('navigation')[0],
         ...performance.getEntriesByType('resource').filter(e => e.startTime < before)]
     .reduce((sum, entry) => sum + (entry.transferSize || 0), 0);
+"""
+
+# The question's picture, by its path: the pack holds them in their order, icons/1.ico to
+# icons/30.ico, and a question whose picture comes late in it waits for it.
+QUESTION_PICTURE = """(([found]) => found ? found[0] : null)([...Module.pictures].filter(
+    ([, p]) => [p.url, p.sharpUrl].includes(document.querySelector('[id="Im1(0)"] img').src)))
 """
 
 FCP = """
@@ -211,7 +217,8 @@ class Visits:
         page.mouse("mouseReleased", x, y)
         question = wait(lambda: probe(driver, "__visit.question || null"), 60)
         return {"question_ms": question, "fcp_ms": driver.execute_script(FCP),
-                "start_ms": driver.execute_script("return __visit.form"), "before": before}
+                "start_ms": driver.execute_script("return __visit.form"),
+                "picture": probe(driver, QUESTION_PICTURE), "before": before}
 
     def limit(self, driver, figures):
         """The limit of the visit's question, once every file it asked for has arrived."""
@@ -291,6 +298,7 @@ def bench_link(folder, link, encoding, arguments):
                   f"worker_installed={first.get('worker_installed', False)} "
                   f"fcp_ms={shown(first.get('fcp_ms'))} start_ms={shown(first.get('start_ms'))} "
                   f"question_ms={shown(first['question_ms'])} "
+                  f"question_picture={first.get('picture') or 'none'} "
                   f"page_bytes={shown(first.get('page_bytes'))} "
                   f"limit_ms={shown(first.get('limit_ms'))} "
                   f"ratio_limit={first.get('ratio_limit', 0):.2f} "
