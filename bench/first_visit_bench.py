@@ -41,6 +41,7 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [here, os.path.join(here, "..", "tests", "web")]
 import browser  # noqa: E402
+import served_site  # noqa: E402
 from throttled_link import Relay  # noqa: E402
 
 # name: round trip (s), down and up (bits per second).
@@ -161,7 +162,7 @@ def write_floor(folder):
 class Visits:
     def __init__(self, folder, link, encoding, throttle, plain):
         # A browser offers brotli only to a secure address, as 127.0.0.1 is.
-        self.server = browser.Server(folder, real=not plain,
+        self.server = served_site.Server(folder, real=not plain,
                                      offered="gzip, deflate" if encoding == "gzip" else None)
         self.round_trip, self.down, self.up = LINKS[link]
         self.throttle = throttle
@@ -336,7 +337,7 @@ def main():
     parser.add_argument("--server", choices=["serve-web", "plain"], default="serve-web",
                         help="serve-web (./play --web) or Python's plain http.server")
     arguments = parser.parse_args()
-    folder = browser.copy_of_site(arguments.site)
+    folder = served_site.copy_of_site(arguments.site)
     write_floor(folder)
     try:
         for link in arguments.links.split(","):

@@ -20,9 +20,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
-# SiteTest serves the site with Server; the loading test and the first-visit bench take
-# copy_of_site and site_pictures from here too.
-from served_site import Server, copy_of_site, site_pictures  # noqa: F401
+from served_site import Server
 
 
 # The most, in seconds, any test waits for what the page, the browser or a server is to do.

@@ -15,6 +15,7 @@ import shutil
 
 import browser
 import screens
+import served_site
 from selenium.webdriver.support.ui import WebDriverWait
 
 FAILED_THAI = "โหลดเกมไม่สำเร็จ ลองใหม่อีกครั้งนะคะ"
@@ -91,8 +92,8 @@ class LoadingTest(browser.SiteTest):
     def setUpClass(cls):
         super().setUpClass()
         cls.server.stop()
-        cls.folder = browser.copy_of_site(cls.site)
-        cls.server = browser.Server(cls.folder, real=True)
+        cls.folder = served_site.copy_of_site(cls.site)
+        cls.server = served_site.Server(cls.folder, real=True)
 
     @classmethod
     def tearDownClass(cls):
@@ -218,7 +219,7 @@ class LoadingTest(browser.SiteTest):
         self.open_with({}, "?seed=1")
         self.plays()
         drawn = self.driver.execute_script(QUESTION)
-        pictures = browser.site_pictures(self.folder)
+        pictures = served_site.site_pictures(self.folder)
         with open(os.path.join(self.folder, "pictures.pack"), "rb") as pack:
             head = pack.read().index(b"\n\n") + 2
         held = head + sum(len(data) for path, data in pictures if not path.startswith("icons/"))
