@@ -5,9 +5,9 @@
 #include "form/description/description.h"
 #include "form/geometry/lines.h"
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <map>
 #include <vector>
 
 namespace web {
