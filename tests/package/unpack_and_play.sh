@@ -76,9 +76,11 @@ for size in 16 32 48 64 128 256; do
 done
 man --warnings -l "$usr/share/man/man6/mypabu.6.gz" 2>&1 >/dev/null | grep . &&
     fail "the manual page has mistakes"
+# Read once, then searched: grep -q leaves at its first match, and a pipe still being written
+# into it would then end with SIGPIPE, which pipefail counts as a failure.
+manual=$(zcat "$usr/share/man/man6/mypabu.6.gz" | sed 's/\\-/-/g')
 for option in --help --version --zoom=fit --sound --digits=thai; do
-    zcat "$usr/share/man/man6/mypabu.6.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
-        fail "the manual page does not document $option"
+    grep -q -- "$option" <<<"$manual" || fail "the manual page does not document $option"
 done
 entry=$usr/share/applications/org.mypabu.MyPabu.desktop
 # Hints count too: two main categories, say, list the game twice in some menus.
