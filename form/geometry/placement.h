@@ -83,10 +83,9 @@ BoxPlace placeBox(const Rect& screen, const Rect& controls, const Rect& coverabl
 // beside it where no control lies) from its bottom, its text drawn smaller if need be, down to
 // a size still easy to read. Lying over the panel's text, the box covers each line it reaches
 // whole, across the panel's inside and up to the line's top, so that no part of a line shows
-// beside it or above it: at the first size that leaves a line of the text in sight, else at
-// its own size over the whole text. Else it goes from the panel's top-left corner, across the
-// panel's inside, its text at the smallest size, at the height the box needs, moved in to stay
-// on the screen.
+// beside it or above it. Else it goes from the panel's top-left corner, across the panel's
+// inside, its text at the smallest size, at the height the box needs, moved in to stay on the
+// screen.
 BoxPlace placeBoxInFreeRoom(const Rect& screen, const Rect& controls, const DrawnText& text,
                             const Rect& panel, const BoxSize& box);
 
